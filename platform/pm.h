@@ -1,0 +1,297 @@
+#pragma once
+// The window, graphics, thread and profile services that the program is written against.
+//
+// The program was designed for a message-driven desktop platform whose calls we keep by name:
+// anchor blocks and per-thread message queues, window procedures, modal dialogs built from
+// templates, presentation spaces with PM's coordinates (origin lower left, y up), cooperative
+// threads and a per-user profile. This header declares exactly the operations, types and constants
+// that the program uses; platform/*.cpp implement them over plain C++ (queues, threads, backing
+// images, the profile) and Qt 6 (the visible windows and dialogs).
+
+#include <cstdint>
+
+// ---- basic types ---------------------------------------------------------------------------------
+
+using ULONG = uint32_t;
+using LONG = int32_t;
+using USHORT = uint16_t;
+using SHORT = int16_t;
+using BYTE = uint8_t;
+using BOOL = uint32_t;
+using APIRET = ULONG;
+
+using HAB = uintptr_t;      // anchor block of one thread
+using HMQ = uintptr_t;      // message queue of one thread
+using HWND = uintptr_t;     // window
+using HPS = uintptr_t;      // presentation space
+using HMODULE = uintptr_t;  // 0: the program's own resources
+using HINI = uintptr_t;     // profile
+using TID = ULONG;          // thread id; never reused within a run
+using PTID = TID*;
+
+// Message parameters and results carry integers or addresses.
+using MPARAM = intptr_t;
+using MRESULT = intptr_t;
+
+using PFNWP = MRESULT (*)(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+using PFNTHREAD = void (*)(uintptr_t arg);
+
+inline constexpr BOOL TRUE = 1;
+inline constexpr BOOL FALSE = 0;
+inline constexpr uintptr_t NULLHANDLE = 0;
+
+struct POINTL {
+    LONG x;
+    LONG y;
+};
+
+struct RECTL {
+    LONG xLeft;
+    LONG yBottom;
+    LONG xRight;
+    LONG yTop;
+};
+
+// A window's size and position, in the coordinates of its parent.
+struct SWP {
+    ULONG fl;
+    LONG cy;
+    LONG cx;
+    LONG y;
+    LONG x;
+    HWND hwndInsertBehind;
+    HWND hwnd;
+};
+
+struct QMSG {
+    HWND hwnd;
+    ULONG msg;
+    MPARAM mp1;
+    MPARAM mp2;
+};
+
+// ---- packing message parameters -------------------------------------------------------------------
+
+constexpr MPARAM MPFROMLONG(LONG l) { return static_cast<MPARAM>(l); }
+constexpr MPARAM MPFROMSHORT(SHORT s) { return static_cast<MPARAM>(s); }
+constexpr MPARAM MPFROM2SHORT(USHORT lo, USHORT hi)
+{
+    return static_cast<MPARAM>(static_cast<ULONG>(lo) | (static_cast<ULONG>(hi) << 16));
+}
+inline MPARAM MPFROMP(const void* p) { return reinterpret_cast<MPARAM>(p); }
+inline void* PVOIDFROMMP(MPARAM mp) { return reinterpret_cast<void*>(mp); }
+constexpr LONG LONGFROMMP(MPARAM mp) { return static_cast<LONG>(mp); }
+constexpr USHORT SHORT1FROMMP(MPARAM mp) { return static_cast<USHORT>(static_cast<ULONG>(mp) & 0xFFFF); }
+constexpr USHORT SHORT2FROMMP(MPARAM mp) { return static_cast<USHORT>(static_cast<ULONG>(mp) >> 16); }
+constexpr LONG LONGFROMMR(MRESULT mr) { return static_cast<LONG>(mr); }
+constexpr MRESULT MRFROMLONG(LONG l) { return static_cast<MRESULT>(l); }
+
+// ---- special windows, queries, positioning -------------------------------------------------------
+
+inline constexpr HWND HWND_DESKTOP = 1;
+inline constexpr HWND HWND_TOP = 3;
+inline constexpr HWND HWND_BOTTOM = 4;
+
+inline constexpr LONG QW_OWNER = 4;
+inline constexpr LONG QW_PARENT = 5;
+
+inline constexpr ULONG SWP_SIZE = 0x0001;
+inline constexpr ULONG SWP_MOVE = 0x0002;
+inline constexpr ULONG SWP_ZORDER = 0x0004;
+inline constexpr ULONG SWP_SHOW = 0x0008;
+inline constexpr ULONG SWP_HIDE = 0x0010;
+inline constexpr ULONG SWP_ACTIVATE = 0x0080;
+
+// ---- messages -------------------------------------------------------------------------------------
+
+inline constexpr ULONG WM_NULL = 0x0000;
+inline constexpr ULONG WM_CREATE = 0x0001;      // mp1: creation data, mp2: 0
+inline constexpr ULONG WM_DESTROY = 0x0002;
+inline constexpr ULONG WM_COMMAND = 0x0020;     // mp1 low 16 bits: command id
+inline constexpr ULONG WM_PAINT = 0x0023;       // the backing image must be redrawn
+inline constexpr ULONG WM_CLOSE = 0x0029;
+inline constexpr ULONG WM_QUIT = 0x002A;
+inline constexpr ULONG WM_CONTROL = 0x0030;     // mp1: control id (low), notification code (high)
+inline constexpr ULONG WM_INITDLG = 0x003B;     // mp1: focus window, mp2: creation parameters
+inline constexpr ULONG WM_BUTTON1DBLCLK = 0x0073;  // mp1: x (low), y (high), signed, client coordinates
+inline constexpr ULONG WM_CHAR = 0x007A;
+
+// ---- window classes and frames ------------------------------------------------------------------
+
+inline constexpr ULONG CS_SIZEREDRAW = 0x00000004;
+
+inline constexpr ULONG WS_VISIBLE = 0x80000000;
+inline constexpr ULONG WS_DISABLED = 0x40000000;
+inline constexpr ULONG WS_CLIPSIBLINGS = 0x10000000;
+inline constexpr ULONG WS_SAVEBITS = 0x04000000;
+inline constexpr ULONG WS_GROUP = 0x00010000;
+inline constexpr ULONG WS_TABSTOP = 0x00020000;
+
+inline constexpr ULONG FS_DLGBORDER = 0x00000080;
+
+inline constexpr ULONG FCF_TITLEBAR = 0x00000001;
+inline constexpr ULONG FCF_SYSMENU = 0x00000002;
+inline constexpr ULONG FCF_MENU = 0x00000004;
+inline constexpr ULONG FCF_SIZEBORDER = 0x00000008;
+inline constexpr ULONG FCF_MINBUTTON = 0x00000010;
+inline constexpr ULONG FCF_MAXBUTTON = 0x00000020;
+inline constexpr ULONG FCF_SHELLPOSITION = 0x00000400;
+inline constexpr ULONG FCF_TASKLIST = 0x00000800;
+inline constexpr ULONG FCF_NOBYTEALIGN = 0x00001000;
+inline constexpr ULONG FCF_ICON = 0x00004000;
+
+// ---- dialog controls --------------------------------------------------------------------------------
+
+inline constexpr ULONG WC_BUTTON = 0xFFFF0003;
+inline constexpr ULONG WC_STATIC = 0xFFFF0005;
+inline constexpr ULONG WC_SPINBUTTON = 0xFFFF0020;
+
+inline constexpr ULONG SS_TEXT = 0x0001;
+inline constexpr ULONG SS_ICON = 0x0003;
+inline constexpr ULONG SS_BITMAP = 0x0004;
+inline constexpr ULONG SS_GROUPBOX = 0x0005;
+
+inline constexpr ULONG BS_PUSHBUTTON = 0x0000;
+inline constexpr ULONG BS_AUTOCHECKBOX = 0x0002;
+inline constexpr ULONG BS_AUTORADIOBUTTON = 0x0004;
+inline constexpr ULONG BS_HELP = 0x0100;
+inline constexpr ULONG BS_DEFAULT = 0x0400;
+
+inline constexpr ULONG SPBS_READONLY = 0x0001;
+inline constexpr ULONG SPBS_MASTER = 0x0010;
+
+inline constexpr ULONG DID_OK = 1;
+inline constexpr ULONG DID_CANCEL = 2;
+
+// Button messages and notification.
+inline constexpr ULONG BM_QUERYCHECK = 0x0124;  // result: 1 checked, 0 not
+inline constexpr ULONG BM_SETCHECK = 0x0125;    // mp1: 1 check, 0 uncheck
+inline constexpr USHORT BN_CLICKED = 1;
+
+// Spin button messages and notification.
+inline constexpr ULONG SPBM_QUERYVALUE = 0x0205;      // mp1: where to store; mp2: MPFROM2SHORT(size, how)
+inline constexpr ULONG SPBM_SETARRAY = 0x0206;        // mp1: const char* const*; mp2: count
+inline constexpr ULONG SPBM_SETLIMITS = 0x0207;       // mp1: upper; mp2: lower
+inline constexpr ULONG SPBM_SETCURRENTVALUE = 0x0208; // mp1: value, or index into the array
+inline constexpr USHORT SPBQ_DONOTUPDATE = 3;
+inline constexpr USHORT SPBN_CHANGE = 0x020D;
+
+// Menu templates.
+inline constexpr USHORT MIS_TEXT = 0x0001;
+inline constexpr USHORT MIS_SEPARATOR = 0x0004;
+inline constexpr USHORT MIS_SUBMENU = 0x0010;
+inline constexpr USHORT MIA_DISABLED = 0x4000;
+inline constexpr USHORT MIT_END = 0xFFFF;  // also the id of separators
+
+// ---- graphics -----------------------------------------------------------------------------------------
+
+inline constexpr LONG CLR_DEFAULT = -3;  // the default foreground, black
+inline constexpr LONG CLR_WHITE = -2;
+inline constexpr LONG CLR_BLACK = -1;
+inline constexpr LONG CLR_BACKGROUND = 0;
+inline constexpr LONG CLR_BLUE = 1;
+inline constexpr LONG CLR_RED = 2;
+inline constexpr LONG CLR_PINK = 3;
+inline constexpr LONG CLR_GREEN = 4;
+inline constexpr LONG CLR_CYAN = 5;
+inline constexpr LONG CLR_YELLOW = 6;
+inline constexpr LONG CLR_NEUTRAL = 7;
+inline constexpr LONG CLR_DARKGRAY = 8;
+inline constexpr LONG CLR_DARKBLUE = 9;
+inline constexpr LONG CLR_DARKRED = 10;
+inline constexpr LONG CLR_DARKPINK = 11;
+inline constexpr LONG CLR_DARKGREEN = 12;
+inline constexpr LONG CLR_DARKCYAN = 13;
+inline constexpr LONG CLR_BROWN = 14;
+inline constexpr LONG CLR_PALEGRAY = 15;
+
+inline constexpr LONG DRO_FILL = 1;
+inline constexpr LONG DRO_OUTLINE = 2;
+inline constexpr LONG DRO_OUTLINEFILL = 3;
+
+// ---- threads and profile ---------------------------------------------------------------------------
+
+inline constexpr ULONG DCWW_WAIT = 0;
+inline constexpr ULONG DCWW_NOWAIT = 1;
+inline constexpr ULONG EXIT_THREAD = 0;
+inline constexpr ULONG EXIT_PROCESS = 1;
+inline constexpr APIRET NO_ERROR = 0;
+inline constexpr APIRET ERROR_INVALID_THREADID = 309;
+inline constexpr APIRET ERROR_THREAD_NOT_TERMINATED = 405;
+
+inline constexpr HINI HINI_USERPROFILE = static_cast<HINI>(-1);
+
+// ---- anchor blocks, queues, windows (platform/window.cpp, platform/queue.cpp) --------------------
+
+HAB WinInitialize(ULONG options);
+BOOL WinTerminate(HAB hab);
+HMQ WinCreateMsgQueue(HAB hab, LONG cmsg);
+BOOL WinDestroyMsgQueue(HMQ hmq);
+
+BOOL WinRegisterClass(HAB hab, const char* className, PFNWP proc, ULONG classStyle, ULONG cbWindowData);
+// The client's WM_CREATE is processed before this returns. idResources names the menu template
+// (FCF_MENU) and the pointer (FCF_ICON) in the program's resources.
+HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* frameFlags, const char* className,
+                        const char* title, ULONG clientStyle, HMODULE module, ULONG idResources,
+                        HWND* client);
+BOOL WinDestroyWindow(HWND hwnd);
+
+// WinGetMsg returns FALSE when it takes WM_QUIT. A thread's queue is its own; window messages are
+// dispatched on the thread that created the window.
+BOOL WinGetMsg(HAB hab, QMSG* qmsg, HWND filter, ULONG first, ULONG last);
+MRESULT WinDispatchMsg(HAB hab, const QMSG* qmsg);
+BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+// Calls the window procedure directly; only on the thread that owns the window.
+MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+HWND WinQueryWindow(HWND hwnd, LONG cmd);
+BOOL WinQueryWindowPos(HWND hwnd, SWP* swp);     // any thread, never waits; HWND_DESKTOP: the screen
+BOOL WinQueryWindowRect(HWND hwnd, RECTL* rect); // any thread, never waits; left and bottom are 0
+BOOL WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy, ULONG fl);
+
+// ---- dialogs (platform/dialog.cpp) ---------------------------------------------------------------------
+
+// Builds dialog idDlg from the program's templates and runs it modally on the calling thread's
+// queue until WinDismissDlg; returns the value given to WinDismissDlg. Ends early, closing the
+// dialog, when the calling thread is stopped.
+ULONG WinDlgBox(HWND parent, HWND owner, PFNWP dlgProc, HMODULE module, ULONG idDlg, void* createParams);
+BOOL WinDismissDlg(HWND dialog, ULONG result);
+MRESULT WinDefDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+MRESULT WinSendDlgItemMsg(HWND dialog, ULONG id, ULONG msg, MPARAM mp1, MPARAM mp2);
+HWND WinWindowFromID(HWND parent, ULONG id);
+BOOL WinEnableWindow(HWND hwnd, BOOL enable);
+BOOL WinIsWindowEnabled(HWND hwnd);
+
+// ---- drawing (platform/gpi.cpp) ---------------------------------------------------------------------------
+
+// A presentation space draws into the window's backing image, from any thread, in pixels with the
+// origin at the lower left. WinReleasePS asks the window to show the image.
+HPS WinGetPS(HWND hwnd);
+BOOL WinReleasePS(HPS hps);
+BOOL WinFillRect(HPS hps, const RECTL* rect, LONG color);  // without the right and top edges
+BOOL GpiMove(HPS hps, const POINTL* point);
+// Box between the current position and corner, both included; the roundings are the full axes of
+// the corner ellipse, limited to the box.
+LONG GpiBox(HPS hps, LONG control, const POINTL* corner, LONG hRound, LONG vRound);
+BOOL GpiSetColor(HPS hps, LONG color);
+
+// ---- threads (platform/threads.cpp) ------------------------------------------------------------------
+
+// Starts pfn(arg) at once on a new thread with the given stack size; stores the id before returning.
+APIRET DosCreateThread(PTID tid, PFNTHREAD pfn, uintptr_t arg, ULONG flags, ULONG stackSize);
+// Asks the thread to stop and returns once it has ended. The thread sees the request at its next
+// check (every search node, every wait of this layer) and takes no further step. An ended or
+// unknown id: returns at once.
+APIRET DosKillThread(TID tid);
+// DCWW_WAIT: returns once the thread has ended (at once for an ended or unknown id).
+APIRET DosWaitThread(PTID tid, ULONG option);
+APIRET DosSleep(ULONG milliseconds);
+void DosExit(ULONG action, ULONG result);
+
+// ---- profile (platform/profile.cpp) -------------------------------------------------------------------
+
+// Takes at most *length bytes of the entry into buffer and stores in *length how many it gave.
+// FALSE (and *length 0) when there is no such entry.
+BOOL PrfQueryProfileData(HINI ini, const char* app, const char* key, void* buffer, ULONG* length);
+BOOL PrfWriteProfileData(HINI ini, const char* app, const char* key, const void* data, ULONG length);

@@ -113,3 +113,15 @@ int DispatchPending()
 }
 
 }  // namespace platform::testing
+
+void platform::testing::DiscardMessages()
+{
+    if (const std::shared_ptr<MsgQueue> queue = CurrentQueue()) {
+        std::lock_guard lock(queue->mutex);
+        queue->messages.clear();
+    }
+    const auto all = AllWindows();
+    std::lock_guard lock(g_windowsMutex);
+    for (const auto& window : all)
+        window->paintPending = false;
+}

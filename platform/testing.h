@@ -42,5 +42,7 @@ uint32_t Pixel(HWND client, LONG x, LONG y);
 // Dispatches the messages now in the calling thread's queue without waiting; returns how many.
 // WM_QUIT is left in the queue.
 int DispatchPending();
+// Drops every message now in the calling thread's queue (WM_QUIT included).
+void DiscardMessages();
 
 }  // namespace platform::testing

@@ -263,8 +263,7 @@ private:
     void WatchScreen(QScreen* screen)
     {
         if (screen)
-            QObject::connect(screen, &QScreen::geometryChanged, context_, [this] { RefreshScreen(); },
-                             Qt::UniqueConnection);
+            QObject::connect(screen, &QScreen::geometryChanged, context_, [this] { RefreshScreen(); });
     }
 
     void RefreshScreen()

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/core.h"
 #include "platform/pm.h"
 #include "platform/thread_stop.h"
 
@@ -62,10 +63,14 @@ void* ThreadEntry(void* param)
     t_stopToken = record->stop.get_token();
     t_threadId = record->id;
     try {
-        record->pfn(record->arg);
+        // A thread stopped before it ran takes no step at all.
+        if (!record->stop.stop_requested())
+            record->pfn(record->arg);
     } catch (const StopRequested&) {
     } catch (const ThreadExit&) {
     }
+    // The thread's queue goes before anyone learns of the end, so nothing is posted to it after.
+    platform::EndThreadQueue();
     {
         std::lock_guard lock(g_threadsMutex);
         g_running.erase(record->id);
@@ -146,7 +151,7 @@ APIRET DosKillThread(TID tid)
 APIRET DosWaitThread(PTID tid, ULONG option)
 {
     const std::shared_ptr<ThreadRecord> record = FindRunning(*tid);
-    if (!record)
+    if (!record || *tid == t_threadId)  // a thread cannot wait for its own end
         return ERROR_INVALID_THREADID;
     if (option == DCWW_NOWAIT) {
         std::lock_guard lock(record->mutex);

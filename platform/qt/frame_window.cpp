@@ -1,0 +1,142 @@
+#include "platform/qt/frame_window.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <vector>
+
+#include "platform/qt/images.h"
+#include "platform/qt/menu_bar.h"
+
+namespace platform::qt {
+
+ClientWidget::ClientWidget(HWND client, QWidget* parent, std::function<void(HWND, LONG, LONG)> doubleClick,
+                           std::function<void()> resized)
+    : QWidget(parent), hwnd_(client), doubleClick_(std::move(doubleClick)), resized_(std::move(resized))
+{
+    // The backing image covers the whole widget; nothing needs erasing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ClientWidget::paintEvent(QPaintEvent* event)
+{
+    std::vector<uint32_t> pixels;
+    LONG cx = 0, cy = 0;
+    CopyBackingImage(hwnd_, &pixels, &cx, &cy);
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Qt::white);
+    if (cx > 0 && cy > 0 && pixels.size() >= static_cast<size_t>(cx) * static_cast<size_t>(cy)) {
+        const QImage image(reinterpret_cast<const uchar*>(pixels.data()), cx, cy,
+                           cx * static_cast<qsizetype>(sizeof(uint32_t)), QImage::Format_ARGB32);
+        // PM's origin is the lower left: the image's last row sits on the widget's bottom edge.
+        painter.drawImage(QPoint(0, height() - cy), image);
+    }
+}
+
+void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    doubleClick_(hwnd_, p.x(), height() - 1 - p.y());
+    event->accept();
+}
+
+void ClientWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    resized_();
+}
+
+namespace {
+
+Qt::WindowFlags FrameFlags(ULONG fcf)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if (fcf & FCF_TITLEBAR)
+        flags |= Qt::WindowTitleHint;
+    if (fcf & FCF_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (fcf & FCF_MINBUTTON)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (fcf & FCF_MAXBUTTON)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+}  // namespace
+
+FrameWindow::FrameWindow(HWND frame, HWND client, const WindowInfo& info, FrameHooks hooks)
+    : QMainWindow(nullptr, FrameFlags(info.frameFlags)), hwnd_(frame), hooks_(std::move(hooks))
+{
+    setWindowTitle(QString::fromUtf8(info.text));
+    client_ = new ClientWidget(client, this, hooks_.doubleClick, [this] { Report(); });
+    setCentralWidget(client_);
+
+    if (info.frameFlags & FCF_MENU) {
+        if (const MenuTemplate* menu = FindMenuTemplate(info.resourceId))
+            BuildMenuBar(menuBar(), *menu, [this](USHORT id) { hooks_.command(hwnd_, id); });
+    }
+    if (info.frameFlags & FCF_ICON) {
+        if (const PointerTemplate* pointer = FindPointerTemplate(info.resourceId))
+            setWindowIcon(IconFromPointer(*pointer));
+    }
+    if (!(info.frameFlags & FCF_SIZEBORDER))
+        setFixedSize(std::max<LONG>(info.pos.cx, 1), std::max<LONG>(info.pos.cy, 1));
+}
+
+void FrameWindow::PlaceOuter(const QRect& outer)
+{
+    wanted_ = outer;
+    const QRect inner = geometry(), frame = frameGeometry();
+    placedWith_ = QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QSize size(std::max(1, outer.width() - placedWith_.left() - placedWith_.right()),
+                     std::max(1, outer.height() - placedWith_.top() - placedWith_.bottom()));
+    if (minimumSize() == maximumSize())
+        setFixedSize(size);
+    else
+        resize(size);
+    move(outer.topLeft());  // a top-level's position is that of its frame
+}
+
+void FrameWindow::Report()
+{
+    if (!isVisible())
+        return;
+    const QRect inner = geometry(), frame = frameGeometry();
+    const QMargins now(inner.left() - frame.left(), inner.top() - frame.top(),
+                       frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    if (!replaced_ && now != placedWith_ && wanted_.isValid()) {
+        // The window manager's decorations arrived after the window was placed: place the outer
+        // rectangle the program asked for once more.
+        replaced_ = true;
+        PlaceOuter(wanted_);
+        return;
+    }
+    hooks_.moved(hwnd_, frame, client_->size());
+}
+
+void FrameWindow::closeEvent(QCloseEvent* event)
+{
+    // The frame goes away only through WinDestroyWindow; closing asks the program.
+    event->ignore();
+    hooks_.close(hwnd_);
+}
+
+void FrameWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    Report();
+}
+
+void FrameWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Report();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,64 @@
+#pragma once
+// A standard frame of the core shown as a QMainWindow: menu bar, icon, title, and a central
+// widget that is the client window and only shows the client's backing image.
+
+#include <QMainWindow>
+#include <QWidget>
+#include <functional>
+
+#include "platform/front.h"
+
+namespace platform::qt {
+
+// Everything the frame reports, in PM terms (the front turns them into core calls).
+struct FrameHooks {
+    std::function<void(HWND frame, QRect outer, QSize client)> moved;  // Qt coordinates
+    std::function<void(HWND frame, USHORT command)> command;
+    std::function<void(HWND frame)> close;
+    std::function<void(HWND client, LONG x, LONG y)> doubleClick;      // PM client coordinates
+};
+
+class ClientWidget : public QWidget {
+public:
+    ClientWidget(HWND client, QWidget* parent, std::function<void(HWND, LONG, LONG)> doubleClick,
+                 std::function<void()> resized);
+    HWND Hwnd() const { return hwnd_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    HWND hwnd_;
+    std::function<void(HWND, LONG, LONG)> doubleClick_;
+    std::function<void()> resized_;
+};
+
+class FrameWindow : public QMainWindow {
+public:
+    FrameWindow(HWND frame, HWND client, const WindowInfo& info, FrameHooks hooks);
+
+    HWND Hwnd() const { return hwnd_; }
+    ClientWidget* Client() const { return client_; }
+    // Places the outer frame rectangle (Qt coordinates); where a window manager adds decorations
+    // the client gets the rest, and the rectangle is placed again once they are known.
+    void PlaceOuter(const QRect& outer);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Report();
+
+    HWND hwnd_;
+    ClientWidget* client_;
+    FrameHooks hooks_;
+    QRect wanted_;          // the outer rectangle asked for
+    QMargins placedWith_;   // the decorations known when it was placed
+    bool replaced_ = false; // placed again after the decorations became known
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,60 @@
+#include "platform/qt/menu_bar.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace platform::qt {
+
+namespace {
+
+QString Convert(const char* utf8, bool keepMnemonic)
+{
+    const QString text = QString::fromUtf8(utf8 ? utf8 : "");
+    QString out;
+    out.reserve(text.size() + 1);
+    for (const QChar c : text) {
+        if (c == u'~') {
+            if (keepMnemonic)
+                out += u'&';
+        } else if (c == u'&') {
+            out += keepMnemonic ? QStringLiteral("&&") : QStringLiteral("&");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Adds the items to a menu or to the menu bar (both are QWidget with addAction / addMenu).
+template <class Container>
+void AddItems(Container* container, std::span<const MenuItemTemplate> items,
+              const std::function<void(USHORT)>& command)
+{
+    for (const MenuItemTemplate& item : items) {
+        const bool disabled = (item.attribute & MIA_DISABLED) != 0;
+        if (item.style & MIS_SEPARATOR) {
+            container->addSeparator();
+        } else if (item.style & MIS_SUBMENU) {
+            QMenu* menu = container->addMenu(MnemonicText(item.text));
+            menu->menuAction()->setEnabled(!disabled);
+            AddItems(menu, item.items, command);
+        } else {
+            QAction* action = container->addAction(MnemonicText(item.text));
+            action->setEnabled(!disabled);
+            const USHORT id = item.id;
+            QObject::connect(action, &QAction::triggered, action, [command, id] { command(id); });
+        }
+    }
+}
+
+}  // namespace
+
+QString MnemonicText(const char* utf8) { return Convert(utf8, true); }
+QString PlainText(const char* utf8) { return Convert(utf8, false); }
+
+void BuildMenuBar(QMenuBar* bar, const MenuTemplate& menu, const std::function<void(USHORT)>& command)
+{
+    AddItems(bar, menu.items, command);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,22 @@
+#pragma once
+// The frame's menu bar from a menu template.
+
+#include <QString>
+#include <functional>
+
+#include "platform/templates.h"
+
+class QMenuBar;
+
+namespace platform::qt {
+
+// "~Game" → "&Game": the tilde marks the mnemonic; a literal '&' is doubled so Qt shows it.
+QString MnemonicText(const char* utf8);
+// The text without its tilde, for widgets that have no mnemonic of their own.
+QString PlainText(const char* utf8);
+
+// Fills `bar` with the template's items: submenus, separators, MIA_DISABLED items disabled.
+// `command` is called with the item's id when the user chooses an enabled item.
+void BuildMenuBar(QMenuBar* bar, const MenuTemplate& menu, const std::function<void(USHORT)>& command);
+
+}  // namespace platform::qt

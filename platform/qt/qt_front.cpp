@@ -1,0 +1,314 @@
+// The Qt front: the core's window records shown as Qt windows.
+//
+// The core calls the front from any thread. Every call that touches a widget is carried to the GUI
+// thread as a queued call and never waits for it; by the time it runs the window may be gone, so
+// each queued call looks its window up by handle and does nothing for one it does not know. The
+// facts the core asks for on other threads (screen size, dialog unit) are kept in atomics that
+// the GUI thread refreshes.
+
+#include "platform/qt_front.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPointer>
+#include <QScreen>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/front.h"
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/frame_window.h"
+
+namespace platform::qt {
+
+namespace {
+
+class QtFront final : public Front {
+public:
+    QtFront()
+    {
+        context_ = new QObject(qApp);
+        guiThread_ = context_->thread();
+        RefreshScreen();
+        RefreshDialogUnit();
+        QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, context_, [this](QScreen* screen) {
+            WatchScreen(screen);
+            RefreshScreen();
+        });
+        WatchScreen(QGuiApplication::primaryScreen());
+    }
+
+    void CreateFrame(HWND frame, HWND client) override
+    {
+        Post([this, frame, client] {
+            WindowInfo info;
+            if (!QueryWindowInfo(frame, &info) || frames_.count(frame))
+                return;
+            FrameHooks hooks;
+            hooks.moved = [this](HWND hwnd, QRect outer, QSize inner) { ReportMoved(hwnd, outer, inner); };
+            hooks.command = [](HWND hwnd, USHORT id) { ReportCommand(hwnd, id); };
+            hooks.close = [](HWND hwnd) { ReportClose(hwnd); };
+            hooks.doubleClick = [](HWND hwnd, LONG x, LONG y) { ReportDoubleClick(hwnd, x, y); };
+            auto* window = new FrameWindow(frame, client, info, std::move(hooks));
+            window->PlaceOuter(ToQt(info.pos));
+            frames_[frame] = window;
+            clients_[client] = window;
+            if (info.style & WS_VISIBLE)
+                window->show();
+        });
+    }
+
+    void CreateDialog(HWND dialog) override
+    {
+        Post([this, dialog] {
+            WindowInfo info;
+            if (!QueryWindowInfo(dialog, &info) || dialogs_.count(dialog))
+                return;
+            std::vector<ControlRecord> controls;
+            for (const HWND control : DialogControls(dialog, info)) {
+                ControlRecord record{control, {}};
+                if (QueryWindowInfo(control, &record.info))
+                    controls.push_back(std::move(record));
+            }
+            DialogHooks hooks;
+            hooks.input = [](HWND control, LONG delta) { ReportControlInput(control, delta); };
+            hooks.escape = [](HWND hwnd) { ReportEscape(hwnd); };
+            hooks.moved = [this](HWND hwnd, QRect outer, QSize inner) { ReportMoved(hwnd, outer, inner); };
+            auto* window = new DialogWindow(dialog, info, controls, WidgetOf(info.owner), std::move(hooks));
+            window->move(ToQt(info.pos).topLeft());
+            dialogs_[dialog] = window;
+            for (const HWND control : window->Controls())
+                controlDialogs_[control] = window;
+            QObject::connect(window, &QObject::destroyed, context_, [this, dialog] { Forget(dialog); });
+            if (info.style & WS_VISIBLE)
+                ShowDialog(window);
+        });
+    }
+
+    void Destroy(HWND hwnd) override
+    {
+        Post([this, hwnd] {
+            if (const auto it = frames_.find(hwnd); it != frames_.end()) {
+                QPointer<FrameWindow> window = it->second;
+                clients_.erase(window ? window->Client()->Hwnd() : 0);
+                frames_.erase(it);
+                delete window.data();  // its dialogs go with it (destroyed → Forget)
+            } else if (const auto d = dialogs_.find(hwnd); d != dialogs_.end()) {
+                delete d->second.data();
+            }
+        });
+    }
+
+    void SetPos(HWND hwnd, ULONG flags) override
+    {
+        Post([this, hwnd, flags] {
+            WindowInfo info;
+            if (!QueryWindowInfo(hwnd, &info))
+                return;
+            if (const auto it = frames_.find(hwnd); it != frames_.end() && it->second) {
+                FrameWindow* window = it->second;
+                if (flags & (SWP_MOVE | SWP_SIZE))
+                    window->PlaceOuter(ToQt(info.pos));
+                ApplyShow(window, flags);
+            } else if (const auto d = dialogs_.find(hwnd); d != dialogs_.end() && d->second) {
+                DialogWindow* window = d->second;
+                if (flags & SWP_MOVE)
+                    window->move(ToQt(info.pos).topLeft());
+                if (flags & SWP_SHOW)
+                    ShowDialog(window);
+                else
+                    ApplyShow(window, flags);
+            }
+        });
+    }
+
+    void Update(HWND client) override
+    {
+        // Many drawings between two paints need one repaint: only the first queues a call.
+        {
+            std::lock_guard lock(updateMutex_);
+            if (!updatesQueued_.insert(client).second)
+                return;
+        }
+        Post([this, client] {
+            {
+                std::lock_guard lock(updateMutex_);
+                updatesQueued_.erase(client);
+            }
+            if (const auto it = clients_.find(client); it != clients_.end() && it->second)
+                it->second->Client()->update();
+        });
+    }
+
+    void ControlChanged(HWND control) override
+    {
+        Post([this, control] {
+            const auto it = controlDialogs_.find(control);
+            if (it == controlDialogs_.end() || !it->second)
+                return;
+            WindowInfo info;
+            if (QueryWindowInfo(control, &info))
+                it->second->Apply(control, info);
+        });
+    }
+
+    void ScreenSize(LONG* cx, LONG* cy) override
+    {
+        *cx = screenCx_.load(std::memory_order_relaxed);
+        *cy = screenCy_.load(std::memory_order_relaxed);
+    }
+
+    void DialogUnit(double* dx, double* dy) override
+    {
+        *dx = unitX_.load(std::memory_order_relaxed);
+        *dy = unitY_.load(std::memory_order_relaxed);
+    }
+
+    bool IsGuiThread() override { return QThread::currentThread() == guiThread_; }
+
+    void WaitOnGuiThread() override
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+
+    void WakeGuiThread() override
+    {
+        // Thread-safe; a wake that comes before the GUI thread waits makes that wait return.
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(guiThread_))
+            dispatcher->wakeUp();
+    }
+
+private:
+    template <class F>
+    void Post(F&& call)
+    {
+        QMetaObject::invokeMethod(context_, std::forward<F>(call), Qt::QueuedConnection);
+    }
+
+    // PM's desktop has its origin at the lower left.
+    QRect ToQt(const SWP& pos) const
+    {
+        const LONG screen = screenCy_.load(std::memory_order_relaxed);
+        return QRect(pos.x, screen - (pos.y + pos.cy), pos.cx, pos.cy);
+    }
+
+    void ReportMoved(HWND frame, QRect outer, QSize inner)
+    {
+        const LONG screen = screenCy_.load(std::memory_order_relaxed);
+        ReportFramePos(frame, outer.x(), screen - (outer.y() + outer.height()), outer.width(), outer.height(),
+                       inner.width(), inner.height());
+    }
+
+    // The controls in template order: the dialog's template names their ids.
+    static std::vector<HWND> DialogControls(HWND dialog, const WindowInfo& info)
+    {
+        std::vector<HWND> controls;
+        if (const DlgTemplate* dlg = FindDlgTemplate(info.id)) {
+            for (const DlgControlTemplate& control : dlg->controls) {
+                const HWND hwnd = WinWindowFromID(dialog, control.id);
+                if (hwnd != NULLHANDLE && std::find(controls.begin(), controls.end(), hwnd) == controls.end())
+                    controls.push_back(hwnd);
+            }
+        }
+        return controls;
+    }
+
+    QWidget* WidgetOf(HWND hwnd) const
+    {
+        if (const auto it = frames_.find(hwnd); it != frames_.end())
+            return it->second;
+        if (const auto it = clients_.find(hwnd); it != clients_.end())
+            return it->second;
+        if (const auto it = dialogs_.find(hwnd); it != dialogs_.end())
+            return it->second;
+        return nullptr;
+    }
+
+    static void ApplyShow(QWidget* window, ULONG flags)
+    {
+        if (flags & SWP_HIDE)
+            window->hide();
+        if (flags & SWP_SHOW)
+            window->show();
+        if (flags & SWP_ACTIVATE) {
+            window->raise();
+            window->activateWindow();
+        }
+    }
+
+    static void ShowDialog(DialogWindow* window)
+    {
+        // Never exec(): the core's nested message loop is what makes the dialog modal.
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+
+    void Forget(HWND dialog)
+    {
+        dialogs_.erase(dialog);
+        for (auto it = controlDialogs_.begin(); it != controlDialogs_.end();) {
+            if (!it->second)
+                it = controlDialogs_.erase(it);
+            else
+                ++it;
+        }
+    }
+
+    void WatchScreen(QScreen* screen)
+    {
+        if (screen)
+            QObject::connect(screen, &QScreen::geometryChanged, context_, [this] { RefreshScreen(); });
+    }
+
+    void RefreshScreen()
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+        screenCx_.store(geometry.width(), std::memory_order_relaxed);
+        screenCy_.store(geometry.height(), std::memory_order_relaxed);
+    }
+
+    void RefreshDialogUnit()
+    {
+        const QFontMetricsF metrics(QApplication::font());
+        unitX_.store(metrics.averageCharWidth() / 4.0, std::memory_order_relaxed);
+        unitY_.store(metrics.height() / 8.0, std::memory_order_relaxed);
+    }
+
+    QObject* context_ = nullptr;  // lives on the GUI thread; queued calls run in its thread
+    QThread* guiThread_ = nullptr;
+    // GUI thread only.
+    std::unordered_map<HWND, QPointer<FrameWindow>> frames_;
+    std::unordered_map<HWND, QPointer<FrameWindow>> clients_;
+    std::unordered_map<HWND, QPointer<DialogWindow>> dialogs_;
+    std::unordered_map<HWND, QPointer<DialogWindow>> controlDialogs_;
+
+    std::mutex updateMutex_;
+    std::unordered_set<HWND> updatesQueued_;  // guarded by updateMutex_
+
+    std::atomic<LONG> screenCx_{1024}, screenCy_{768};
+    std::atomic<double> unitX_{1.5}, unitY_{2.0};
+};
+
+}  // namespace
+
+}  // namespace platform::qt
+
+void InstallQtFront(int& argc, char** argv)
+{
+    // Application and front live until the process ends: threads that are still running when
+    // the program returns (a game thread, workers) may still call the front.
+    static platform::qt::QtFront* front = nullptr;
+    if (front)
+        return;
+    if (QApplication::instance() == nullptr)
+        new QApplication(argc, argv);
+    front = new platform::qt::QtFront();
+    InstallFront(front);
+}

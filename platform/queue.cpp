@@ -1,0 +1,153 @@
+// Anchor blocks and message queues: WinInitialize, WinCreateMsgQueue, WinGetMsg, WinPostMsg,
+// WinDispatchMsg, WinSendMsg.
+//
+// Each thread that calls WinCreateMsgQueue gets a queue of its own; a window's messages go to
+// the queue of the thread that created it. Waiting for a message goes through WaitOrStop, so a
+// thread blocked in its message loop still ends when it is stopped. The GUI thread's queue is
+// served by the front's event loop instead: posting to it wakes that loop.
+
+#include <atomic>
+
+#include "platform/core.h"
+#include "platform/thread_stop.h"
+
+namespace {
+
+std::atomic<HMQ> g_nextQueueHandle{1};
+
+// The queue lives as long as the thread holds it or windows refer to it; when the thread ends,
+// the queue is marked dead so that posting to its windows fails instead of piling up.
+struct ThreadQueue {
+    std::shared_ptr<platform::MsgQueue> queue;
+    ~ThreadQueue() { platform::EndThreadQueue(); }
+};
+thread_local ThreadQueue t_queue;
+
+}  // namespace
+
+namespace platform {
+
+std::shared_ptr<MsgQueue> CurrentQueue() { return t_queue.queue; }
+
+void EndThreadQueue()
+{
+    const std::shared_ptr<MsgQueue> queue = std::move(t_queue.queue);
+    if (!queue)
+        return;
+    std::lock_guard lock(queue->mutex);
+    queue->alive = false;
+    queue->messages.clear();
+}
+
+BOOL PostToQueue(MsgQueue& queue, const QMSG& msg)
+{
+    {
+        std::lock_guard lock(queue.mutex);
+        if (!queue.alive)
+            return FALSE;
+        queue.messages.push_back(msg);
+    }
+    queue.changed.notify_all();
+    if (queue.gui)
+        if (Front* front = InstalledFront())
+            front->WakeGuiThread();
+    return TRUE;
+}
+
+void TakeMessage(MsgQueue& queue, QMSG* msg)
+{
+    Front* front = queue.gui ? InstalledFront() : nullptr;
+    std::unique_lock lock(queue.mutex);
+    if (front) {
+        while (queue.messages.empty()) {
+            lock.unlock();
+            front->WaitOnGuiThread();
+            lock.lock();
+        }
+    } else {
+        WaitOrStop(queue.changed, lock, [&] { return !queue.messages.empty(); });
+    }
+    *msg = queue.messages.front();
+    queue.messages.pop_front();
+    lock.unlock();
+
+    if (msg->msg == WM_PAINT) {
+        // The next size change may ask for a paint again.
+        std::lock_guard windowsLock(g_windowsMutex);
+        if (Window* window = Lookup(msg->hwnd))
+            window->paintPending = false;
+    }
+}
+
+}  // namespace platform
+
+HAB WinInitialize(ULONG /*options*/)
+{
+    // An anchor block only names the thread; every thread may have one.
+    return static_cast<HAB>(platform::CurrentThreadId());
+}
+
+BOOL WinTerminate(HAB /*hab*/) { return TRUE; }
+
+HMQ WinCreateMsgQueue(HAB /*hab*/, LONG /*cmsg*/)
+{
+    if (t_queue.queue)
+        return t_queue.queue->handle;
+    auto queue = std::make_shared<platform::MsgQueue>();
+    queue->handle = g_nextQueueHandle.fetch_add(1);
+    if (Front* front = InstalledFront())
+        queue->gui = front->IsGuiThread();
+    t_queue.queue = queue;
+    return queue->handle;
+}
+
+BOOL WinDestroyMsgQueue(HMQ hmq)
+{
+    if (!t_queue.queue || t_queue.queue->handle != hmq)
+        return FALSE;
+    platform::EndThreadQueue();
+    return TRUE;
+}
+
+BOOL WinGetMsg(HAB /*hab*/, QMSG* qmsg, HWND /*filter*/, ULONG /*first*/, ULONG /*last*/)
+{
+    const std::shared_ptr<platform::MsgQueue> queue = platform::CurrentQueue();
+    if (!queue) {
+        *qmsg = QMSG{0, WM_QUIT, 0, 0};
+        return FALSE;
+    }
+    platform::TakeMessage(*queue, qmsg);
+    return qmsg->msg == WM_QUIT ? FALSE : TRUE;
+}
+
+MRESULT WinDispatchMsg(HAB /*hab*/, const QMSG* qmsg)
+{
+    return platform::CallWindowProc(qmsg->hwnd, qmsg->msg, qmsg->mp1, qmsg->mp2);
+}
+
+BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    std::shared_ptr<platform::MsgQueue> queue;
+    if (hwnd == NULLHANDLE) {
+        queue = platform::CurrentQueue();
+    } else {
+        std::lock_guard lock(platform::g_windowsMutex);
+        platform::Window* window = platform::Lookup(hwnd);
+        if (!window)
+            return FALSE;
+        if (msg == WM_PAINT) {
+            if (window->paintPending)
+                return TRUE;  // one paint in the queue redraws everything
+            window->paintPending = true;
+        }
+        queue = window->queue;
+    }
+    if (!queue)
+        return FALSE;
+    return platform::PostToQueue(*queue, QMSG{hwnd, msg, mp1, mp2});
+}
+
+MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    return platform::CallWindowProc(hwnd, msg, mp1, mp2);
+}

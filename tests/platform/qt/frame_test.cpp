@@ -1,0 +1,234 @@
+// The frame window: menu, icon, title, geometry both ways, input as messages, the backing image.
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "platform/testing.h"
+#include "qt_test_support.h"
+
+using namespace qt_test;
+
+namespace {
+
+struct Received {
+    ULONG msg;
+    MPARAM mp1;
+};
+std::vector<Received> g_received;  // main thread only
+int g_paints = 0;
+
+constexpr LONG kPaintColour = CLR_DARKGREEN;
+
+MRESULT TestWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    g_received.push_back({msg, mp1});
+    if (msg == WM_CREATE) {
+        const HWND frame = WinQueryWindow(hwnd, QW_PARENT);
+        WinSetWindowPos(frame, HWND_TOP, 100, 100, 400, 300, SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+    } else if (msg == WM_PAINT) {
+        ++g_paints;
+        RECTL rect{};
+        WinQueryWindowRect(hwnd, &rect);
+        const HPS hps = WinGetPS(hwnd);
+        WinFillRect(hps, &rect, kPaintColour);
+        WinReleasePS(hps);
+    }
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+bool ReceivedMessage(ULONG msg, MPARAM* mp1 = nullptr)
+{
+    for (const Received& r : g_received)
+        if (r.msg == msg) {
+            if (mp1)
+                *mp1 = r.mp1;
+            return true;
+        }
+    return false;
+}
+
+class QtFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureFront();
+        g_received.clear();
+        g_paints = 0;
+        WinRegisterClass(0, "TEST_CLASS", TestWndProc, CS_SIZEREDRAW, 0);
+        ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_SIZEBORDER | FCF_MINBUTTON | FCF_MAXBUTTON |
+                      FCF_SHELLPOSITION | FCF_TASKLIST | FCF_ICON;
+        frame_ = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "TEST_CLASS", "Vantrel \xC3\x9F-REV", 4, 0,
+                                    ID_FRAME, &client_);
+        ASSERT_NE(frame_, NULLHANDLE);
+        ASSERT_TRUE(PumpUntil([&] {
+            window_ = FrameWidget(frame_);
+            return window_ && window_->isVisible() && g_paints > 0;
+        }));
+    }
+    void TearDown() override
+    {
+        WinDestroyWindow(frame_);
+        EXPECT_TRUE(PumpUntil([&] { return FrameWidget(frame_) == nullptr; }));
+    }
+
+    LONG ScreenHeight() const { return QGuiApplication::primaryScreen()->geometry().height(); }
+
+    HWND frame_ = 0, client_ = 0;
+    platform::qt::FrameWindow* window_ = nullptr;
+};
+
+TEST_F(QtFrameTest, ShowsTitleIconAndMenuFromTheTemplates)
+{
+    EXPECT_EQ(window_->windowTitle(), QString::fromUtf8("Vantrel \xC3\x9F-REV"));
+
+    const QList<QSize> sizes = window_->windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(40, 40)));
+
+    const QList<QAction*> bar = window_->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 2);
+    EXPECT_EQ(bar[0]->text(), "&Game");
+    EXPECT_EQ(bar[1]->text(), "&Help");
+    struct Item {
+        QString text;
+        bool separator;
+        bool enabled;
+    };
+    const auto items = [](QAction* submenu) {
+        std::vector<Item> out;
+        for (QAction* a : submenu->menu()->actions())
+            out.push_back({a->text(), a->isSeparator(), a->isEnabled()});
+        return out;
+    };
+    const std::vector<Item> game = items(bar[0]), help = items(bar[1]);
+    ASSERT_EQ(game.size(), 3u);
+    EXPECT_EQ(game[0].text, "&New");
+    EXPECT_TRUE(game[1].separator);
+    EXPECT_EQ(game[2].text, "Se&ttings");
+    ASSERT_EQ(help.size(), 3u);
+    EXPECT_EQ(help[0].text, "&General help");
+    EXPECT_FALSE(help[0].enabled);
+    EXPECT_TRUE(help[1].separator);
+    EXPECT_EQ(help[2].text, "&About");
+    EXPECT_TRUE(help[2].enabled);
+}
+
+TEST_F(QtFrameTest, MenuChoiceArrivesAsCommandAndTheDisabledItemSendsNothing)
+{
+    QAction* help = window_->menuBar()->actions()[1];
+    help->menu()->actions()[0]->trigger();  // "~General help", disabled
+    help->menu()->actions()[2]->trigger();  // "~About"
+    ASSERT_TRUE(PumpUntil([] { return ReceivedMessage(WM_COMMAND); }));
+    std::vector<USHORT> commands;
+    for (const Received& r : g_received)
+        if (r.msg == WM_COMMAND)
+            commands.push_back(SHORT1FROMMP(r.mp1));
+    EXPECT_EQ(commands, std::vector<USHORT>{IDM_ABOUT});
+}
+
+TEST_F(QtFrameTest, PlacesTheFrameAtFlippedDesktopCoordinatesAndReportsTheClientSize)
+{
+    // PM (100, 100) 400 × 300 with y up is the outer rectangle, decorations included (offscreen
+    // draws none but reserves a thin frame, as a window manager would).
+    EXPECT_EQ(window_->frameGeometry(), QRect(100, ScreenHeight() - 400, 400, 300));
+    const QSize client = window_->Client()->size();
+    EXPECT_EQ(client.width(), window_->geometry().width());
+    EXPECT_LT(client.height(), window_->geometry().height());  // the menu bar takes its share
+    RECTL rect{};
+    ASSERT_TRUE(WinQueryWindowRect(client_, &rect));
+    EXPECT_EQ(rect.xRight, client.width());
+    EXPECT_EQ(rect.yTop, client.height());
+
+    // The desktop's size is the screen's.
+    SWP desktop{};
+    WinQueryWindowPos(HWND_DESKTOP, &desktop);
+    EXPECT_EQ(desktop.cy, ScreenHeight());
+}
+
+TEST_F(QtFrameTest, ResizePostsPaintAndTheBackingImageTakesTheNewSize)
+{
+    const int paints = g_paints;
+    window_->resize(520, 410);
+    ASSERT_TRUE(PumpUntil([&] { return g_paints > paints; }));
+    std::vector<uint32_t> pixels;
+    LONG cx = 0, cy = 0;
+    CopyBackingImage(client_, &pixels, &cx, &cy);
+    EXPECT_EQ(QSize(cx, cy), window_->Client()->size());
+    SWP pos{};
+    WinQueryWindowPos(frame_, &pos);
+    const QRect outer = window_->frameGeometry();
+    EXPECT_EQ(pos.cx, outer.width());
+    EXPECT_EQ(pos.cy, outer.height());
+    EXPECT_EQ(pos.x, outer.x());
+    EXPECT_EQ(pos.y, ScreenHeight() - (outer.y() + outer.height()));
+}
+
+TEST_F(QtFrameTest, DoubleClickArrivesInPmClientCoordinates)
+{
+    QWidget* client = window_->Client();
+    const QPoint at(37, 20);
+    // A real double-click as Qt Test sends it: press, release, double-click, release.
+    QTest::mousePress(client, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(client, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(client, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(PumpUntil([] { return ReceivedMessage(WM_BUTTON1DBLCLK); }));
+    MPARAM mp1 = 0;
+    ReceivedMessage(WM_BUTTON1DBLCLK, &mp1);
+    EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMP(mp1)), 37);
+    EXPECT_EQ(static_cast<SHORT>(SHORT2FROMMP(mp1)), client->height() - 1 - 20);
+    int count = 0;
+    for (const Received& r : g_received)
+        count += r.msg == WM_BUTTON1DBLCLK;
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(QtFrameTest, CloseBecomesWmCloseAndTheWindowStays)
+{
+    window_->close();
+    ASSERT_TRUE(PumpUntil([] { return ReceivedMessage(WM_CLOSE); }));
+    EXPECT_TRUE(window_->isVisible());
+    // WinDefWindowProc answered with WM_QUIT, which the tests' pump leaves in the queue: take it.
+    QMSG qmsg{};
+    EXPECT_FALSE(WinGetMsg(0, &qmsg, 0, 0, 0));
+}
+
+TEST_F(QtFrameTest, PaintShowsTheBackingImage)
+{
+    ASSERT_TRUE(PumpUntil([&] { return window_->Client()->grab().toImage().pixel(5, 5) == 0xFF008000; }));
+}
+
+void DrawFromThread(uintptr_t arg)
+{
+    const HWND client = static_cast<HWND>(arg);
+    const HAB hab = WinInitialize(0);
+    const HMQ hmq = WinCreateMsgQueue(hab, 0);
+    const HPS hps = WinGetPS(client);
+    GpiSetColor(hps, CLR_RED);
+    const RECTL rect{10, 10, 30, 20};
+    WinFillRect(hps, &rect, CLR_RED);
+    WinReleasePS(hps);
+    WinDestroyMsgQueue(hmq);
+    WinTerminate(hab);
+}
+
+TEST_F(QtFrameTest, DrawingFromAnotherThreadShowsUpInTheWidget)
+{
+    QWidget* client = window_->Client();
+    const int h = client->height();
+    TID tid = 0;
+    ASSERT_EQ(DosCreateThread(&tid, DrawFromThread, client_, 0, 65536), NO_ERROR);
+    DosWaitThread(&tid, DCWW_WAIT);
+    // PM (10..29, 10..19) is Qt rows h-20 .. h-11.
+    const auto red = [&](int x, int y) { return client->grab().toImage().pixel(x, y) == 0xFFFF0000; };
+    ASSERT_TRUE(PumpUntil([&] { return red(10, h - 11); }));
+    EXPECT_TRUE(red(29, h - 20));
+    EXPECT_FALSE(red(30, h - 11));  // right edge left out
+    EXPECT_FALSE(red(10, h - 21));  // top edge left out
+    EXPECT_FALSE(red(9, h - 11));
+}
+
+}  // namespace

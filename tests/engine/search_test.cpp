@@ -1,0 +1,279 @@
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/evaluate.h"
+#include "engine/search.h"
+#include "engine/stop.h"
+#include "rules/moves.h"
+#include "tests/rules/slow_rules.h"
+
+namespace {
+
+class SearchTest : public ::testing::Test {
+protected:
+    void TearDown() override { g_searchDepth.store(1); }
+};
+
+// Sets the turn to `colour` and finds its first move; 1 when it has one.
+int SetTurn(Position& p, int colour)
+{
+    p.sideToMove = static_cast<int8_t>(colour);
+    p.opponent = static_cast<int8_t>(3 - colour);
+    p.cursor = -1;
+    return NextMove(p);
+}
+
+std::vector<int> Moves(Position p, int colour)
+{
+    std::vector<int> moves;
+    for (int found = SetTurn(p, colour); found; found = NextMove(p))
+        moves.push_back(p.move);
+    return moves;
+}
+
+Position Played(const Position& p, int colour, int square)
+{
+    Position child = p;
+    SetTurn(child, colour);
+    while (child.move != square)
+        NextMove(child);
+    PlayMove(child, square);
+    return child;
+}
+
+// Root search as the game makes it; returns the square.
+int RootSearch(Position p, int depth)
+{
+    SetTurn(p, p.sideToMove);
+    return Search(p, depth, WinScore[p.sideToMove]);
+}
+
+// Plain minimax over every move, under the search's rules: a leaf is evaluated whoever is to
+// move, a pass keeps the depth, a finished game is evaluated at once. `beyond` records whether
+// any score went past the win score, where the single-bound pruning may choose differently.
+// Returns the score; `choice` gets the first move in MoveOrder with that score.
+int32_t Minimax(const Position& p, int colour, int depth, bool& beyond, int* choice = nullptr)
+{
+    if (depth <= 0) {
+        const int32_t v = Evaluate(p);
+        beyond = beyond || v > WIN_SCORE || v < -WIN_SCORE;
+        return v;
+    }
+    int32_t best = 0;
+    bool first = true;
+    Position scan = p;
+    for (int found = SetTurn(scan, colour); found; found = NextMove(scan)) {
+        Position child = scan;
+        PlayMove(child, scan.move);
+        Position probe = child;
+        int32_t v;
+        if (SetTurn(probe, 3 - colour))
+            v = Minimax(child, 3 - colour, depth - 1, beyond);
+        else if (SetTurn(probe, colour))
+            v = Minimax(child, colour, depth - 1, beyond);
+        else
+            v = Minimax(child, colour, 0, beyond);
+        if (first || (colour == BLACK ? v > best : v < best)) {
+            best = v;
+            if (choice)
+                *choice = scan.move;
+        }
+        first = false;
+    }
+    return best;
+}
+
+// Positions from seeded random games, each with a move for its colour to move.
+std::vector<Position> RandomPositions(uint32_t seed, int count, int minEmpties, int maxEmpties)
+{
+    std::mt19937 rng(seed);
+    std::vector<Position> positions;
+    while (static_cast<int>(positions.size()) < count) {
+        const int stopAt = minEmpties + static_cast<int>(rng() % (maxEmpties - minEmpties + 1));
+        Position p;
+        ResetPosition(p);
+        int colour = rng() % 2 ? BLACK : WHITE;
+        for (int passes = 0; passes < 2 && p.empties > stopAt;) {
+            const std::vector<int> moves = Moves(p, colour);
+            if (moves.empty()) {
+                ++passes;
+            } else {
+                passes = 0;
+                p = Played(p, colour, moves[rng() % moves.size()]);
+            }
+            colour = 3 - colour;
+        }
+        if (p.empties != stopAt)
+            continue;
+        if (Moves(p, colour).empty())
+            colour = 3 - colour;
+        if (Moves(p, colour).empty())
+            continue;
+        SetTurn(p, colour);
+        positions.push_back(p);
+    }
+    return positions;
+}
+
+TEST_F(SearchTest, TheInitialPositionGetsTheFirstOfFourEqualMoves)
+{
+    struct Case {
+        int colour, move;
+        int32_t after;
+    };
+    const Case cases[] = {{BLACK, 35, -28}, {WHITE, 34, +28}};
+    for (const Case& c : cases) {
+        Position p;
+        ResetPosition(p);
+        p.sideToMove = static_cast<int8_t>(c.colour);
+        g_searchDepth.store(9);
+        for (int m : Moves(p, c.colour))
+            EXPECT_EQ(Evaluate(Played(p, c.colour, m)), c.after) << m;
+        for (int depth = 1; depth <= 6; ++depth) {
+            g_searchDepth.store(depth);
+            EXPECT_EQ(RootSearch(p, depth), c.move) << "depth " << depth;
+        }
+    }
+}
+
+TEST_F(SearchTest, DepthBelowOneIsALeafWhateverTheRootDepth)
+{
+    Position p;
+    ResetPosition(p);
+    p = Played(p, BLACK, 35);
+    SetTurn(p, WHITE);
+    for (int root : {1, 5, 13}) {
+        g_searchDepth.store(root);
+        EXPECT_EQ(Search(p, 0, 0), Evaluate(p));
+        EXPECT_EQ(Search(p, -3, WIN_SCORE), Evaluate(p));
+    }
+}
+
+// The pruned search chooses the square that full minimax does, leaves the position but its scan
+// state alone, and below the root returns the minimax score itself.
+TEST_F(SearchTest, MatchesFullMinimaxSquareForSquare)
+{
+    const std::vector<Position> positions = RandomPositions(2024, 80, 8, 56);
+    int compared = 0;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        for (int depth = 1; depth <= 4; ++depth) {
+            const Position& p = positions[i];
+            const int colour = p.sideToMove;
+            g_searchDepth.store(depth);
+            bool beyond = false;
+            int expected = 0;
+            const int32_t score = Minimax(p, colour, depth, beyond, &expected);
+            if (beyond)
+                continue;
+            SCOPED_TRACE(testing::Message() << "position " << i << " depth " << depth);
+
+            Position root = p;
+            ASSERT_EQ(Search(root, depth, WinScore[colour]), expected);
+            root.cursor = p.cursor;
+            root.move = p.move;
+            root.directions = p.directions;
+            EXPECT_EQ(std::memcmp(&root, &p, sizeof p), 0) << "the search changed the position";
+
+            g_searchDepth.store(depth + 1);
+            Position inner = p;
+            EXPECT_EQ(Search(inner, depth, WinScore[colour]), score);
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 250);
+}
+
+// Exact final disc difference (black minus white) with `colour` to move, by alpha-beta over the
+// slow rules: a colour without a move passes, and the game ends when neither can move.
+int Solve(const slow::Board& b, int colour, int alpha, int beta)
+{
+    std::vector<int> moves = slow::LegalMoves(b, colour);
+    if (moves.empty()) {
+        if (slow::LegalMoves(b, 3 - colour).empty())
+            return slow::Count(b, BLACK) - slow::Count(b, WHITE);
+        return Solve(b, 3 - colour, alpha, beta);
+    }
+    int best = colour == BLACK ? -65 : 65;
+    for (int m : moves) {
+        slow::Board child = b;
+        slow::Play(child, m, colour);
+        const int v = Solve(child, 3 - colour, alpha, beta);
+        if (colour == BLACK) {
+            best = std::max(best, v);
+            alpha = std::max(alpha, v);
+        } else {
+            best = std::min(best, v);
+            beta = std::min(beta, v);
+        }
+        if (alpha >= beta)
+            break;
+    }
+    return best;
+}
+
+TEST_F(SearchTest, EndgameDepthFindsTheFirstMoveWithTheBestFinalDiscDifference)
+{
+    g_searchDepth.store(g_endgameEmpties);
+    const std::vector<Position> positions = RandomPositions(99, 40, 1, 10);
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const Position& p = positions[i];
+        const int colour = p.sideToMove;
+        const slow::Board b = slow::FromPosition(p);
+        int expected = 0;
+        int best = 0;
+        for (int m : Moves(p, colour)) {
+            slow::Board child = b;
+            slow::Play(child, m, colour);
+            const int v = Solve(child, 3 - colour, -65, 65);
+            if (expected == 0 || (colour == BLACK ? v > best : v < best)) {
+                best = v;
+                expected = m;
+            }
+        }
+        Position root = p;
+        EXPECT_EQ(Search(root, g_endgameEmpties, WinScore[colour]), expected)
+            << "position " << i << " with " << int(p.empties) << " empties";
+    }
+}
+
+// The game's way of abandoning a search: the searching thread's flag is set from outside, and
+// the search unwinds by throwing StopRequested at its next node.
+TEST_F(SearchTest, StopsPromptlyWhenItsThreadIsAskedTo)
+{
+    g_searchDepth.store(12);  // far too deep to finish on its own
+    std::atomic<bool> stop{false};
+    std::atomic<bool> started{false};
+    std::atomic<int> outcome{0};  // 1 stopped, 2 finished
+    std::thread searcher([&] {
+        t_stopFlag = &stop;
+        Position p;
+        ResetPosition(p);
+        SetTurn(p, BLACK);
+        started = true;
+        try {
+            Search(p, 12, WinScore[BLACK]);
+            outcome = 2;
+        } catch (const StopRequested&) {
+            outcome = 1;
+        }
+    });
+    while (!started)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto asked = std::chrono::steady_clock::now();
+    stop = true;
+    searcher.join();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+    EXPECT_EQ(outcome, 1);
+    // Generous: a stop is seen at the next node, far within this even under sanitizers.
+    EXPECT_LT(seconds, 2.0);
+}
+
+} // namespace

@@ -1,0 +1,322 @@
+// vantrel-engine: the rules and the computer player from the command line, for analysis, tests
+// and benchmarks. Every figure is printed as one "key: value" line so that scripts can read it.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/search.h"
+#include "rules/moves.h"
+#include "tools/bench_positions.h"
+#include "tools/line.h"
+#include "tools/perft.h"
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+
+const char* const Usage =
+    "usage: vantrel-engine COMMAND [OPTIONS]\n"
+    "\n"
+    "  perft DEPTH\n"
+    "      count the leaves of the move tree DEPTH plies deep from the initial position, black to\n"
+    "      move; a forced pass counts as a ply and a finished game is a leaf wherever it is met\n"
+    "  search --depth D [--first black|white] [--moves \"SEQ\"]\n"
+    "      play SEQ from the initial position, then make one computer turn with depth D (1..13;\n"
+    "      13 when 13 or fewer squares are empty) and print the move, the depth used, the number\n"
+    "      of search calls and the time\n"
+    "  selfplay --depth D [--first black|white]\n"
+    "      play a whole game computer against computer and print every move and the result\n"
+    "  bench\n"
+    "      search the benchmark positions (depth 9, and 13 empty squares to the end) and print\n"
+    "      the search calls and their rate\n"
+    "  --help\n"
+    "      this text\n"
+    "\n"
+    "SEQ: moves separated by spaces or commas, each a square number 11..88 (10 * row + column),\n"
+    "a square as a1..h8 (letter = column, digit = 9 - row) or \"pass\"; a colour that must pass\n"
+    "may also be left out. --first gives the colour that moves first (black by default).\n"
+    "Errors print one line on stderr and exit with code 2.\n";
+
+int UsageError()
+{
+    std::fputs(Usage, stderr);
+    return EXIT_USAGE;
+}
+
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "vantrel-engine: %s\n", message.c_str());
+    return EXIT_USAGE;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Whole decimal number in [low, high], or false.
+bool ParseInt(std::string_view text, int low, int high, int& value)
+{
+    if (text.empty() || text.size() > 6)
+        return false;
+    int v = 0;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9')
+            return false;
+        v = 10 * v + (ch - '0');
+    }
+    if (v < low || v > high)
+        return false;
+    value = v;
+    return true;
+}
+
+// ---- perft -------------------------------------------------------------------------------
+
+int RunPerft(int argc, char** argv)
+{
+    int depth = 0;
+    if (argc != 3)
+        return UsageError();
+    if (!ParseInt(argv[2], 0, 30, depth))
+        return Fail(std::string("perft: DEPTH must be a whole number from 0 to 30, not '") + argv[2] + "'");
+    Position p;
+    ResetPosition(p);
+    p.sideToMove = BLACK;
+    p.opponent = WHITE;
+    p.cursor = -1;
+    const auto start = std::chrono::steady_clock::now();
+    const uint64_t leaves = Perft(p, depth);
+    const double seconds = SecondsSince(start);
+    std::printf("leaves: %llu\nseconds: %.6f\nleaves_per_second: %.0f\n",
+                static_cast<unsigned long long>(leaves), seconds,
+                seconds > 0 ? static_cast<double>(leaves) / seconds : 0.0);
+    return 0;
+}
+
+// ---- search and selfplay -----------------------------------------------------------------
+
+struct Options {
+    int depth = 0;
+    int first = BLACK;
+    std::string moves;
+    bool hasMoves = false;
+};
+
+// Returns -1 when the options parsed, else the exit code (after printing the usage or an error).
+int ParseOptions(int argc, char** argv, bool allowMoves, Options& options)
+{
+    bool hasDepth = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option != "--depth" && option != "--first" && !(allowMoves && option == "--moves"))
+            return UsageError();
+        if (i + 1 >= argc)
+            return UsageError();
+        const std::string_view value = argv[++i];
+        if (option == "--depth") {
+            if (!ParseInt(value, 1, 13, options.depth))
+                return Fail("--depth must be a whole number from 1 to 13, not '" + std::string(value) + "'");
+            hasDepth = true;
+        } else if (option == "--first") {
+            if (value == "black")
+                options.first = BLACK;
+            else if (value == "white")
+                options.first = WHITE;
+            else
+                return Fail("--first must be black or white, not '" + std::string(value) + "'");
+        } else {
+            options.moves = value;
+            options.hasMoves = true;
+        }
+    }
+    if (!hasDepth)
+        return UsageError();
+    return -1;
+}
+
+// One computer turn as the game plays it: the endgame depth rule, then a root search.
+// p has its colours set and NextMove has found its first move.
+struct Turn {
+    int square;
+    int depth;
+    uint64_t nodes;
+    double seconds;
+};
+
+Turn ComputerTurn(Position& p)
+{
+    if (p.empties <= g_endgameEmpties)
+        g_searchDepth.store(g_endgameEmpties, std::memory_order_relaxed);
+    const int depth = g_searchDepth.load(std::memory_order_relaxed);
+    uint64_t nodes = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const int square = SearchCounting(p, depth, WinScore[p.sideToMove], nodes);
+    return {square, depth, nodes, SecondsSince(start)};
+}
+
+int RunSearch(int argc, char** argv)
+{
+    Options options;
+    if (const int code = ParseOptions(argc, argv, true, options); code >= 0)
+        return code;
+    Position p;
+    std::string lastMove;
+    const std::string error = PlayLine(options.moves, options.first, p, lastMove);
+    if (!error.empty())
+        return Fail(error);
+    const int colour = p.sideToMove;
+    g_searchDepth.store(options.depth, std::memory_order_relaxed);
+    if (!SetTurn(p, colour)) {
+        if (!SetTurn(p, 3 - colour))
+            return Fail("the game is over after " + (lastMove.empty() ? std::string("the line") : lastMove));
+        std::printf("side: %s\nmove: pass\nnodes: 0\n", ColourName(colour));
+        return 0;
+    }
+    const Turn turn = ComputerTurn(p);
+    std::printf("side: %s\nmove: %d\nnotation: %s\ndepth: %d\nnodes: %llu\nseconds: %.6f\n"
+                "nodes_per_second: %.0f\n",
+                ColourName(colour), turn.square, SquareName(turn.square).c_str(), turn.depth,
+                static_cast<unsigned long long>(turn.nodes), turn.seconds,
+                turn.seconds > 0 ? static_cast<double>(turn.nodes) / turn.seconds : 0.0);
+    return 0;
+}
+
+// Plays the turn of `colour` as the game thread does; returns 1 when the colour had a move.
+int PlayTurn(Position& game, int colour, int& ply, uint64_t& totalNodes)
+{
+    ++ply;
+    if (!SetTurn(game, colour)) {
+        std::printf("move_%d: %s pass\n", ply, ColourName(colour));
+        return 0;
+    }
+    const Turn turn = ComputerTurn(game);
+    totalNodes += turn.nodes;
+    // The search leaves the cursor where its scan stopped: find the chosen move again.
+    SetTurn(game, colour);
+    while (game.move != turn.square)
+        NextMove(game);
+    PlayMove(game, turn.square);
+    std::printf("move_%d: %s %s (%d) depth %d nodes %llu seconds %.6f\n", ply, ColourName(colour),
+                SquareName(turn.square).c_str(), turn.square, turn.depth,
+                static_cast<unsigned long long>(turn.nodes), turn.seconds);
+    std::fflush(stdout);
+    return 1;
+}
+
+int RunSelfplay(int argc, char** argv)
+{
+    Options options;
+    if (const int code = ParseOptions(argc, argv, false, options); code >= 0)
+        return code;
+    Position game;
+    ResetPosition(game);
+    g_searchDepth.store(options.depth, std::memory_order_relaxed);
+    int noMove[3] = {0, 0, 0};
+    int colour = options.first;
+    int ply = 0;
+    uint64_t nodes = 0;
+    const auto start = std::chrono::steady_clock::now();
+    // Black's turn, then white's, then the end test: the game is over when a black turn and the
+    // white turn after it both find no move.
+    while (true) {
+        if (colour == BLACK) {
+            noMove[BLACK] = !PlayTurn(game, BLACK, ply, nodes);
+            colour = WHITE;
+        }
+        if (colour == WHITE) {
+            noMove[WHITE] = !PlayTurn(game, WHITE, ply, nodes);
+            colour = BLACK;
+        }
+        if (noMove[BLACK] && noMove[WHITE])
+            break;
+    }
+    const double seconds = SecondsSince(start);
+    const int result = GameResult(game);
+    std::printf("result: %s\nblack_discs: %d\nwhite_discs: %d\nnodes: %llu\nseconds: %.6f\n",
+                result == 1 ? "black" : result == 2 ? "white" : "draw", game.discs[BLACK],
+                game.discs[WHITE], static_cast<unsigned long long>(nodes), seconds);
+    return 0;
+}
+
+// ---- bench -------------------------------------------------------------------------------
+
+struct Suite {
+    const char* name;
+    const char* const* lines;
+    size_t count;
+    int depth;
+};
+
+// Searches every position of the suite; prints one line per position and the totals.
+void RunSuite(const Suite& suite, uint64_t& allNodes, double& allSeconds)
+{
+    std::vector<double> times;
+    uint64_t nodes = 0;
+    for (size_t i = 0; i < suite.count; ++i) {
+        Position p = BenchPosition(suite.lines[i]);
+        g_searchDepth.store(suite.depth, std::memory_order_relaxed);
+        uint64_t calls = 0;
+        const auto start = std::chrono::steady_clock::now();
+        const int square = SearchCounting(p, suite.depth, WinScore[p.sideToMove], calls);
+        const double seconds = SecondsSince(start);
+        times.push_back(seconds);
+        nodes += calls;
+        std::printf("%s_%zu: empties %d move %s nodes %llu seconds %.6f\n", suite.name, i + 1,
+                    p.empties, SquareName(square).c_str(), static_cast<unsigned long long>(calls),
+                    seconds);
+        std::fflush(stdout);
+    }
+    double total = 0;
+    for (double t : times)
+        total += t;
+    std::sort(times.begin(), times.end());
+    const size_t n = times.size();
+    const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    std::printf("%s_nodes: %llu\n%s_seconds: %.6f\n%s_nodes_per_second: %.0f\n"
+                "%s_median_seconds: %.6f\n%s_worst_seconds: %.6f\n",
+                suite.name, static_cast<unsigned long long>(nodes), suite.name, total, suite.name,
+                static_cast<double>(nodes) / total, suite.name, median, suite.name, times.back());
+    allNodes += nodes;
+    allSeconds += total;
+}
+
+int RunBench(int argc)
+{
+    if (argc != 2)
+        return UsageError();
+    uint64_t nodes = 0;
+    double seconds = 0;
+    RunSuite({"depth9", MidgameLines, std::size(MidgameLines), 9}, nodes, seconds);
+    RunSuite({"endgame13", EndgameLines, std::size(EndgameLines), g_endgameEmpties}, nodes, seconds);
+    std::printf("nodes: %llu\nseconds: %.6f\nnodes_per_second: %.0f\n",
+                static_cast<unsigned long long>(nodes), seconds, static_cast<double>(nodes) / seconds);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return UsageError();
+    const std::string_view command = argv[1];
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (command == "perft")
+        return RunPerft(argc, argv);
+    if (command == "search")
+        return RunSearch(argc, argv);
+    if (command == "selfplay")
+        return RunSelfplay(argc, argv);
+    if (command == "bench")
+        return RunBench(argc);
+    return UsageError();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Resource identifiers shared by the code and the templates in resources/.
+//
+// Numbers, not names, are what the templates carry, so each identifier is fixed here once. Control
+// ids are unique within their dialog only: 101 is the black group box of the settings dialog and
+// the title line of the About dialog.
+
+// ---- main window: menu template and frame icon, both id 10 ----------------------------------------
+inline constexpr unsigned IDR_MAIN = 10;
+inline constexpr unsigned IDP_MAIN = 10;  // the frame takes menu and icon from the same id
+
+inline constexpr unsigned IDM_GAME = 11;
+inline constexpr unsigned IDM_NEW = 12;
+inline constexpr unsigned IDM_SETTINGS = 14;
+inline constexpr unsigned IDM_HELP = 20;
+inline constexpr unsigned IDM_GENERALHELP = 21;
+inline constexpr unsigned IDM_ABOUT = 22;
+
+// ---- images ------------------------------------------------------------------------------------------
+inline constexpr unsigned IDB_ABOUT = 30;   // the About picture
+inline constexpr unsigned IDP_RESULT = 31;  // the result dialogs' icon
+
+// ---- dialog templates -------------------------------------------------------------------------------
+inline constexpr unsigned IDD_SETTINGS = 100;
+inline constexpr unsigned IDD_ABOUT = 200;
+inline constexpr unsigned IDD_BLACKWINS = 300;
+inline constexpr unsigned IDD_WHITEWINS = 400;
+inline constexpr unsigned IDD_DRAW = 500;
+
+// ---- settings dialog controls -------------------------------------------------------------------------
+inline constexpr unsigned IDC_BLACKGROUP = 101;
+inline constexpr unsigned IDC_WHITEGROUP = 102;
+inline constexpr unsigned IDC_BLACKHUMAN = 103;
+inline constexpr unsigned IDC_BLACKCOMPUTER = 104;
+inline constexpr unsigned IDC_WHITEHUMAN = 105;
+inline constexpr unsigned IDC_WHITECOMPUTER = 106;
+inline constexpr unsigned IDC_STARTERGROUP = 107;
+inline constexpr unsigned IDC_STARTBLACK = 108;
+inline constexpr unsigned IDC_STARTWHITE = 109;
+inline constexpr unsigned IDC_LEVELSPIN = 110;
+inline constexpr unsigned IDC_HELPBUTTON = 111;
+inline constexpr unsigned IDC_FORCEGROUP = 112;
+inline constexpr unsigned IDC_PREDEFINED = 113;
+inline constexpr unsigned IDC_INDIVIDUAL = 114;
+inline constexpr unsigned IDC_DEPTHSPIN = 115;
+inline constexpr unsigned IDC_PONDER = 116;
+inline constexpr unsigned IDC_OPENINGBOOK = 117;
+
+// ---- About dialog controls ------------------------------------------------------------------------------
+inline constexpr unsigned IDC_ABOUTTITLE = 101;
+inline constexpr unsigned IDC_ABOUTWHAT = 102;     // credit line: what the program is
+inline constexpr unsigned IDC_ABOUTPICTURE = 103;
+inline constexpr unsigned IDC_ABOUTHOWTO = 104;    // credit line: how to play
+inline constexpr unsigned IDC_ABOUTYEAR = 105;     // credit line: the year
+
+// ---- result dialog controls ------------------------------------------------------------------------------
+inline constexpr unsigned IDC_RESULTTEXT = 301;
+inline constexpr unsigned IDC_RESULTICON = 302;

@@ -1,0 +1,130 @@
+// The program's resources: the menu, the dialog templates, the pointers and the bitmap.
+//
+// Every table is constant data initialised at compile time, so the platform layer can look a
+// template up from any thread at any moment, even before main. Positions and sizes of dialogs and
+// controls are dialog units measured from the lower left corner of the dialog.
+
+#include "platform/pm.h"
+#include "platform/templates.h"
+#include "resources/ids.h"
+#include "resources/images.h"
+
+namespace {
+
+// ---- menu IDR_MAIN ----------------------------------------------------------------------------------
+
+constexpr MenuItemTemplate kGameMenu[] = {
+    // id            text              style           attribute      items
+    {IDM_NEW,        "~New",           MIS_TEXT,       0,             {}},
+    {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
+    {IDM_SETTINGS,   "Se~ttings",      MIS_TEXT,       0,             {}},
+};
+
+constexpr MenuItemTemplate kHelpMenu[] = {
+    // "~General help" stays disabled: the program has no help, so it never sends a command.
+    {IDM_GENERALHELP, "~General help", MIS_TEXT,       MIA_DISABLED,  {}},
+    {MIT_END,         nullptr,         MIS_SEPARATOR,  MIA_DISABLED,  {}},
+    {IDM_ABOUT,       "~About",        MIS_TEXT,       0,             {}},
+};
+
+constexpr MenuItemTemplate kMenuBar[] = {
+    {IDM_GAME,       "~Game",          MIS_TEXT | MIS_SUBMENU,  0,    kGameMenu},
+    {IDM_HELP,       "~Help",          MIS_TEXT | MIS_SUBMENU,  0,    kHelpMenu},
+};
+
+constexpr MenuTemplate kMenus[] = {
+    {IDR_MAIN, kMenuBar},
+};
+
+// ---- dialogs ----------------------------------------------------------------------------------------
+
+constexpr ULONG kDialogStyle = WS_VISIBLE | WS_CLIPSIBLINGS | WS_SAVEBITS | FS_DLGBORDER;
+constexpr ULONG kDialogFlags = FCF_TITLEBAR | FCF_NOBYTEALIGN;  // a title bar, no system menu
+constexpr ULONG V = WS_VISIBLE;
+constexpr LONG kRed = 0xFF0000;
+constexpr LONG kBlack = 0x000000;
+
+// Template order is the tab order; WS_GROUP starts a group of mutually exclusive radio buttons.
+constexpr DlgControlTemplate kSettingsControls[] = {
+    // id                class          style                                                      x    y    cx   cy   text
+    {IDC_BLACKGROUP,     WC_STATIC,     V | SS_GROUPBOX | WS_GROUP | WS_TABSTOP,                   8,   87,  90,  34,  "Black plays a..."},
+    {IDC_BLACKHUMAN,     WC_BUTTON,     V | BS_AUTORADIOBUTTON,                                    15,  101, 59,  10,  "Human"},
+    {IDC_BLACKCOMPUTER,  WC_BUTTON,     V | BS_AUTORADIOBUTTON,                                    15,  91,  59,  10,  "Computer"},
+    {IDC_WHITEGROUP,     WC_STATIC,     V | SS_GROUPBOX | WS_GROUP,                                8,   47,  90,  34,  "White plays a..."},
+    {IDC_WHITEHUMAN,     WC_BUTTON,     V | BS_AUTORADIOBUTTON | WS_TABSTOP,                       15,  61,  47,  10,  "Human"},
+    {IDC_WHITECOMPUTER,  WC_BUTTON,     V | BS_AUTORADIOBUTTON,                                    15,  51,  59,  10,  "Computer"},
+    {IDC_STARTERGROUP,   WC_STATIC,     V | SS_GROUPBOX | WS_GROUP,                                8,   7,   90,  34,  "The starter is..."},
+    {IDC_STARTBLACK,     WC_BUTTON,     V | BS_AUTORADIOBUTTON | WS_TABSTOP,                       15,  21,  39,  10,  "Black"},
+    {IDC_STARTWHITE,     WC_BUTTON,     V | BS_AUTORADIOBUTTON,                                    15,  11,  39,  10,  "White"},
+    {IDC_FORCEGROUP,     WC_STATIC,     V | SS_GROUPBOX | WS_GROUP,                                120, 31,  171, 90,  "Computation force..."},
+    {IDC_PREDEFINED,     WC_BUTTON,     V | BS_AUTORADIOBUTTON | WS_TABSTOP,                       126, 98,  62,  10,  "Predefined:"},
+    {IDC_INDIVIDUAL,     WC_BUTTON,     V | BS_AUTORADIOBUTTON | WS_TABSTOP,                       126, 80,  113, 10,  "Individual search depth:"},
+    {IDC_DEPTHSPIN,      WC_SPINBUTTON, V | SPBS_MASTER | SPBS_READONLY | WS_TABSTOP,              244, 81,  33,  12,  nullptr},
+    {IDC_LEVELSPIN,      WC_SPINBUTTON, V | SPBS_MASTER | SPBS_READONLY | WS_TABSTOP,              193, 98,  84,  12,  nullptr},
+    {IDC_PONDER,         WC_BUTTON,     V | BS_AUTOCHECKBOX | WS_TABSTOP,                          127, 50,  124, 10,  "Think on opponents time."},
+    {IDC_OPENINGBOOK,    WC_BUTTON,     V | BS_AUTOCHECKBOX | WS_TABSTOP | WS_DISABLED,            127, 35,  96,  10,  "Use opening book."},
+    {DID_OK,             WC_BUTTON,     V | BS_PUSHBUTTON | BS_DEFAULT | WS_GROUP | WS_TABSTOP,    131, 8,   40,  14,  "~Ok"},
+    {DID_CANCEL,         WC_BUTTON,     V | BS_PUSHBUTTON | WS_TABSTOP,                            187, 8,   40,  14,  "~Cancel"},
+    {IDC_HELPBUTTON,     WC_BUTTON,     V | BS_PUSHBUTTON | BS_HELP | WS_TABSTOP | WS_DISABLED,    243, 8,   40,  14,  "~Help"},
+};
+
+constexpr DlgControlTemplate kAboutControls[] = {
+    // id                class      style                           x    y    cx   cy   text                              resource   colour  font
+    {IDC_ABOUTTITLE,     WC_STATIC, V | SS_TEXT | WS_GROUP,         34,  102, 110, 18,  "Vantrel V.0.92",                 0,         kRed,   "16.Helv"},
+    {IDC_ABOUTWHAT,      WC_STATIC, V | SS_TEXT | WS_GROUP,         40,  92,  120, 8,   "A game of Reversi",              0,         kBlack, "8.Helv"},
+    {IDC_ABOUTPICTURE,   WC_STATIC, V | SS_BITMAP | WS_GROUP,       65,  35,  20,  16,  nullptr,                          IDB_ABOUT},
+    {IDC_ABOUTHOWTO,     WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   25,  156, 10,  "Double-click a square to move.", 0,         kBlack, "10.Helv"},
+    {IDC_ABOUTYEAR,      WC_STATIC, V | SS_TEXT | WS_GROUP,         70,  17,  60,  8,   "2026",                           0,         kBlack, "8.Helv"},
+    {DID_OK,             WC_BUTTON, V | BS_PUSHBUTTON | WS_TABSTOP, 67,  2,   40,  14,  "~Ok"},
+};
+
+// The three result dialogs differ only in their text and its width; the icon sits above the text.
+constexpr DlgControlTemplate kBlackWinsControls[] = {
+    {DID_OK,             WC_BUTTON, V | BS_PUSHBUTTON | WS_TABSTOP, 81,  4,   40,  14,  "~Ok"},
+    {IDC_RESULTTEXT,     WC_STATIC, V | SS_TEXT | WS_GROUP,         18,  32,  164, 8,   "The player of black has won the game."},
+    {IDC_RESULTICON,     WC_STATIC, V | SS_ICON | WS_GROUP,         90,  56,  20,  16,  nullptr, IDP_RESULT},
+};
+constexpr DlgControlTemplate kWhiteWinsControls[] = {
+    {DID_OK,             WC_BUTTON, V | BS_PUSHBUTTON | WS_TABSTOP, 81,  4,   40,  14,  "~Ok"},
+    {IDC_RESULTTEXT,     WC_STATIC, V | SS_TEXT | WS_GROUP,         18,  32,  164, 8,   "The player of white has won the game."},
+    {IDC_RESULTICON,     WC_STATIC, V | SS_ICON | WS_GROUP,         90,  56,  20,  16,  nullptr, IDP_RESULT},
+};
+constexpr DlgControlTemplate kDrawControls[] = {
+    {DID_OK,             WC_BUTTON, V | BS_PUSHBUTTON | WS_TABSTOP, 81,  4,   40,  14,  "~Ok"},
+    {IDC_RESULTTEXT,     WC_STATIC, V | SS_TEXT | WS_GROUP,         33,  32,  132, 8,   "The game has ended in a draw!"},
+    {IDC_RESULTICON,     WC_STATIC, V | SS_ICON | WS_GROUP,         90,  56,  20,  16,  nullptr, IDP_RESULT},
+};
+
+constexpr DlgTemplate kDialogs[] = {
+    // id              title             style          flags          x  y  cx   cy   controls
+    {IDD_SETTINGS,     "Settings...",    kDialogStyle,  kDialogFlags,  0, 0, 301, 131, kSettingsControls},
+    {IDD_ABOUT,        "About",          kDialogStyle,  kDialogFlags,  0, 0, 170, 129, kAboutControls},
+    {IDD_BLACKWINS,    "Black has won!", kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kBlackWinsControls},
+    {IDD_WHITEWINS,    "White has won!", kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kWhiteWinsControls},
+    {IDD_DRAW,         "It's a draw!",   kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kDrawControls},
+};
+
+// ---- pointers and bitmaps -----------------------------------------------------------------------
+
+constexpr ImageTemplate kBoardIcon[] = {
+    {kIconSmall, kIconSmall, g_boardIcon32.data()},
+    {kIconLarge, kIconLarge, g_boardIcon40.data()},
+};
+
+constexpr ImageTemplate kWarningIcon[] = {
+    {kIconSmall, kIconSmall, g_warningIcon32.data()},
+    {kIconLarge, kIconLarge, g_warningIcon40.data()},
+};
+
+constexpr PointerTemplate kPointers[] = {
+    {IDP_MAIN,   kBoardIcon},
+    {IDP_RESULT, kWarningIcon},
+};
+
+constexpr BitmapTemplate kBitmaps[] = {
+    {IDB_ABOUT,  {kAboutPictureWidth, kAboutPictureHeight, g_aboutPicture.data()}},
+};
+
+}  // namespace
+
+constinit const ResourceTable g_moduleResources = {kMenus, kDialogs, kPointers, kBitmaps};

@@ -1,0 +1,97 @@
+// The settings record and its profile entry (game/settings.cpp).
+
+#include "game/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/pm.h"
+#include "tests/game/temp_config_home.h"
+
+// Shown by failing expectations.
+void PrintTo(const Settings& s, std::ostream* out)
+{
+    *out << "{" << s.blackPlayer << ", " << s.whitePlayer << ", " << s.starter << ", " << s.usePredefinedLevel
+         << ", " << s.searchDepth << ", " << s.thinkOnOpponentsTime << ", " << s.useOpeningBook << "}";
+}
+
+namespace {
+
+void StoreEntry(const std::vector<unsigned char>& bytes)
+{
+    ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, "Vantrel", "SETTINGS", bytes.data(),
+                                    static_cast<ULONG>(bytes.size())));
+}
+
+std::vector<unsigned char> StoredEntry()
+{
+    std::vector<unsigned char> bytes(64);
+    ULONG length = 64;
+    EXPECT_TRUE(PrfQueryProfileData(HINI_USERPROFILE, "Vantrel", "SETTINGS", bytes.data(), &length));
+    bytes.resize(length);
+    return bytes;
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_settings = kDefaultSettings; }
+    void TearDown() override { g_settings = kDefaultSettings; }
+    TempConfigHome home_;
+};
+
+TEST_F(SettingsTest, FirstRunKeepsTheDefaults)
+{
+    LoadSettings();
+    // Computer plays black, a human plays white and begins, "Expert" at depth 9, pondering on.
+    EXPECT_EQ(g_settings, (Settings{COMPUTER, HUMAN, 2, 1, 9, 1, 0}));
+}
+
+TEST_F(SettingsTest, DefaultsAreWrittenAsTwentyEightLittleEndianBytes)
+{
+    SaveSettings();
+    EXPECT_EQ(StoredEntry(), (std::vector<unsigned char>{1, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0,
+                                                          9, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(SettingsTest, EveryFieldSurvivesSaveAndLoad)
+{
+    // Values outside the codes too: they are taken as stored, sign and high bytes included.
+    const Settings stored{HUMAN, COMPUTER, 1, 0, -7, 0x12345678, -1};
+    g_settings = stored;
+    SaveSettings();
+    EXPECT_EQ(StoredEntry(), (std::vector<unsigned char>{2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,
+                                                          0xf9, 0xff, 0xff, 0xff, 0x78, 0x56, 0x34, 0x12,
+                                                          0xff, 0xff, 0xff, 0xff}));
+    g_settings = kDefaultSettings;
+    LoadSettings();
+    EXPECT_EQ(g_settings, stored);
+}
+
+TEST_F(SettingsTest, EntryOfOtherLengthsReplacesOnlyTheBytesItHas)
+{
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> entry;
+        Settings expected;
+    };
+    std::vector<unsigned char> longer;
+    for (int field = 0; field < 10; ++field)
+        longer.insert(longer.end(), {static_cast<unsigned char>(field + 1), 0, 0, 0});
+    const Case cases[] = {
+        {"empty", {}, kDefaultSettings},
+        {"players and starter only", {2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}, {HUMAN, COMPUTER, 1, 1, 9, 1, 0}},
+        // Byte 17 is the second byte of searchDepth: its low byte comes from the entry, the rest stays.
+        {"cut inside a field", {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 4, 1}, {1, 1, 1, 0, 0x104, 1, 0}},
+        {"longer than the record", longer, {1, 2, 3, 4, 5, 6, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_settings = kDefaultSettings;
+        StoreEntry(c.entry);
+        LoadSettings();
+        EXPECT_EQ(g_settings, c.expected);
+    }
+}
+
+}  // namespace

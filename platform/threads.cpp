@@ -7,7 +7,9 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -120,7 +122,10 @@ APIRET DosCreateThread(PTID tid, PFNTHREAD pfn, uintptr_t arg, ULONG /*flags*/, 
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
-    pthread_attr_setstacksize(&attr, stackSize);
+    // Below the system's minimum the request would be refused and the thread would silently get
+    // the default 8 MiB; the minimum is the closest stack to what was asked for.
+    if (stackSize != 0)
+        pthread_attr_setstacksize(&attr, std::max<size_t>(stackSize, PTHREAD_STACK_MIN));
     pthread_t handle;
     auto* param = new std::shared_ptr<ThreadRecord>(record);
     const int rc = pthread_create(&handle, &attr, ThreadEntry, param);

@@ -1,0 +1,259 @@
+// The board view (ui/board_view.cpp), painted into a client window's backing image by the
+// platform core, without a front.
+
+#include "ui/board_view.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <thread>
+
+#include "game/game.h"
+#include "platform/pm.h"
+#include "platform/testing.h"
+#include "rules/position.h"
+
+namespace {
+
+using platform::testing::Pixel;
+
+constexpr uint32_t kGray = 0x808080;       // CLR_DARKGRAY
+constexpr uint32_t kGreen = 0x008000;      // CLR_DARKGREEN
+constexpr uint32_t kLine = 0x000000;       // CLR_DEFAULT
+constexpr uint32_t kBlackDisc = 0x000000;  // CLR_BLACK
+constexpr uint32_t kWhiteDisc = 0xFFFFFF;  // CLR_WHITE
+constexpr uint32_t kMarker = 0xFF0000;     // CLR_RED, drawn by the test only
+
+MRESULT ClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDefWindowProc(hwnd, msg, mp1, mp2); }
+
+class BoardViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        hab_ = WinInitialize(0);
+        WinCreateMsgQueue(hab_, 0);
+        ASSERT_TRUE(WinRegisterClass(hab_, "BOARD_TEST", ClientProc, CS_SIZEREDRAW, 0));
+        ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
+        frame_ = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "BOARD_TEST", "Board", 4, 0, 10, &client_);
+        ASSERT_NE(frame_, NULLHANDLE);
+        SetPosition([](Position& p) { ResetPosition(p); });
+    }
+
+    void TearDown() override
+    {
+        WinDestroyWindow(frame_);
+        platform::testing::DiscardMessages();
+    }
+
+    // Without a front the client is as large as its frame.
+    void SetClientSize(LONG cx, LONG cy)
+    {
+        ASSERT_TRUE(WinSetWindowPos(frame_, HWND_TOP, 50, 50, cx, cy, SWP_SIZE | SWP_MOVE | SWP_SHOW));
+        RECTL rect{};
+        WinQueryWindowRect(client_, &rect);
+        ASSERT_EQ(rect.xRight, cx);
+        ASSERT_EQ(rect.yTop, cy);
+    }
+
+    template <class Change>
+    static void SetPosition(Change change)
+    {
+        std::lock_guard lock(g_gameMutex);
+        change(g_game);
+    }
+
+    static std::array<int32_t, 4> Rect(int j)
+    {
+        std::lock_guard lock(g_squareRectsMutex);
+        const SquareRect& r = g_squareRects[j];
+        return {r.xLeft, r.yBottom, r.xRight, r.yTop};
+    }
+
+    void Mark(const RECTL& rect)
+    {
+        const HPS hps = WinGetPS(client_);
+        WinFillRect(hps, &rect, CLR_RED);
+        WinReleasePS(hps);
+    }
+
+    HAB hab_ = 0;
+    HWND frame_ = NULLHANDLE;
+    HWND client_ = NULLHANDLE;
+};
+
+TEST_F(BoardViewTest, GeometryFollowsTheClientSizeWithTruncation)
+{
+    struct Case {
+        LONG cx, cy;
+        std::array<int32_t, 4> rect0, rect7, rect63;
+    };
+    const Case cases[] = {
+        // s = 40, x0 = 140, y0 = 40: the longer side gets the wider margins.
+        {600, 400, {140, 40, 180, 80}, {420, 40, 460, 80}, {420, 320, 460, 360}},
+        // s = 30, x0 = 258 - 120 = 138, y0 = 30: odd and non-multiple sizes truncate.
+        {517, 300, {138, 30, 168, 60}, {348, 30, 378, 60}, {348, 240, 378, 270}},
+        // Taller than wide: s = 30, x0 = 154 - 120 = 34, y0 = 250 - 120 = 130.
+        {309, 500, {34, 130, 64, 160}, {244, 130, 274, 160}, {244, 340, 274, 370}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cx << " x " << c.cy);
+        SetClientSize(c.cx, c.cy);
+        PaintBoard(client_, 1);
+        EXPECT_EQ(Rect(0), c.rect0);
+        EXPECT_EQ(Rect(7), c.rect7);
+        EXPECT_EQ(Rect(63), c.rect63);
+        // Neighbours share their edges.
+        EXPECT_EQ(Rect(1)[0], Rect(0)[2]);
+        EXPECT_EQ(Rect(8)[1], Rect(0)[3]);
+    }
+    // Board row 1 is at the bottom, column 1 at the left.
+    EXPECT_EQ(SquareOfRect[0], 11);
+    EXPECT_EQ(SquareOfRect[7], 18);
+    EXPECT_EQ(SquareOfRect[8], 21);
+    EXPECT_EQ(SquareOfRect[63], 88);
+}
+
+TEST_F(BoardViewTest, FullPaintDrawsBackgroundBoardGridAndDiscsInTheirColours)
+{
+    SetClientSize(600, 400);
+    PaintBoard(client_, 1);
+    // Square 44 (black) is rectangle 27 = (260, 160)-(300, 200); 45 (white) is rectangle 28.
+    struct Point {
+        const char* what;
+        LONG x, y;
+        uint32_t colour;
+    };
+    const Point points[] = {
+        {"margin", 10, 10, kGray},
+        {"margin left of the board", 139, 60, kGray},
+        {"inside an empty square", 160, 60, kGreen},
+        {"just inside the board's corner", 141, 41, kGreen},
+        {"left border line", 140, 60, kLine},
+        {"bottom border line", 160, 40, kLine},
+        {"line between squares 11 and 12", 180, 60, kLine},
+        {"line between rows 1 and 2", 160, 80, kLine},
+        {"right border, one pixel outside the green fill", 460, 60, kLine},
+        {"top border", 200, 360, kLine},
+        {"right of the right border", 461, 60, kGray},
+        {"black disc's centre", 280, 180, kBlackDisc},
+        {"white disc's centre", 320, 180, kWhiteDisc},
+        {"white disc's left edge, inset 4", 304, 180, kWhiteDisc},
+        {"inside the inset", 303, 180, kGreen},
+        {"white disc's right edge", 336, 180, kWhiteDisc},
+        {"white disc's top edge", 320, 196, kWhiteDisc},
+        {"outside the circle at the box's corner", 305, 165, kGreen},
+    };
+    for (const Point& p : points)
+        EXPECT_EQ(Pixel(client_, p.x, p.y), p.colour) << p.what << " (" << p.x << ", " << p.y << ")";
+}
+
+TEST_F(BoardViewTest, DiscsOnlyPaintDrawsNewDiscsAndErasesNothing)
+{
+    SetClientSize(600, 400);
+    PaintBoard(client_, 1);
+    // Marks in an empty square, on a grid line and in the margin must survive the disc pass.
+    Mark({145, 45, 150, 50});  // square 11
+    Mark({179, 100, 182, 102}); // the line between columns 1 and 2
+    Mark({5, 5, 10, 10});      // margin
+    SetPosition([](Position& p) { p.board[18] = WHITE; p.board[44] = WHITE; });
+
+    PaintBoard(client_, 0);
+    EXPECT_EQ(Pixel(client_, 147, 47), kMarker);
+    EXPECT_EQ(Pixel(client_, 180, 101), kMarker);
+    EXPECT_EQ(Pixel(client_, 7, 7), kMarker);
+    EXPECT_EQ(Pixel(client_, 440, 60), kWhiteDisc) << "the new disc in square 18";
+    EXPECT_EQ(Pixel(client_, 280, 180), kWhiteDisc) << "square 44, turned over";
+    EXPECT_EQ(Pixel(client_, 160, 60), kGreen);
+
+    // A full paint starts again from scratch.
+    SetPosition([](Position& p) { ResetPosition(p); });
+    PaintBoard(client_, 1);
+    EXPECT_EQ(Pixel(client_, 147, 47), kGreen);
+    EXPECT_EQ(Pixel(client_, 440, 60), kGreen) << "a disc of the previous game";
+    EXPECT_EQ(Pixel(client_, 7, 7), kGray);
+}
+
+TEST_F(BoardViewTest, LargeSquaresGetDiscsWithRoundedCorners)
+{
+    // s = 120: the inset box is 112 wide, more than the 90-pixel rounding, so its sides are straight.
+    SetClientSize(1200, 1200);
+    PaintBoard(client_, 1);
+    // Square 44 (black) is rectangle 27; x0 = y0 = 600 - 4 · 120 = 120.
+    const auto r = Rect(27);
+    ASSERT_EQ(r, (std::array<int32_t, 4>{480, 480, 600, 600}));
+    EXPECT_EQ(Pixel(client_, 484, 540), kBlackDisc) << "a straight side at the inset";
+    EXPECT_EQ(Pixel(client_, 540, 484), kBlackDisc);
+    EXPECT_EQ(Pixel(client_, 485, 485), kGreen) << "the corner is rounded";
+}
+
+TEST_F(BoardViewTest, HitTestFindsOnlyPointsStrictlyInsideASquare)
+{
+    SetClientSize(600, 400);
+    PaintBoard(client_, 1);
+    struct Hit {
+        SHORT x, y;
+        int square;
+    };
+    const Hit hits[] = {
+        {160, 60, 11}, {141, 41, 11}, {179, 79, 11}, {181, 60, 12}, {440, 60, 18}, {160, 100, 21},
+        {459, 359, 88},
+        {180, 60, 0},  // vertical grid line
+        {160, 80, 0},  // horizontal grid line
+        {180, 80, 0},  // crossing
+        {140, 60, 0},  // outer border, left
+        {160, 40, 0},  // outer border, bottom
+        {460, 60, 0},  // outer border, right
+        {300, 360, 0}, // outer border, top
+        {100, 60, 0},  // margin
+        {300, 380, 0}, // margin above
+        {-1, -1, 0},   {-32768, 32767, 0},
+    };
+    for (const Hit& h : hits)
+        EXPECT_EQ(SquareAtPoint(h.x, h.y), h.square) << "(" << h.x << ", " << h.y << ")";
+}
+
+TEST_F(BoardViewTest, ClientUnderTenPixelsHasNoSquareAnywhere)
+{
+    for (const auto& [cx, cy] : {std::pair<LONG, LONG>{9, 300}, {300, 9}, {0, 0}}) {
+        SCOPED_TRACE(testing::Message() << cx << " x " << cy);
+        SetClientSize(600, 400);
+        PaintBoard(client_, 1);
+        SetClientSize(cx, cy);
+        PaintBoard(client_, 1);
+        EXPECT_EQ(Rect(0), (std::array<int32_t, 4>{cx / 2, cy / 2, cx / 2, cy / 2}));
+        EXPECT_EQ(Rect(63), Rect(0));
+        int found = 0;
+        for (SHORT x = -1; x <= cx; ++x)
+            for (SHORT y = -1; y <= cy; ++y)
+                found += SquareAtPoint(x, y) != 0;
+        EXPECT_EQ(found, 0);
+    }
+}
+
+TEST_F(BoardViewTest, PaintsOnTwoThreadsAndTheHitTestDoNotRace)
+{
+    // The game thread plays moves and paints discs while the UI thread repaints in full and hit
+    // tests; under ThreadSanitizer any unguarded access to the board or the rectangles shows.
+    SetClientSize(600, 400);
+    std::atomic<bool> done{false};
+    std::thread game([&] {
+        for (int i = 0; i < 200; ++i) {
+            SetPosition([i](Position& p) { p.board[11 + (i % 8)] = (i / 8) % 2 ? BLACK : WHITE; });
+            PaintBoard(client_, 0);
+        }
+        done = true;
+    });
+    int hits = 0;
+    while (!done) {
+        PaintBoard(client_, 1);
+        hits += SquareAtPoint(160, 60) == 11;
+    }
+    game.join();
+    EXPECT_GT(hits, 0);
+    // Whatever the interleaving, the last paint shows the last position.
+    PaintBoard(client_, 0);
+    EXPECT_EQ(Pixel(client_, 160 + 7 * 40, 60), (199 / 8) % 2 ? kBlackDisc : kWhiteDisc);
+}
+
+}  // namespace

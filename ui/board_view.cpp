@@ -1,0 +1,105 @@
+#include "ui/board_view.h"
+
+#include <algorithm>
+
+#include "game/game.h"
+#include "rules/position.h"
+
+SquareRect g_squareRects[64] = {};
+std::mutex g_squareRectsMutex;
+
+// clang-format off
+const int8_t SquareOfRect[64] = {
+    11, 12, 13, 14, 15, 16, 17, 18,
+    21, 22, 23, 24, 25, 26, 27, 28,
+    31, 32, 33, 34, 35, 36, 37, 38,
+    41, 42, 43, 44, 45, 46, 47, 48,
+    51, 52, 53, 54, 55, 56, 57, 58,
+    61, 62, 63, 64, 65, 66, 67, 68,
+    71, 72, 73, 74, 75, 76, 77, 78,
+    81, 82, 83, 84, 85, 86, 87, 88,
+};
+// clang-format on
+
+namespace {
+
+// Whole paints are serialised. Without this, a full paint on the UI thread that copied the board
+// just before a move could erase the disc that the game thread's discs-only paint had just drawn
+// for that move, and leave the board wrong until the next move.
+std::mutex g_paintMutex;
+
+constexpr int kDiscInset = 4;
+constexpr LONG kDiscRounding = 90;  // a circle up to a 90-pixel disc, rounded corners beyond
+
+}  // namespace
+
+void PaintBoard(HWND hwnd, int full)
+{
+    std::lock_guard paintLock(g_paintMutex);
+    const HPS hps = WinGetPS(hwnd);
+
+    RECTL client{};
+    WinQueryWindowRect(hwnd, &client);
+    const auto width = static_cast<uint32_t>(client.xRight - client.xLeft);
+    const auto height = static_cast<uint32_t>(client.yTop - client.yBottom);
+    const uint32_t s = std::min(width, height) / 10;
+    // W / 2 ≥ 5s, so the corner is never negative.
+    const auto x0 = static_cast<int32_t>(width / 2 - 4 * s);
+    const auto y0 = static_cast<int32_t>(height / 2 - 4 * s);
+    const auto size = static_cast<int32_t>(s);
+
+    SquareRect rects[64];
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+            rects[8 * r + c] = {x0 + c * size, y0 + r * size, x0 + (c + 1) * size, y0 + (r + 1) * size};
+    {
+        std::lock_guard lock(g_squareRectsMutex);
+        std::copy(std::begin(rects), std::end(rects), g_squareRects);
+    }
+
+    uint8_t board[100];
+    {
+        std::lock_guard lock(g_gameMutex);
+        std::copy(std::begin(g_game.board), std::end(g_game.board), board);
+    }
+
+    if (full == 1) {
+        WinFillRect(hps, &client, CLR_DARKGRAY);
+        const RECTL boardRect{rects[0].xLeft, rects[0].yBottom, rects[63].xRight, rects[63].yTop};
+        WinFillRect(hps, &boardRect, CLR_DARKGREEN);
+        // The outlines use the presentation space's default colour. Shared edges are drawn twice
+        // in the same place, so the grid is single lines; the right and top ones lie one pixel
+        // outside the green fill, which excludes its right and top edges.
+        for (const SquareRect& rect : rects) {
+            const POINTL from{rect.xLeft, rect.yBottom};
+            const POINTL to{rect.xRight, rect.yTop};
+            GpiMove(hps, &from);
+            GpiBox(hps, DRO_OUTLINE, &to, 0, 0);
+        }
+    }
+
+    for (int j = 0; j < 64; ++j) {
+        const uint8_t cell = board[SquareOfRect[j]];
+        if (cell != BLACK && cell != WHITE)
+            continue;  // never erase: a discs-only paint draws over the old picture
+        const POINTL from{rects[j].xLeft + kDiscInset, rects[j].yBottom + kDiscInset};
+        const POINTL to{rects[j].xRight - kDiscInset, rects[j].yTop - kDiscInset};
+        GpiMove(hps, &from);
+        GpiSetColor(hps, cell == BLACK ? CLR_BLACK : CLR_WHITE);
+        GpiBox(hps, DRO_OUTLINEFILL, &to, kDiscRounding, kDiscRounding);
+    }
+
+    GpiSetColor(hps, CLR_DEFAULT);
+    WinReleasePS(hps);
+}
+
+int SquareAtPoint(SHORT x, SHORT y)
+{
+    std::lock_guard lock(g_squareRectsMutex);
+    for (int j = 0; j < 64; ++j) {
+        const SquareRect& r = g_squareRects[j];
+        if (r.xLeft < x && x < r.xRight && r.yBottom < y && y < r.yTop)
+            return SquareOfRect[j];
+    }
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The board view: draws g_game into the client window and maps a point back to a square.
+//
+// Every paint recomputes the geometry from the client's current size: the square size is a tenth
+// of the shorter side, so at least one square of margin stays on each side, and the 8 × 8 board is
+// centred. Screen row 0 (the bottom) shows board row 1, screen column 0 (the left) board column 1.
+
+#include <cstdint>
+#include <mutex>
+
+#include "platform/pm.h"
+
+// One screen rectangle, laid out as a RECTL.
+struct SquareRect {
+    int32_t xLeft;
+    int32_t yBottom;
+    int32_t xRight;
+    int32_t yTop;
+};
+
+// The rectangles of the most recent paint, j = 8 · screen row + screen column; all zero before
+// the first paint. Paints on the UI thread and on the game thread rewrite it and the hit test
+// reads it, so every access holds g_squareRectsMutex.
+extern SquareRect g_squareRects[64];
+extern std::mutex g_squareRectsMutex;
+
+// The board square drawn in rectangle j: 10 · (r + 1) + (c + 1).
+extern const int8_t SquareOfRect[64];
+
+// full = 1: background, board, grid and discs; any other value: discs only, drawn over the old
+// picture without erasing anything (a square never becomes empty again during a game).
+void PaintBoard(HWND hwnd, int full);
+
+// The square (11..88) whose rectangle holds the point strictly inside, or 0: grid lines, the
+// board's outer border and the margin belong to no square.
+int SquareAtPoint(SHORT x, SHORT y);

@@ -1,0 +1,208 @@
+// The game thread: set-up, the turns of both colours, the human wait, playing a move, the result.
+
+#include "game/game_thread.h"
+
+#include <mutex>
+
+#include "engine/search.h"
+#include "game/game.h"
+#include "game/game_view.h"
+#include "game/ponder.h"
+#include "game/settings.h"
+#include "resources/ids.h"
+#include "rules/moves.h"
+#include "rules/position.h"
+
+std::atomic<TID> g_gameThread{0};
+HWND g_clientWindow = NULLHANDLE;
+std::atomic<int32_t> g_awaitingHumanMove{0};
+std::atomic<int32_t> g_humanMove{0};
+GameView g_gameView;
+
+namespace {
+
+// What one game copies of the settings when it starts. A damaged profile can hold any number, so
+// codes the dialog never stores are read as the defaults and the depth is kept within 1..10:
+// an unknown player kind would otherwise never choose a move, and a depth below 1 would make
+// the search return a score in place of a square.
+struct GameSetup {
+    int32_t player[3];  // by colour: COMPUTER or HUMAN
+    int32_t starter;
+    int32_t thinkOnOpponentsTime;
+    int32_t searchDepth;
+};
+
+int32_t Valid(int32_t value, int32_t fallback)
+{
+    return value == 1 || value == 2 ? value : fallback;
+}
+
+GameSetup CopySettings()
+{
+    const Settings& defaults = kDefaultSettings;
+    std::lock_guard lock(g_settingsMutex);
+    GameSetup setup;
+    setup.player[0] = 0;
+    setup.player[BLACK] = Valid(g_settings.blackPlayer, defaults.blackPlayer);
+    setup.player[WHITE] = Valid(g_settings.whitePlayer, defaults.whitePlayer);
+    setup.starter = Valid(g_settings.starter, defaults.starter);
+    setup.thinkOnOpponentsTime = g_settings.thinkOnOpponentsTime;
+    setup.searchDepth = g_settings.searchDepth < 1 ? 1 : g_settings.searchDepth > 10 ? 10 : g_settings.searchDepth;
+    return setup;
+}
+
+// The game thread's registration and queue, given back however the thread ends.
+struct MessageQueue {
+    HAB hab = WinInitialize(0);
+    HMQ hmq = WinCreateMsgQueue(hab, 0);
+    ~MessageQueue()
+    {
+        WinDestroyMsgQueue(hmq);
+        WinTerminate(hab);
+    }
+};
+
+class Game {
+public:
+    explicit Game(HWND clientWindow) : clientWindow_(clientWindow), setup_(CopySettings()) {}
+
+    void Run()
+    {
+        g_ponderCount.store(0);
+        g_searchDepth.store(setup_.searchDepth);
+        {
+            std::lock_guard lock(g_gameMutex);
+            ResetPosition(g_game);
+        }
+        g_gameView.paintBoard(clientWindow_, 1);
+
+        int colour = setup_.starter;
+        for (;;) {
+            if (colour == BLACK) {
+                Turn(BLACK);
+                colour = WHITE;
+            }
+            if (colour == WHITE) {
+                Turn(WHITE);
+                colour = BLACK;
+            }
+            if (noMove_[BLACK] && noMove_[WHITE])
+                break;
+        }
+
+        const int result = GameResult(g_game);
+        const ULONG dialog = result == 1 ? IDD_BLACKWINS : result == 2 ? IDD_WHITEWINS : IDD_DRAW;
+        WinDlgBox(HWND_DESKTOP, clientWindow_, g_gameView.resultDialogProc, 0, dialog, nullptr);
+    }
+
+private:
+    void Turn(int colour)
+    {
+        g_game.sideToMove = static_cast<int8_t>(colour);
+        g_game.opponent = static_cast<int8_t>(3 - colour);
+        g_game.cursor = -1;
+        if (!NextMove(g_game)) {
+            noMove_[colour] = 1;
+            return;
+        }
+        noMove_[colour] = 0;
+
+        int32_t chosenMove = 0;
+        if (setup_.player[colour] == COMPUTER) {
+            if (g_ponderCount.load() > 0)
+                chosenMove = TakePonderedReply(lastHumanMove_);
+            // No slot answered the move (the worker was stopped): search as without pondering.
+            if (chosenMove == 0) {
+                ApplyEndgameDepth();
+                chosenMove = Search(g_game, g_searchDepth.load(std::memory_order_relaxed), WinScore[colour]);
+            }
+        } else {
+            if (setup_.player[BLACK] != setup_.player[WHITE] && setup_.thinkOnOpponentsTime == 1)
+                StartPondering();
+            chosenMove = WaitForHumanMove();
+            lastHumanMove_ = chosenMove;
+            if (g_ponderCount.load() > 0)
+                StopOtherWorkers(lastHumanMove_);
+        }
+        Play(chosenMove);
+    }
+
+    // Polls the square that the board view reports until it is a legal move of the side to move.
+    int32_t WaitForHumanMove()
+    {
+        g_humanMove.store(0);
+        g_awaitingHumanMove.store(1);
+        for (;;) {
+            DosSleep(HUMAN_POLL_MS);
+            const int32_t m = g_humanMove.load();
+            g_game.cursor = -1;
+            for (int i = 0; i < 64; ++i) {
+                NextMove(g_game);
+                if (g_game.move == m) {
+                    g_awaitingHumanMove.store(0);
+                    return m;
+                }
+            }
+        }
+    }
+
+    // Finds the move again, which sets its flipping directions, and plays it. The scan stops when
+    // the legal moves are exhausted: a square that is not among them would otherwise loop for
+    // ever, so the first legal move is played instead.
+    void Play(int32_t chosenMove)
+    {
+        g_game.cursor = -1;
+        bool found = false;
+        while (NextMove(g_game)) {
+            if (g_game.move == chosenMove) {
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            g_game.cursor = -1;
+            NextMove(g_game);
+            chosenMove = g_game.move;
+        }
+        {
+            std::lock_guard lock(g_gameMutex);
+            PlayMove(g_game, chosenMove);
+        }
+        g_gameView.paintBoard(clientWindow_, 0);
+    }
+
+    const HWND clientWindow_;
+    const GameSetup setup_;
+    int noMove_[3] = {0, 0, 0};
+    int32_t lastHumanMove_ = 0;
+};
+
+}  // namespace
+
+void ApplyEndgameDepth()
+{
+    if (g_game.empties <= g_endgameEmpties)
+        g_searchDepth.store(g_endgameEmpties);
+}
+
+void GameThread(uintptr_t clientWindow)
+{
+    MessageQueue queue;
+    Game(static_cast<HWND>(clientWindow)).Run();
+}
+
+// Stops the running game first and its workers second: once the game thread has ended, nothing
+// adds to the table of workers any more, and the game thread never sees a stopped worker's
+// missing reply. A stopped thread takes no further step, so nothing of the old game touches the
+// position, the search depth, the hand-over or the window after the new game thread has started.
+void StartNewGame()
+{
+    const TID old = g_gameThread.load();
+    if (old != 0)
+        DosKillThread(old);
+    StopAllWorkers();
+
+    TID tid = 0;
+    DosCreateThread(&tid, GameThread, static_cast<uintptr_t>(g_clientWindow), 0, SEARCH_STACK_SIZE);
+    g_gameThread.store(tid);
+}

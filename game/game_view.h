@@ -1,0 +1,13 @@
+#pragma once
+// What the game thread needs of the user interface: painting the board into the client window,
+// and the procedure of the result dialogs. The shell fills it in when it creates the window, so
+// that game control does not depend on the user interface's code.
+
+#include "platform/pm.h"
+
+struct GameView {
+    void (*paintBoard)(HWND hwnd, int full) = nullptr;
+    PFNWP resultDialogProc = nullptr;
+};
+
+extern GameView g_gameView;

@@ -1,0 +1,214 @@
+#pragma once
+// A main window with its real window procedure, driven through the layer's testing API on the
+// test's own thread, which owns the window and so must dispatch its messages.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <random>
+#include <vector>
+
+#include "engine/search.h"
+#include "game/game.h"
+#include "game/game_thread.h"
+#include "game/ponder.h"
+#include "game/settings.h"
+#include "platform/testing.h"
+#include "platform/thread_stop.h"
+#include "resources/ids.h"
+#include "rules/moves.h"
+#include "rules/position.h"
+#include "ui/main_window.h"
+
+using namespace std::chrono_literals;
+namespace pt = platform::testing;
+
+// Dispatches the test thread's messages until done() holds; false after the timeout.
+template <class Done>
+bool PumpUntil(Done done, std::chrono::milliseconds timeout = 60s)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        pt::DispatchPending();
+        DosSleep(1);
+    }
+    return true;
+}
+
+inline std::array<uint8_t, 100> BoardSnapshot()
+{
+    std::array<uint8_t, 100> board;
+    std::lock_guard lock(g_gameMutex);
+    std::memcpy(board.data(), g_game.board, board.size());
+    return board;
+}
+
+// The legal moves of `colour` in p, in the order the rules yield them.
+inline std::vector<int> LegalMoves(Position p, int colour)
+{
+    p.sideToMove = static_cast<int8_t>(colour);
+    p.opponent = static_cast<int8_t>(3 - colour);
+    p.cursor = -1;
+    std::vector<int> moves;
+    while (NextMove(p))
+        moves.push_back(p.move);
+    return moves;
+}
+
+// Plays a legal square for `colour`, finding it again as every caller of the rules must.
+inline void Play(Position& p, int colour, int square)
+{
+    p.sideToMove = static_cast<int8_t>(colour);
+    p.opponent = static_cast<int8_t>(3 - colour);
+    p.cursor = -1;
+    while (NextMove(p) && p.move != square) {
+    }
+    PlayMove(p, square);
+}
+
+// One whole random game (seeded): the moves in order, passes left out as the game thread skips them.
+struct RandomGame {
+    std::vector<int> moves;
+    std::vector<int> colours;
+    int result = 0;
+};
+
+inline RandomGame PlayRandomGame(uint32_t seed, int first)
+{
+    std::mt19937 random(seed);
+    RandomGame game;
+    Position p;
+    ResetPosition(p);
+    int colour = first;
+    for (;;) {
+        std::vector<int> moves = LegalMoves(p, colour);
+        if (moves.empty()) {
+            if (LegalMoves(p, 3 - colour).empty())
+                break;
+            colour = 3 - colour;
+            continue;
+        }
+        const int square = moves[random() % moves.size()];
+        Play(p, colour, square);
+        game.moves.push_back(square);
+        game.colours.push_back(colour);
+        colour = 3 - colour;
+    }
+    game.result = GameResult(p);
+    return game;
+}
+
+// The first seeded random game with the wanted result.
+inline RandomGame RandomGameWithResult(int result, int first)
+{
+    for (uint32_t seed = 1;; ++seed) {
+        RandomGame game = PlayRandomGame(seed, first);
+        if (game.result == result)
+            return game;
+    }
+}
+
+class GameWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        configHome_ = std::filesystem::temp_directory_path() /
+                      ("vantrel-game-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(configHome_);
+        ::setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1);
+        hab_ = WinInitialize(0);
+        hmq_ = WinCreateMsgQueue(hab_, 0);
+        WinRegisterClass(hab_, MAIN_WINDOW_CLASS, MainWndProc, CS_SIZEREDRAW, 0);
+    }
+
+    static void TearDownTestSuite()
+    {
+        WinDestroyMsgQueue(hmq_);
+        WinTerminate(hab_);
+        std::filesystem::remove_all(configHome_);
+    }
+
+    void SetUp() override
+    {
+        ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_SIZEBORDER | FCF_MINBUTTON | FCF_MAXBUTTON |
+                      FCF_SHELLPOSITION | FCF_TASKLIST | FCF_ICON;
+        frame_ = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, 4, 0,
+                                    IDR_MAIN, &client_);
+        pt::DispatchPending();
+    }
+
+    void TearDown() override
+    {
+        StopGame();
+        pt::DiscardMessages();
+        WinDestroyWindow(frame_);
+    }
+
+    static void StopGame()
+    {
+        const TID game = g_gameThread.load();
+        if (game != 0)
+            DosKillThread(game);
+        StopAllWorkers();
+    }
+
+    static void Configure(int32_t black, int32_t white, int32_t starter, int32_t depth, int32_t ponder = 0)
+    {
+        std::lock_guard lock(g_settingsMutex);
+        g_settings.blackPlayer = black;
+        g_settings.whitePlayer = white;
+        g_settings.starter = starter;
+        g_settings.searchDepth = depth;
+        g_settings.thinkOnOpponentsTime = ponder;
+    }
+
+    // A game stopped during a human wait leaves the flag at 1 until the next game waits, so New
+    // marks g_humanMove, which the next wait clears first: AwaitingHuman then sees the new game.
+    void New()
+    {
+        g_humanMove.store(kStale);
+        pt::ChooseMenu(frame_, IDM_NEW);
+        pt::DispatchPending();
+    }
+
+    // Centre of a square in client coordinates, from the board's geometry at the client's size.
+    POINTL Centre(int square) const
+    {
+        RECTL rect;
+        WinQueryWindowRect(client_, &rect);
+        const LONG w = rect.xRight, h = rect.yTop;
+        const LONG s = std::min(w, h) / 10;
+        const LONG x0 = w / 2 - 4 * s, y0 = h / 2 - 4 * s;
+        return {x0 + (square % 10 - 1) * s + s / 2, y0 + (square / 10 - 1) * s + s / 2};
+    }
+
+    void DoubleClick(int square)
+    {
+        const POINTL p = Centre(square);
+        pt::DoubleClick(client_, p.x, p.y);
+        pt::DispatchPending();
+    }
+
+    static constexpr int32_t kStale = -1;
+    static bool AwaitingHuman() { return g_awaitingHumanMove.load() == 1 && g_humanMove.load() != kStale; }
+
+    // A human move: waits for the human's turn, double-clicks, waits until the disc is down.
+    void HumanMove(int square)
+    {
+        ASSERT_TRUE(PumpUntil(AwaitingHuman)) << "no human turn for " << square;
+        DoubleClick(square);
+        ASSERT_TRUE(PumpUntil([&] { return BoardSnapshot()[square] != EMPTY; })) << "not played: " << square;
+    }
+
+    static inline std::filesystem::path configHome_;
+    static inline HAB hab_ = 0;
+    static inline HMQ hmq_ = 0;
+    HWND frame_ = 0;
+    HWND client_ = 0;
+};

@@ -1,0 +1,212 @@
+// Whole games through the main window's procedure, the game thread and the layer.
+
+#include "tests/game/game_fixture.h"
+
+#include <unistd.h>
+
+namespace {
+
+const ULONG kResultDialog[4] = {0, IDD_BLACKWINS, IDD_WHITEWINS, IDD_DRAW};
+
+using GameThreadTest = GameWindowTest;
+
+TEST_F(GameThreadTest, HumansPlayLegalDoubleClicksOnlyAndPassesAreSilent)
+{
+    Configure(HUMAN, HUMAN, BLACK, 9);
+    const int32_t before = g_humanMove.load();
+    DoubleClick(35);  // before New: nobody waits for a move
+    EXPECT_EQ(g_humanMove.load(), before);
+    New();
+
+    ASSERT_TRUE(PumpUntil(AwaitingHuman));
+    DoubleClick(11);  // not a legal move
+    DoubleClick(44);  // occupied
+    DosSleep(60);
+    pt::DispatchPending();
+    EXPECT_EQ(BoardSnapshot()[11], EMPTY);
+    EXPECT_TRUE(AwaitingHuman());
+
+    HumanMove(35);
+    HumanMove(34);
+    HumanMove(33);
+    const auto board = BoardSnapshot();
+    for (int square : {33, 34, 35, 44, 45, 55})
+        EXPECT_EQ(board[square], BLACK) << square;
+    EXPECT_EQ(board[54], WHITE);
+
+    // What the window shows: the discs painted by the game thread at the square centres.
+    EXPECT_EQ(pt::Pixel(client_, Centre(33).x, Centre(33).y), 0x000000u);
+    EXPECT_EQ(pt::Pixel(client_, Centre(54).x, Centre(54).y), 0xFFFFFFu);
+    EXPECT_EQ(pt::Pixel(client_, Centre(11).x, Centre(11).y), 0x008000u);
+}
+
+TEST_F(GameThreadTest, WhiteStartsWhenChosen)
+{
+    Configure(HUMAN, HUMAN, WHITE, 9);
+    New();
+    ASSERT_TRUE(PumpUntil(AwaitingHuman));
+    DoubleClick(35);  // black's opening move, not white's
+    DosSleep(40);
+    pt::DispatchPending();
+    EXPECT_EQ(BoardSnapshot()[35], EMPTY);
+    HumanMove(34);
+    EXPECT_EQ(BoardSnapshot()[44], WHITE);
+}
+
+// Random whole games with each result, played by double-clicks; they include silent passes.
+class ResultDialogTest : public GameWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ResultDialogTest, HumansPlayToTheEndAndTheResultDialogSaysWhoWon)
+{
+    const int result = GetParam();
+    const RandomGame game = RandomGameWithResult(result, BLACK);
+    Configure(HUMAN, HUMAN, BLACK, 9);
+    New();
+    for (int square : game.moves)
+        HumanMove(square);
+
+    HWND dialog = 0;
+    ASSERT_TRUE(PumpUntil([&] { return (dialog = pt::DialogOnThread(g_gameThread.load())) != 0; }));
+    WindowInfo info;
+    ASSERT_TRUE(QueryWindowInfo(dialog, &info));
+    EXPECT_EQ(info.id, kResultDialog[result]);
+
+    DoubleClick(11);  // after the end: nothing happens
+    EXPECT_FALSE(AwaitingHuman());
+
+    TID thread = g_gameThread.load();
+    pt::Click(dialog, DID_OK);
+    DosWaitThread(&thread, DCWW_WAIT);
+    EXPECT_EQ(platform::RunningThreadCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachResult, ResultDialogTest, ::testing::Values(1, 2, 3));
+
+// At depth 1 the computer's games are fixed: black first gives a white win, white first a black
+// win. The last 13 moves search to the end of the game, and the next game starts at depth 1 again.
+TEST_F(GameThreadTest, ComputersPlayToTheEndWithTheEndgameDepth)
+{
+    for (const auto& [starter, result] : {std::pair{BLACK, 2}, std::pair{WHITE, 1}}) {
+        Configure(COMPUTER, COMPUTER, starter, 1);
+        New();
+        HWND dialog = 0;
+        ASSERT_TRUE(PumpUntil([&] { return (dialog = pt::DialogOnThread(g_gameThread.load())) != 0; }));
+        WindowInfo info;
+        ASSERT_TRUE(QueryWindowInfo(dialog, &info));
+        EXPECT_EQ(info.id, kResultDialog[result]);
+        EXPECT_EQ(GameResult(g_game), result);
+        EXPECT_EQ(g_searchDepth.load(), g_endgameEmpties);
+    }
+    Configure(HUMAN, HUMAN, BLACK, 1);
+    New();
+    ASSERT_TRUE(PumpUntil(AwaitingHuman));
+    EXPECT_EQ(g_searchDepth.load(), 1);
+    EXPECT_EQ(pt::FindDialog(IDD_BLACKWINS), 0u) << "New closes the old game's result dialog";
+}
+
+TEST_F(GameThreadTest, DoubleClicksDuringTheComputersTurnChangeNothing)
+{
+    Configure(COMPUTER, HUMAN, BLACK, 10);
+    New();
+    DosSleep(30);
+    DoubleClick(35);
+    DoubleClick(53);
+    EXPECT_EQ(g_humanMove.load(), kStale) << "the mark New left stays";
+    EXPECT_FALSE(AwaitingHuman());
+}
+
+TEST_F(GameThreadTest, NewDuringADeepSearchStartsAFreshGameWithTheCurrentSettings)
+{
+    Configure(COMPUTER, HUMAN, BLACK, 10);
+    New();
+    DosSleep(50);
+    Configure(HUMAN, HUMAN, BLACK, 3);
+    New();  // stops the search in the middle
+    ASSERT_TRUE(PumpUntil(AwaitingHuman));
+    Position initial;
+    ResetPosition(initial);
+    EXPECT_EQ(std::memcmp(BoardSnapshot().data(), initial.board, 100), 0);
+    EXPECT_EQ(g_searchDepth.load(), 3);
+    EXPECT_EQ(platform::RunningThreadCount(), 1);
+}
+
+TEST_F(GameThreadTest, SettingsChangedDuringAGameApplyFromTheNextNew)
+{
+    Configure(HUMAN, HUMAN, BLACK, 3);
+    New();
+    ASSERT_TRUE(PumpUntil(AwaitingHuman));
+    Configure(COMPUTER, COMPUTER, BLACK, 1);
+    DosSleep(50);
+    EXPECT_TRUE(AwaitingHuman()) << "the running game keeps its human players";
+    HumanMove(35);
+    EXPECT_TRUE(PumpUntil(AwaitingHuman));
+}
+
+TEST_F(GameThreadTest, DamagedSettingsPlayAsTheDefaults)
+{
+    // Unknown player kinds and starter play as the defaults (computer black, human white, white
+    // first); a depth below 1 is taken as 1, one above 10 as 10.
+    Configure(7, -1, 9, 50);
+    New();
+    ASSERT_TRUE(PumpUntil(AwaitingHuman));
+    EXPECT_EQ(g_searchDepth.load(), 10);
+
+    Configure(0, 3, -2, -5);
+    New();
+    ASSERT_TRUE(PumpUntil(AwaitingHuman));
+    EXPECT_EQ(g_searchDepth.load(), 1);
+    HumanMove(34);  // white, the default starter, is the human
+    ASSERT_TRUE(PumpUntil(AwaitingHuman)) << "the computer answers as black";
+    const auto board = BoardSnapshot();
+    EXPECT_EQ(std::count_if(board.begin(), board.end(), [](uint8_t c) { return c == BLACK || c == WHITE; }), 6);
+}
+
+TEST_F(GameThreadTest, ClosingTheWindowSavesTheSettings)
+{
+    Configure(HUMAN, COMPUTER, WHITE, 4, 0);
+    pt::Close(frame_);
+    pt::DispatchPending();
+    unsigned char stored[28] = {};
+    ULONG length = sizeof stored;
+    ASSERT_TRUE(PrfQueryProfileData(HINI_USERPROFILE, "Vantrel", "SETTINGS", stored, &length));
+    ASSERT_EQ(length, 28u);
+    const unsigned char expected[12] = {2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0};
+    EXPECT_EQ(std::memcmp(stored, expected, sizeof expected), 0);
+    EXPECT_EQ(stored[16], 4);
+}
+
+// New at random moments: during computer games, human waits, pondering and result dialogs.
+TEST_F(GameThreadTest, NewAtRandomMomentsLeavesExactlyOneGameThread)
+{
+    std::mt19937 random(20261222);
+    const RandomGame drawn = RandomGameWithResult(3, BLACK);
+    for (int round = 0; round < 200; ++round) {
+        switch (random() % 4) {
+        case 0: Configure(COMPUTER, COMPUTER, 1 + random() % 2, 1 + random() % 3); break;
+        case 1: Configure(HUMAN, HUMAN, BLACK, 2); break;
+        case 2: Configure(HUMAN, COMPUTER, BLACK, 2 + random() % 3, 1); break;
+        default: Configure(COMPUTER, HUMAN, BLACK, 1 + random() % 2, 1); break;
+        }
+        New();
+        if (round % 40 == 39) {  // now and then a whole game up to its result dialog
+            Configure(HUMAN, HUMAN, BLACK, 2);
+            New();
+            for (int square : drawn.moves)
+                HumanMove(square);
+            ASSERT_TRUE(PumpUntil([] { return pt::DialogOnThread(g_gameThread.load()) != 0; }));
+            continue;
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(random() % 30);
+        while (std::chrono::steady_clock::now() < until) {
+            if (AwaitingHuman() && random() % 3 == 0)
+                DoubleClick(static_cast<int>(11 + random() % 78));
+            pt::DispatchPending();
+            DosSleep(1);
+        }
+        ASSERT_LE(platform::RunningThreadCount(), 61);
+    }
+    StopGame();
+    EXPECT_EQ(platform::RunningThreadCount(), 0);
+}
+
+}  // namespace

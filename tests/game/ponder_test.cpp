@@ -1,0 +1,216 @@
+// Pondering: the batch of workers of one human turn, directly and within whole games.
+
+#include "tests/game/game_fixture.h"
+
+namespace {
+
+// g_game after `plies` random moves from the initial position, with the colour to move set and
+// its first move found, as the game thread leaves it at a human turn.
+int SetUpHumanTurn(uint32_t seed, int plies)
+{
+    std::mt19937 random(seed);
+    Position p;
+    ResetPosition(p);
+    int colour = BLACK;
+    for (int ply = 0; ply < plies; ++ply) {
+        std::vector<int> moves = LegalMoves(p, colour);
+        if (moves.empty()) {
+            colour = 3 - colour;
+            moves = LegalMoves(p, colour);
+            if (moves.empty())
+                break;
+        }
+        Play(p, colour, moves[random() % moves.size()]);
+        colour = 3 - colour;
+    }
+    if (LegalMoves(p, colour).empty())
+        colour = 3 - colour;
+    {
+        std::lock_guard lock(g_gameMutex);
+        g_game = p;
+    }
+    g_game.sideToMove = static_cast<int8_t>(colour);
+    g_game.opponent = static_cast<int8_t>(3 - colour);
+    g_game.cursor = -1;
+    NextMove(g_game);
+    return colour;
+}
+
+// The reply the computer would choose by its own search after the human's move.
+int32_t DirectReply(const Position& beforeHumanMove, int human, int humanMove)
+{
+    Position p = beforeHumanMove;
+    Play(p, human, humanMove);
+    p.sideToMove = static_cast<int8_t>(3 - human);
+    p.opponent = static_cast<int8_t>(human);
+    p.cursor = -1;
+    if (!NextMove(p))
+        return 0;
+    return Search(p, g_searchDepth.load(), WinScore[3 - human]);
+}
+
+void WaitForAllWorkers()
+{
+    for (uint32_t i = 0; i < g_ponderCount.load(); ++i) {
+        TID tid = g_ponderSlots[i].thread.load();
+        DosWaitThread(&tid, DCWW_WAIT);
+    }
+}
+
+class PonderTest : public ::testing::Test {
+protected:
+    void TearDown() override { StopAllWorkers(); }
+};
+
+TEST_F(PonderTest, EachWorkerRepliesAsTheComputersOwnSearchWould)
+{
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        g_searchDepth.store(3);
+        const int human = SetUpHumanTurn(seed, 10 + 2 * static_cast<int>(seed));
+        const Position before = g_game;
+        StartPondering();
+        WaitForAllWorkers();
+
+        // One slot per human move after which the computer can move, in the order of the moves.
+        std::vector<int> answerable;
+        for (int m : LegalMoves(before, human))
+            if (DirectReply(before, human, m) != 0)
+                answerable.push_back(m);
+        ASSERT_EQ(g_ponderCount.load(), answerable.size()) << "seed " << seed;
+        for (uint32_t i = 0; i < g_ponderCount.load(); ++i) {
+            const PonderSlot& slot = g_ponderSlots[i];
+            EXPECT_EQ(slot.humanMove, answerable[i]);
+            EXPECT_EQ(slot.depth, 3);
+            EXPECT_EQ(slot.bound, WinScore[3 - human]);
+            EXPECT_EQ(slot.reply.load(), DirectReply(before, human, slot.humanMove)) << "seed " << seed;
+        }
+        EXPECT_EQ(platform::RunningThreadCount(), 0);
+    }
+}
+
+// A quick human stops the other workers while the answering one still runs; a slow one finds
+// them all done. Both get the full search's reply.
+TEST_F(PonderTest, QuickAndSlowHumansGetTheFullSearchsReply)
+{
+    for (bool slow : {false, true}) {
+        g_searchDepth.store(5);
+        const int human = SetUpHumanTurn(7, 20);
+        const Position before = g_game;
+        StartPondering();
+        ASSERT_GT(g_ponderCount.load(), 1u);
+        const int32_t humanMove = g_ponderSlots[g_ponderCount.load() - 1].humanMove;
+        if (slow)
+            WaitForAllWorkers();
+        StopOtherWorkers(humanMove);
+        EXPECT_LE(platform::RunningThreadCount(), 1);
+        EXPECT_EQ(TakePonderedReply(humanMove), DirectReply(before, human, humanMove));
+        EXPECT_EQ(g_ponderCount.load(), 0u);
+    }
+}
+
+TEST_F(PonderTest, AMoveThatLeavesTheComputerWithoutAMoveGetsNoSlot)
+{
+    // Search seeded positions for a human move after which the computer must pass.
+    for (uint32_t seed = 1; seed < 5000; ++seed) {
+        const int human = SetUpHumanTurn(seed, 40 + static_cast<int>(seed % 18));
+        const Position before = g_game;
+        for (int m : LegalMoves(before, human)) {
+            Position after = before;
+            Play(after, human, m);
+            if (!LegalMoves(after, 3 - human).empty())
+                continue;
+            g_searchDepth.store(2);
+            StartPondering();
+            for (uint32_t i = 0; i < g_ponderCount.load(); ++i)
+                EXPECT_NE(g_ponderSlots[i].humanMove, m);
+            StopOtherWorkers(m);
+            EXPECT_EQ(platform::RunningThreadCount(), 0);
+            return;
+        }
+    }
+    FAIL() << "no position found";
+}
+
+// The endgame depth is decided before the human's move: 14 empty squares keep the set depth for
+// the workers, 13 raise it to 13.
+TEST_F(PonderTest, TheEndgameDepthIsAppliedBeforeTheHumansMove)
+{
+    for (int empties : {14, 13}) {
+        g_searchDepth.store(2);
+        uint32_t seed = 1;
+        while (true) {
+            SetUpHumanTurn(seed++, 60 - empties);
+            if (g_game.empties == empties)
+                break;
+        }
+        StartPondering();
+        ASSERT_GT(g_ponderCount.load(), 0u);
+        const int32_t expected = empties == 14 ? 2 : g_endgameEmpties;
+        EXPECT_EQ(g_searchDepth.load(), expected);
+        for (uint32_t i = 0; i < g_ponderCount.load(); ++i)
+            EXPECT_EQ(g_ponderSlots[i].depth, expected);
+        StopAllWorkers();
+    }
+}
+
+using PonderGameTest = GameWindowTest;
+
+TEST_F(PonderGameTest, WorkersRunOnlyWithOneHumanOneComputerAndPonderingOn)
+{
+    struct Case {
+        int32_t black, white, ponder;
+        bool workers;
+    };
+    for (const Case c : {Case{HUMAN, HUMAN, 1, false}, Case{HUMAN, COMPUTER, 0, false},
+                         Case{HUMAN, COMPUTER, 1, true}}) {
+        Configure(c.black, c.white, BLACK, 9, c.ponder);  // deep enough to be still searching
+        New();
+        ASSERT_TRUE(PumpUntil(AwaitingHuman));
+        EXPECT_EQ(platform::RunningThreadCount() > 1, c.workers) << c.black << c.white << c.ponder;
+        EXPECT_EQ(g_ponderCount.load() > 0, c.workers);
+    }
+    Configure(COMPUTER, COMPUTER, BLACK, 9, 1);
+    New();
+    DosSleep(30);
+    EXPECT_EQ(platform::RunningThreadCount(), 1);
+    EXPECT_EQ(g_ponderCount.load(), 0u);
+}
+
+TEST_F(PonderGameTest, TheComputerAnswersWithThePonderedReply)
+{
+    // The human plays its first legal move three times; replaying the game with the computer's
+    // own searches must give the same board after every answer.
+    Configure(HUMAN, COMPUTER, BLACK, 3, 1);
+    New();
+    Position expected;
+    ResetPosition(expected);
+    for (int turn = 0; turn < 3; ++turn) {
+        ASSERT_TRUE(PumpUntil(AwaitingHuman));
+        const int humanMove = LegalMoves(expected, BLACK).front();
+        HumanMove(humanMove);
+        Play(expected, BLACK, humanMove);
+        ASSERT_TRUE(PumpUntil(AwaitingHuman)) << "the computer answers";
+        Position p = expected;
+        p.sideToMove = WHITE;
+        p.opponent = BLACK;
+        p.cursor = -1;
+        ASSERT_TRUE(NextMove(p));
+        Play(expected, WHITE, Search(p, 3, WinScore[WHITE]));
+        EXPECT_EQ(std::memcmp(BoardSnapshot().data(), expected.board, 100), 0) << "turn " << turn;
+    }
+}
+
+TEST_F(PonderGameTest, NewDuringPonderingLeavesNoWorker)
+{
+    Configure(HUMAN, COMPUTER, BLACK, 8, 1);
+    New();
+    ASSERT_TRUE(PumpUntil(AwaitingHuman));
+    ASSERT_GT(platform::RunningThreadCount(), 1);
+    Configure(HUMAN, HUMAN, BLACK, 3);
+    New();
+    ASSERT_TRUE(PumpUntil(AwaitingHuman));
+    EXPECT_EQ(platform::RunningThreadCount(), 1);
+    HumanMove(35);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// AppMain and the main window's procedure: placing the frame, the menu commands, painting, the
+// human's double-clicks, and the settings on close.
+
+#include "ui/main_window.h"
+
+#include <mutex>
+
+#include "game/game.h"
+#include "game/game_thread.h"
+#include "game/game_view.h"
+#include "game/settings.h"
+#include "resources/ids.h"
+#include "rules/position.h"
+#include "ui/board_view.h"
+#include "ui/dialogs.h"
+
+namespace {
+
+constexpr ULONG kFrameFlags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_SIZEBORDER | FCF_MINBUTTON |
+                              FCF_MAXBUTTON | FCF_SHELLPOSITION | FCF_TASKLIST | FCF_ICON;
+static_assert(kFrameFlags == 0x4C3F);
+constexpr ULONG kClientStyle = 4;
+
+// The frame takes the middle 16/20 of the screen in each direction; any remainder of the
+// divisions widens the right and top margins.
+void PlaceFrame(HWND client)
+{
+    SWP desktop;
+    WinQueryWindowPos(HWND_DESKTOP, &desktop);
+    const LONG a = desktop.cx / 20;
+    const LONG b = desktop.cy / 20;
+    WinSetWindowPos(WinQueryWindow(client, QW_PARENT), HWND_TOP, 2 * a, 2 * b, 16 * a, 16 * b,
+                    SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+}
+
+void OnCommand(HWND hwnd, USHORT command)
+{
+    switch (command) {
+    case IDM_NEW:
+        StartNewGame();
+        break;
+    case IDM_SETTINGS:
+        WinDlgBox(HWND_DESKTOP, hwnd, SettingsDlgProc, 0, IDD_SETTINGS, nullptr);
+        break;
+    case IDM_ABOUT:
+        WinDlgBox(HWND_DESKTOP, hwnd, PlainDlgProc, 0, IDD_ABOUT, nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+// Only reports the square: the game thread decides whether it is a legal move.
+void OnDoubleClick(MPARAM mp1)
+{
+    if (g_awaitingHumanMove.load() != 1)
+        return;
+    const auto x = static_cast<SHORT>(SHORT1FROMMP(mp1));
+    const auto y = static_cast<SHORT>(SHORT2FROMMP(mp1));
+    const int square = SquareAtPoint(x, y);
+    if (square != 0)
+        g_humanMove.store(square);
+}
+
+}  // namespace
+
+MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    switch (msg) {
+    case WM_CREATE:
+        PlaceFrame(hwnd);
+        LoadSettings();
+        {
+            std::lock_guard lock(g_gameMutex);
+            ResetPosition(g_game);
+        }
+        g_gameView = GameView{PaintBoard, PlainDlgProc};
+        g_clientWindow = hwnd;
+        break;
+    case WM_COMMAND:
+        OnCommand(hwnd, SHORT1FROMMP(mp1));
+        break;
+    case WM_PAINT:
+        PaintBoard(hwnd, 1);
+        break;
+    case WM_CLOSE:
+        SaveSettings();
+        break;
+    case WM_BUTTON1DBLCLK:
+        OnDoubleClick(mp1);
+        break;
+    default:
+        break;
+    }
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+LONG AppMain()
+{
+    const HAB hab = WinInitialize(0);
+    const HMQ hmq = WinCreateMsgQueue(hab, 0);
+    WinRegisterClass(hab, MAIN_WINDOW_CLASS, MainWndProc, CS_SIZEREDRAW, 0);
+
+    ULONG frameFlags = kFrameFlags;
+    HWND client = NULLHANDLE;
+    const HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &frameFlags, MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE,
+                                          kClientStyle, 0, IDR_MAIN, &client);
+
+    QMSG qmsg;
+    while (WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0))
+        WinDispatchMsg(hab, &qmsg);
+
+    WinDestroyWindow(frame);
+    WinDestroyMsgQueue(hmq);
+    return static_cast<LONG>(WinTerminate(hab));
+}

@@ -62,10 +62,18 @@ colour_at() {
   convert "$work/shot.png" -crop "1x1+$1+$2" -format '%[fx:round(255*r)],%[fx:round(255*g)],%[fx:round(255*b)]' info:
 }
 
-play() {  # square as row*10+column
+rgb_of() { case $1 in black) echo 0,0,0 ;; white) echo 255,255,255 ;; empty) echo 0,128,0 ;; esac; }
+
+# Double-clicks a square (row*10+column); with a colour, waits up to 10 s for its disc to show.
+play() {
   centre $(( $1 / 10 )) $(( $1 % 10 ))
   xdotool mousemove "$cx" "$cy" click --repeat 2 --delay 60 1
-  sleep 0.4
+  if [ -z "${2:-}" ]; then sleep 0.4; return; fi
+  for _ in $(seq 50); do
+    shot
+    [ "$(colour_at "$cx" "$cy")" = "$(rgb_of "$2")" ] && return
+    sleep 0.2
+  done
 }
 
 failures=0
@@ -73,7 +81,7 @@ expect() {  # square, "black" | "white" | "empty"
   local want got
   centre $(( $1 / 10 )) $(( $1 % 10 ))
   got=$(colour_at "$cx" "$cy")
-  case $2 in black) want=0,0,0 ;; white) want=255,255,255 ;; empty) want=0,128,0 ;; esac
+  want=$(rgb_of "$2")
   if [ "$got" != "$want" ]; then
     echo "FAIL: square $1 should be $2 ($want), the screen shows $got"
     failures=$((failures + 1))
@@ -91,10 +99,10 @@ expect 35 empty; expect 44 black; expect 55 black; expect 45 white; expect 54 wh
 
 xdotool key --clearmodifiers alt+g; sleep 0.4; xdotool key n; sleep 0.8
 
-play 35      # black
-play 34      # white
-play 11      # black: not a legal move, ignored
-play 33      # black: flips 44 and 34
+play 35 black   # black
+play 34 white   # white
+play 11         # black: not a legal move, ignored
+play 33 black   # black: flips 44 and 34
 shot
 [ -n "$keep_shot" ] && cp "$work/shot.png" "$keep_shot"
 expect 33 black; expect 34 black; expect 35 black; expect 44 black; expect 45 black; expect 55 black

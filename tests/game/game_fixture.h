@@ -198,12 +198,20 @@ protected:
     static constexpr int32_t kStale = -1;
     static bool AwaitingHuman() { return g_awaitingHumanMove.load() == 1 && g_humanMove.load() != kStale; }
 
-    // A human move: waits for the human's turn, double-clicks, waits until the disc is down.
-    void HumanMove(int square)
+    // A human move: waits for the human's turn, then double-clicks until the disc is down. A
+    // click can be lost when a game stopped just as its wait began still left the flag at 1;
+    // clicking again is harmless, since an occupied square is never a legal move.
+    ::testing::AssertionResult HumanMove(int square)
     {
-        ASSERT_TRUE(PumpUntil(AwaitingHuman)) << "no human turn for " << square;
-        DoubleClick(square);
-        ASSERT_TRUE(PumpUntil([&] { return BoardSnapshot()[square] != EMPTY; })) << "not played: " << square;
+        if (!PumpUntil(AwaitingHuman))
+            return ::testing::AssertionFailure() << "no human turn for " << square;
+        const bool played = PumpUntil([&] {
+            DoubleClick(square);
+            return PumpUntil([&] { return BoardSnapshot()[square] != EMPTY; }, 50ms);
+        });
+        if (!played)
+            return ::testing::AssertionFailure() << "not played: " << square;
+        return ::testing::AssertionSuccess();
     }
 
     static inline std::filesystem::path configHome_;

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <tuple>
+
 namespace {
 
 const ULONG kResultDialog[4] = {0, IDD_BLACKWINS, IDD_WHITEWINS, IDD_DRAW};
@@ -26,9 +28,9 @@ TEST_F(GameThreadTest, HumansPlayLegalDoubleClicksOnlyAndPassesAreSilent)
     EXPECT_EQ(BoardSnapshot()[11], EMPTY);
     EXPECT_TRUE(AwaitingHuman());
 
-    HumanMove(35);
-    HumanMove(34);
-    HumanMove(33);
+    ASSERT_TRUE(HumanMove(35));
+    ASSERT_TRUE(HumanMove(34));
+    ASSERT_TRUE(HumanMove(33));
     const auto board = BoardSnapshot();
     for (int square : {33, 34, 35, 44, 45, 55})
         EXPECT_EQ(board[square], BLACK) << square;
@@ -49,7 +51,7 @@ TEST_F(GameThreadTest, WhiteStartsWhenChosen)
     DosSleep(40);
     pt::DispatchPending();
     EXPECT_EQ(BoardSnapshot()[35], EMPTY);
-    HumanMove(34);
+    ASSERT_TRUE(HumanMove(34));
     EXPECT_EQ(BoardSnapshot()[44], WHITE);
 }
 
@@ -63,7 +65,7 @@ TEST_P(ResultDialogTest, HumansPlayToTheEndAndTheResultDialogSaysWhoWon)
     Configure(HUMAN, HUMAN, BLACK, 9);
     New();
     for (int square : game.moves)
-        HumanMove(square);
+        ASSERT_TRUE(HumanMove(square));
 
     HWND dialog = 0;
     ASSERT_TRUE(PumpUntil([&] { return (dialog = pt::DialogOnThread(g_gameThread.load())) != 0; }));
@@ -138,7 +140,7 @@ TEST_F(GameThreadTest, SettingsChangedDuringAGameApplyFromTheNextNew)
     Configure(COMPUTER, COMPUTER, BLACK, 1);
     DosSleep(50);
     EXPECT_TRUE(AwaitingHuman()) << "the running game keeps its human players";
-    HumanMove(35);
+    ASSERT_TRUE(HumanMove(35));
     EXPECT_TRUE(PumpUntil(AwaitingHuman));
 }
 
@@ -155,7 +157,7 @@ TEST_F(GameThreadTest, DamagedSettingsPlayAsTheDefaults)
     New();
     ASSERT_TRUE(PumpUntil(AwaitingHuman));
     EXPECT_EQ(g_searchDepth.load(), 1);
-    HumanMove(34);  // white, the default starter, is the human
+    ASSERT_TRUE(HumanMove(34));  // white, the default starter, is the human
     ASSERT_TRUE(PumpUntil(AwaitingHuman)) << "the computer answers as black";
     const auto board = BoardSnapshot();
     EXPECT_EQ(std::count_if(board.begin(), board.end(), [](uint8_t c) { return c == BLACK || c == WHITE; }), 6);
@@ -192,7 +194,7 @@ TEST_F(GameThreadTest, NewAtRandomMomentsLeavesExactlyOneGameThread)
             Configure(HUMAN, HUMAN, BLACK, 2);
             New();
             for (int square : drawn.moves)
-                HumanMove(square);
+                ASSERT_TRUE(HumanMove(square));
             ASSERT_TRUE(PumpUntil([] { return pt::DialogOnThread(g_gameThread.load()) != 0; }));
             continue;
         }
@@ -207,6 +209,44 @@ TEST_F(GameThreadTest, NewAtRandomMomentsLeavesExactlyOneGameThread)
     }
     StopGame();
     EXPECT_EQ(platform::RunningThreadCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The frame takes the middle of the screen: a = cx / 20 and b = cy / 20 before multiplying.
+TEST(MainWindowTest, PlacesTheFrameByTwentiethsOfTheScreen)
+{
+    struct Case {
+        LONG screenCx, screenCy, x, y, cx, cy;
+    };
+    const HAB hab = WinInitialize(0);
+    const HMQ hmq = WinCreateMsgQueue(hab, 0);
+    WinRegisterClass(hab, MAIN_WINDOW_CLASS, MainWndProc, CS_SIZEREDRAW, 0);
+    for (const Case c : {Case{1024, 768, 102, 76, 816, 608}, Case{640, 480, 64, 48, 512, 384},
+                         Case{1030, 768, 102, 76, 816, 608}}) {
+        pt::SetScreenSize(c.screenCx, c.screenCy);
+        ULONG flags = FCF_TITLEBAR | FCF_MENU;
+        HWND client = 0;
+        const HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, 4,
+                                              0, IDR_MAIN, &client);
+        SWP swp;
+        ASSERT_TRUE(WinQueryWindowPos(frame, &swp));
+        EXPECT_EQ(std::tuple(swp.x, swp.y, swp.cx, swp.cy), std::tuple(c.x, c.y, c.cx, c.cy)) << c.screenCx;
+        EXPECT_EQ(g_clientWindow, client);
+
+        // Submenu headings and the disabled help item send nothing that starts a game.
+        for (USHORT command : {IDM_GAME, IDM_HELP, IDM_GENERALHELP})
+            pt::ChooseMenu(frame, command);
+        pt::DispatchPending();
+        EXPECT_EQ(g_gameThread.load(), 0u);
+        pt::DiscardMessages();
+        WinDestroyWindow(frame);
+    }
+    pt::SetScreenSize(1024, 768);
+    WinDestroyMsgQueue(hmq);
+    WinTerminate(hab);
 }
 
 }  // namespace

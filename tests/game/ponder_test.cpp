@@ -187,7 +187,7 @@ TEST_F(PonderGameTest, TheComputerAnswersWithThePonderedReply)
     for (int turn = 0; turn < 3; ++turn) {
         ASSERT_TRUE(PumpUntil(AwaitingHuman));
         const int humanMove = LegalMoves(expected, BLACK).front();
-        HumanMove(humanMove);
+        ASSERT_TRUE(HumanMove(humanMove));
         Play(expected, BLACK, humanMove);
         ASSERT_TRUE(PumpUntil(AwaitingHuman)) << "the computer answers";
         Position p = expected;
@@ -210,7 +210,7 @@ TEST_F(PonderGameTest, NewDuringPonderingLeavesNoWorker)
     New();
     ASSERT_TRUE(PumpUntil(AwaitingHuman));
     EXPECT_EQ(platform::RunningThreadCount(), 1);
-    HumanMove(35);
+    ASSERT_TRUE(HumanMove(35));
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ struct PresentationSpace {
 };
 
 std::mutex g_spacesMutex;
-std::unordered_map<HPS, std::shared_ptr<PresentationSpace>> g_spaces;  // guarded by g_spacesMutex
+// Never destroyed: threads may still draw while the process exits.
+auto& g_spaces = *new std::unordered_map<HPS, std::shared_ptr<PresentationSpace>>;  // guarded by g_spacesMutex
 HPS g_nextSpace = 1;                                                  // guarded by g_spacesMutex
 
 std::shared_ptr<PresentationSpace> FindSpace(HPS hps)

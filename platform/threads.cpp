@@ -7,7 +7,9 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -36,7 +38,8 @@ struct ThreadExit {};
 constexpr TID kMainThreadId = 1;
 
 std::mutex g_threadsMutex;
-std::unordered_map<TID, std::shared_ptr<ThreadRecord>> g_running;  // guarded by g_threadsMutex
+// Never destroyed: threads may still be running while the process exits.
+auto& g_running = *new std::unordered_map<TID, std::shared_ptr<ThreadRecord>>;  // guarded by g_threadsMutex
 TID g_nextId = kMainThreadId + 1;                                   // guarded by g_threadsMutex
 
 thread_local std::stop_token t_stopToken;  // never stopped unless the layer started the thread
@@ -120,7 +123,10 @@ APIRET DosCreateThread(PTID tid, PFNTHREAD pfn, uintptr_t arg, ULONG /*flags*/, 
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
-    pthread_attr_setstacksize(&attr, stackSize);
+    // Below the system's minimum the request would be refused and the thread would silently get
+    // the default 8 MiB; the minimum is the closest stack to what was asked for.
+    if (stackSize != 0)
+        pthread_attr_setstacksize(&attr, std::max<size_t>(stackSize, PTHREAD_STACK_MIN));
     pthread_t handle;
     auto* param = new std::shared_ptr<ThreadRecord>(record);
     const int rc = pthread_create(&handle, &attr, ThreadEntry, param);

@@ -26,9 +26,10 @@ struct WindowClass {
 
 std::atomic<Front*> g_front{nullptr};
 
-std::unordered_map<HWND, std::shared_ptr<Window>> g_windows;  // guarded by g_windowsMutex
+// The registries are never destroyed: threads may still draw or post while the process exits.
+auto& g_windows = *new std::unordered_map<HWND, std::shared_ptr<Window>>;  // guarded by g_windowsMutex
 HWND g_nextHandle = 0x10000;                                 // guarded by g_windowsMutex; never reused
-std::map<std::string, WindowClass> g_classes;                // guarded by g_windowsMutex
+auto& g_classes = *new std::map<std::string, WindowClass>;   // guarded by g_windowsMutex
 
 LONG g_screenCx = 1024, g_screenCy = 768;    // guarded by g_windowsMutex
 double g_unitDx = 1.5, g_unitDy = 2.0;       // guarded by g_windowsMutex

@@ -153,6 +153,9 @@ DialogWindow::DialogWindow(HWND dialog, const WindowInfo& info, const std::vecto
 
     const LONG height = info.pos.cy;
     QWidget* firstFocus = nullptr;
+    // A static control cannot take the focus; its tab stop goes to the next control of its group
+    // that can (a group box marked as tab stop leads Tab to the buttons in it).
+    bool handedTabStop = false;
     for (const ControlRecord& control : controls) {
         const WindowInfo& c = control.info;
         const HWND hwnd = control.hwnd;
@@ -211,11 +214,17 @@ DialogWindow::DialogWindow(HWND dialog, const WindowInfo& info, const std::vecto
 
         widget->setFont(ControlFont(c.font, font()));
         widget->setGeometry(rect);
-        const bool tabStop = (c.style & WS_TABSTOP) != 0;
-        if (c.controlClass == WC_STATIC)
+        if (c.style & WS_GROUP)
+            handedTabStop = false;
+        bool tabStop = (c.style & WS_TABSTOP) != 0;
+        if (c.controlClass == WC_STATIC) {
             widget->setFocusPolicy(Qt::NoFocus);
-        else
+            handedTabStop = handedTabStop || tabStop;
+        } else {
+            tabStop = tabStop || handedTabStop;
+            handedTabStop = false;
             widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
         if (tabStop && c.controlClass != WC_STATIC && firstFocus == nullptr && c.enabled)
             firstFocus = widget;
         controls_[hwnd] = widget;

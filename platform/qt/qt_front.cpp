@@ -84,7 +84,10 @@ public:
             dialogs_[dialog] = window;
             for (const HWND control : window->Controls())
                 controlDialogs_[control] = window;
-            QObject::connect(window, &QObject::destroyed, context_, [this, dialog] { Forget(dialog); });
+            // Runs from ~QWidget (also when the owner frame takes its dialogs along), while the
+            // pointers to the window still look valid: forget by handle, touch nothing.
+            QObject::connect(window, &QObject::destroyed, context_,
+                             [this, dialog, controls = window->Controls()] { Forget(dialog, controls); });
             if (info.style & WS_VISIBLE)
                 ShowDialog(window);
         });
@@ -249,15 +252,11 @@ private:
         window->activateWindow();
     }
 
-    void Forget(HWND dialog)
+    void Forget(HWND dialog, const std::vector<HWND>& controls)
     {
         dialogs_.erase(dialog);
-        for (auto it = controlDialogs_.begin(); it != controlDialogs_.end();) {
-            if (!it->second)
-                it = controlDialogs_.erase(it);
-            else
-                ++it;
-        }
+        for (const HWND control : controls)
+            controlDialogs_.erase(control);
     }
 
     void WatchScreen(QScreen* screen)
@@ -312,3 +311,12 @@ void InstallQtFront(int& argc, char** argv)
     front = new platform::qt::QtFront();
     InstallFront(front);
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The application is never torn down (see above), so fontconfig's caches, which only FcFini would
+// free, are still allocated at exit. They are the system library's, not leaks of ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif

@@ -64,7 +64,9 @@ TEST(Threads, RunOnTheStackSizeAskedForAndRecurseDeeplyOnIt)
     DosWaitThread(&tid, DCWW_WAIT);
     EXPECT_EQ(s_result.load(), 81);
     EXPECT_GE(s_stackSize.load(), kStack);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)  // sanitizers enlarge small stacks
     EXPECT_LT(s_stackSize.load(), 4 * kStack) << "the thread got a default stack, not the one asked for";
+#endif
 }
 
 TEST(Threads, KillOfABusyThreadReturnsAfterItsLastStep)

@@ -186,8 +186,10 @@ TEST_F(QtDialogTest, WidgetsHaveTheTextsStatesAndGeometryOfTheRecords)
     EXPECT_TRUE(first->isChecked());
     EXPECT_FALSE(second->isChecked());
     EXPECT_FALSE(first->autoExclusive());
-    EXPECT_EQ(first->focusPolicy(), Qt::StrongFocus);   // WS_TABSTOP
+    EXPECT_EQ(first->focusPolicy(), Qt::StrongFocus);  // the group box's WS_TABSTOP
     EXPECT_EQ(second->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(Control<QCheckBox>(IDC_CHECK)->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(Control<QGroupBox>(IDC_GROUP)->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(Control<QCheckBox>(IDC_CHECK)->text(), "Think && check");
     EXPECT_FALSE(Control<QCheckBox>(IDC_DISABLED)->isEnabled());
     EXPECT_EQ(Control<QSpinBox>(IDC_LEVEL)->text(), "Amateur");

@@ -87,8 +87,9 @@ constexpr MenuTemplate kMenus[] = {{ID_FRAME, kBar}};
 constexpr ULONG kStatic = WS_VISIBLE;
 constexpr DlgControlTemplate kControls[] = {
     {IDC_LABEL, WC_STATIC, kStatic | SS_TEXT | WS_GROUP, 6, 66, 80, 10, "Big red", 0, 0xFF0000, "12.Helv"},
-    {IDC_GROUP, WC_STATIC, kStatic | SS_GROUPBOX | WS_GROUP, 4, 20, 90, 42, "Choose one..."},
-    {IDC_FIRST, WC_BUTTON, kStatic | BS_AUTORADIOBUTTON | WS_TABSTOP, 10, 40, 70, 10, "~First"},
+    // The group box holds the group's tab stop, which its first radio button takes over.
+    {IDC_GROUP, WC_STATIC, kStatic | SS_GROUPBOX | WS_GROUP | WS_TABSTOP, 4, 20, 90, 42, "Choose one..."},
+    {IDC_FIRST, WC_BUTTON, kStatic | BS_AUTORADIOBUTTON, 10, 40, 70, 10, "~First"},
     {IDC_SECOND, WC_BUTTON, kStatic | BS_AUTORADIOBUTTON, 10, 28, 70, 10, "Second"},
     {IDC_CHECK, WC_BUTTON, kStatic | BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, 100, 50, 80, 10, "Think & check"},
     {IDC_LEVEL, WC_SPINBUTTON, kStatic | SPBS_MASTER | SPBS_READONLY | WS_TABSTOP, 100, 34, 70, 12, nullptr},

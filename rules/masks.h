@@ -1,0 +1,144 @@
+#pragma once
+// The discs of one colour as a 64-bit mask, for finding all legal moves of a position at once.
+//
+// Bit 8 * (row - 1) + (column - 1) stands for square 10 * row + column. A search can keep the two
+// masks of each position beside the record and get from them, with a few shifts, exactly the
+// moves that NextMove would yield, in the same order.
+
+#include <array>
+#include <cstdint>
+
+#include "rules/moves.h"
+#include "rules/position.h"
+
+// Mask bit of each square; 0 for the frame.
+inline constexpr std::array<uint64_t, 100> SquareBit = [] {
+    std::array<uint64_t, 100> bits{};
+    for (int row = 1; row <= 8; ++row)
+        for (int column = 1; column <= 8; ++column)
+            bits[10 * row + column] = uint64_t{1} << (8 * (row - 1) + (column - 1));
+    return bits;
+}();
+
+inline uint64_t DiscMask(const Position& p, int colour)
+{
+    uint64_t mask = 0;
+    for (int s = 11; s <= 88; ++s)
+        if (p.board[s] == colour)
+            mask |= SquareBit[s];
+    return mask;
+}
+
+namespace masks_detail {
+
+inline constexpr uint64_t NOT_FIRST_COLUMN = 0xfefefefefefefefe;
+inline constexpr uint64_t NOT_LAST_COLUMN = 0x7f7f7f7f7f7f7f7f;
+
+// One step in direction k of DirectionSteps; discs that would wrap round a row are dropped.
+template <int k>
+inline uint64_t Step(uint64_t x)
+{
+    if constexpr (k == 0)
+        return x << 8;  // +10
+    else if constexpr (k == 1)
+        return (x << 9) & NOT_FIRST_COLUMN;  // +11
+    else if constexpr (k == 2)
+        return (x << 1) & NOT_FIRST_COLUMN;  // +1
+    else if constexpr (k == 3)
+        return (x >> 7) & NOT_FIRST_COLUMN;  // -9
+    else if constexpr (k == 4)
+        return x >> 8;  // -10
+    else if constexpr (k == 5)
+        return (x >> 9) & NOT_LAST_COLUMN;  // -11
+    else if constexpr (k == 6)
+        return (x >> 1) & NOT_LAST_COLUMN;  // -1
+    else
+        return (x << 7) & NOT_LAST_COLUMN;  // +9
+}
+
+// Empty squares from which a line of `theirs` in direction k ends at a disc of `mine`:
+// walk the lines from `mine` backwards, against direction k.
+template <int k>
+inline uint64_t MovesAlong(uint64_t mine, uint64_t theirs, uint64_t empty)
+{
+    constexpr int back = (k + 4) % 8;
+    uint64_t line = Step<back>(mine) & theirs;
+    line |= Step<back>(line) & theirs;
+    line |= Step<back>(line) & theirs;
+    line |= Step<back>(line) & theirs;
+    line |= Step<back>(line) & theirs;
+    line |= Step<back>(line) & theirs;
+    return Step<back>(line) & empty;
+}
+
+// Bit i set for the squares whose bits are set in byte b of a mask, by MoveOrder index.
+inline constexpr std::array<std::array<uint64_t, 256>, 8> OrderOfBytes = [] {
+    std::array<int, 64> orderIndex{};
+    for (int i = 0; i < 64; ++i)
+        orderIndex[8 * (MoveOrder[i] / 10 - 1) + (MoveOrder[i] % 10 - 1)] = i;
+    std::array<std::array<uint64_t, 256>, 8> table{};
+    for (int byte = 0; byte < 8; ++byte)
+        for (int value = 0; value < 256; ++value)
+            for (int bit = 0; bit < 8; ++bit)
+                if (value & (1 << bit))
+                    table[byte][value] |= uint64_t{1} << orderIndex[8 * byte + bit];
+    return table;
+}();
+
+} // namespace masks_detail
+
+// Legal moves by the direction in which they flip: bit b of along[k] is set when the owner of
+// `mine` placing a disc on square b flips in direction k.
+struct MovesByDirection {
+    uint64_t along[8];
+};
+
+inline MovesByDirection LegalMovesByDirection(uint64_t mine, uint64_t theirs)
+{
+    using namespace masks_detail;
+    const uint64_t empty = ~(mine | theirs);
+    return {{MovesAlong<0>(mine, theirs, empty), MovesAlong<1>(mine, theirs, empty),
+             MovesAlong<2>(mine, theirs, empty), MovesAlong<3>(mine, theirs, empty),
+             MovesAlong<4>(mine, theirs, empty), MovesAlong<5>(mine, theirs, empty),
+             MovesAlong<6>(mine, theirs, empty), MovesAlong<7>(mine, theirs, empty)}};
+}
+
+inline uint64_t LegalMask(const MovesByDirection& moves)
+{
+    const uint64_t* a = moves.along;
+    return a[0] | a[1] | a[2] | a[3] | a[4] | a[5] | a[6] | a[7];
+}
+
+// Squares where the owner of `mine` can move, as a mask.
+inline uint64_t LegalMask(uint64_t mine, uint64_t theirs)
+{
+    return LegalMask(LegalMovesByDirection(mine, theirs));
+}
+
+// The `directions` of a move on the square with mask bit `bit`, as NextMove records them.
+inline unsigned DirectionsOf(const MovesByDirection& moves, int bit)
+{
+    const uint64_t* a = moves.along;
+    return static_cast<unsigned>(((a[0] >> bit) & 1) | ((a[1] >> bit) & 1) << 1 |
+                                 ((a[2] >> bit) & 1) << 2 | ((a[3] >> bit) & 1) << 3 |
+                                 ((a[4] >> bit) & 1) << 4 | ((a[5] >> bit) & 1) << 5 |
+                                 ((a[6] >> bit) & 1) << 6 | ((a[7] >> bit) & 1) << 7);
+}
+
+// Mask bit number of each MoveOrder index.
+inline constexpr std::array<int8_t, 64> BitOfOrder = [] {
+    std::array<int8_t, 64> bits{};
+    for (int i = 0; i < 64; ++i)
+        bits[i] = static_cast<int8_t>(8 * (MoveOrder[i] / 10 - 1) + (MoveOrder[i] % 10 - 1));
+    return bits;
+}();
+
+// The same squares with bit i standing for MoveOrder[i], so that the moves come out lowest bit
+// first in NextMove's order.
+inline uint64_t InMoveOrder(uint64_t mask)
+{
+    const auto& table = masks_detail::OrderOfBytes;
+    return table[0][mask & 0xff] | table[1][(mask >> 8) & 0xff] | table[2][(mask >> 16) & 0xff] |
+           table[3][(mask >> 24) & 0xff] | table[4][(mask >> 32) & 0xff] |
+           table[5][(mask >> 40) & 0xff] | table[6][(mask >> 48) & 0xff] | table[7][mask >> 56];
+}

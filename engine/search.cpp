@@ -84,6 +84,32 @@ inline void FindMoves(NodeMoves& moves, uint64_t mine, uint64_t theirs)
     moves.inOrder = InMoveOrder(LegalMask(moves.byDirection));
 }
 
+template <bool kEndgame>
+inline int32_t EvaluateIn(const Position& p)
+{
+    return kEndgame ? EvaluateEndgame(p) : EvaluateNormal(p);
+}
+
+template <bool kCounting, bool kEndgame>
+int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves& moves,
+                   int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter);
+
+// The recursive call of a node on its child. A call below the leaf depth ends at its first step
+// (count, stop check, evaluation), so that step is made here, saving the call itself on the
+// most frequent kind of node.
+template <bool kCounting, bool kEndgame>
+inline int32_t SearchChild(Position& child, uint64_t mine, uint64_t theirs, const NodeMoves& moves,
+                           int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter)
+{
+    if (g_leafDepth > depth) {
+        if constexpr (kCounting)
+            ++counter.calls;
+        CheckStop();
+        return EvaluateIn<kEndgame>(child);
+    }
+    return SearchNode<kCounting, kEndgame>(child, mine, theirs, moves, depth, bound, rootDepth, counter);
+}
+
 // mine and theirs: discs of p.sideToMove and of p.opponent; moves: p.sideToMove's moves.
 template <bool kCounting, bool kEndgame>
 int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves& moves,
@@ -94,7 +120,7 @@ int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
     CheckStop();
 
     if (g_leafDepth > depth)
-        return kEndgame ? EvaluateEndgame(p) : EvaluateNormal(p);
+        return EvaluateIn<kEndgame>(p);
 
     const bool black = p.sideToMove == BLACK;
     int32_t best = WinScore[p.opponent];
@@ -115,8 +141,8 @@ int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
         FindMoves(childMoves, other, moved);
         if (childMoves.inOrder != 0) {
             TakeMove(child, childMoves, __builtin_ctzll(childMoves.inOrder));
-            v = SearchNode<kCounting, kEndgame>(child, other, moved, childMoves, depth - 1, best,
-                                                rootDepth, counter);
+            v = SearchChild<kCounting, kEndgame>(child, other, moved, childMoves, depth - 1, best,
+                                                 rootDepth, counter);
         } else {
             // The opponent must pass: the same side moves again, on the same depth budget.
             child.sideToMove = p.sideToMove;
@@ -124,11 +150,11 @@ int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
             FindMoves(childMoves, moved, other);
             if (childMoves.inOrder != 0) {
                 TakeMove(child, childMoves, __builtin_ctzll(childMoves.inOrder));
-                v = SearchNode<kCounting, kEndgame>(child, moved, other, childMoves, depth - 1,
-                                                    WinScore[p.sideToMove], rootDepth, counter);
+                v = SearchChild<kCounting, kEndgame>(child, moved, other, childMoves, depth - 1,
+                                                     WinScore[p.sideToMove], rootDepth, counter);
             } else {
                 child.directions = 0;
-                v = kEndgame ? EvaluateEndgame(child) : EvaluateNormal(child);
+                v = EvaluateIn<kEndgame>(child);
             }
         }
         if (black ? v > best : v < best) {

@@ -34,41 +34,35 @@ namespace masks_detail {
 inline constexpr uint64_t NOT_FIRST_COLUMN = 0xfefefefefefefefe;
 inline constexpr uint64_t NOT_LAST_COLUMN = 0x7f7f7f7f7f7f7f7f;
 
-// One step in direction k of DirectionSteps; discs that would wrap round a row are dropped.
+// One step in direction k of DirectionSteps, before dropping the discs that wrap round a row.
 template <int k>
-inline uint64_t Step(uint64_t x)
+inline uint64_t Shift(uint64_t x)
 {
-    if constexpr (k == 0)
-        return x << 8;  // +10
-    else if constexpr (k == 1)
-        return (x << 9) & NOT_FIRST_COLUMN;  // +11
-    else if constexpr (k == 2)
-        return (x << 1) & NOT_FIRST_COLUMN;  // +1
-    else if constexpr (k == 3)
-        return (x >> 7) & NOT_FIRST_COLUMN;  // -9
-    else if constexpr (k == 4)
-        return x >> 8;  // -10
-    else if constexpr (k == 5)
-        return (x >> 9) & NOT_LAST_COLUMN;  // -11
-    else if constexpr (k == 6)
-        return (x >> 1) & NOT_LAST_COLUMN;  // -1
-    else
-        return (x << 7) & NOT_LAST_COLUMN;  // +9
+    constexpr int amounts[8] = {8, 9, 1, -7, -8, -9, -1, 7};  // +10 +11 +1 -9 -10 -11 -1 +9
+    return amounts[k] > 0 ? x << amounts[k] : x >> -amounts[k];
 }
 
-// Empty squares from which a line of `theirs` in direction k ends at a disc of `mine`:
-// walk the lines from `mine` backwards, against direction k.
+// Squares that a step in direction k may reach without wrapping round a row.
+template <int k>
+inline constexpr uint64_t Reachable = k == 0 || k == 4 ? ~uint64_t{0}
+                                      : k <= 3         ? NOT_FIRST_COLUMN
+                                                       : NOT_LAST_COLUMN;
+
+// Empty squares from which a line of `theirs` in direction k ends at a disc of `mine`: walk the
+// lines from `mine` backwards, against direction k. A line has at most six discs. The wrap
+// mask is applied once to the squares walked on instead of at every step.
 template <int k>
 inline uint64_t MovesAlong(uint64_t mine, uint64_t theirs, uint64_t empty)
 {
     constexpr int back = (k + 4) % 8;
-    uint64_t line = Step<back>(mine) & theirs;
-    line |= Step<back>(line) & theirs;
-    line |= Step<back>(line) & theirs;
-    line |= Step<back>(line) & theirs;
-    line |= Step<back>(line) & theirs;
-    line |= Step<back>(line) & theirs;
-    return Step<back>(line) & empty;
+    const uint64_t path = theirs & Reachable<back>;
+    uint64_t line = Shift<back>(mine) & path;
+    line |= Shift<back>(line) & path;
+    line |= Shift<back>(line) & path;
+    line |= Shift<back>(line) & path;
+    line |= Shift<back>(line) & path;
+    line |= Shift<back>(line) & path;
+    return Shift<back>(line) & empty & Reachable<back>;
 }
 
 // Bit i set for the squares whose bits are set in byte b of a mask, by MoveOrder index.

@@ -130,6 +130,24 @@ int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
     while (black ? best < bound : best > bound) {
         CopyPosition(child, p);
         const int square = p.move;
+        int32_t v;
+        if (!kCounting && g_leafDepth > depth - 1) {
+            // A child below the leaf depth scores Evaluate(child) whichever colour moves next:
+            // the call on it, after the pass as well, returns that at once, and so does a
+            // finished game. Which case it is decides only whether a call is made and counted,
+            // so the game's search skips finding the child's moves; SearchCounting, which
+            // counts the calls, finds them as the rules say. The stop check is made anyway.
+            PlayMove(child, square);
+            CheckStop();
+            v = EvaluateIn<kEndgame>(child);
+            if (black ? v > best : v < best) {
+                best = v;
+                bestMove = square;
+            }
+            if (!NextMoveFrom(p, moves))
+                break;
+            continue;
+        }
         const uint64_t flips =
             rules_detail::PlayMoveAndMask<true>(child, square, SquareBit.data());
         const uint64_t moved = mine | flips | SquareBit[square];
@@ -137,7 +155,6 @@ int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
         child.sideToMove = p.opponent;
         child.opponent = p.sideToMove;
         child.cursor = -1;
-        int32_t v;
         FindMoves(childMoves, other, moved);
         if (childMoves.inOrder != 0) {
             TakeMove(child, childMoves, __builtin_ctzll(childMoves.inOrder));

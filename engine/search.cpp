@@ -155,8 +155,14 @@ int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
         child.sideToMove = p.opponent;
         child.opponent = p.sideToMove;
         child.cursor = -1;
-        FindMoves(childMoves, other, moved);
-        if (childMoves.inOrder != 0) {
+        if (child.empties == 0) {
+            // A full board: neither colour has a move, so the game is over, as both scans below
+            // would find; they are spared.
+            child.sideToMove = p.sideToMove;
+            child.opponent = p.opponent;
+            child.directions = 0;
+            v = EvaluateIn<kEndgame>(child);
+        } else if (FindMoves(childMoves, other, moved); childMoves.inOrder != 0) {
             TakeMove(child, childMoves, __builtin_ctzll(childMoves.inOrder));
             v = SearchChild<kCounting, kEndgame>(child, other, moved, childMoves, depth - 1, best,
                                                  rootDepth, counter);

@@ -1,7 +1,14 @@
 #include "engine/search.h"
 
+#include <cstring>
+#include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/evaluate.h"
 #include "engine/stop.h"
+#include "rules/masks.h"
 #include "rules/moves.h"
 
 const int32_t WinScore[3] = {0, +WIN_SCORE, -WIN_SCORE};
@@ -11,50 +18,173 @@ std::atomic<int32_t> g_searchDepth{1};
 
 namespace {
 
+// The whole record, copied as 20 vector moves and one word, written out so that the compiler
+// does not turn them back into its block copy, which starts too slowly for one copy per node.
+#if defined(__SSE2__)
+template <size_t... I>
+inline void CopyChunks(char* to, const char* from, std::index_sequence<I...>)
+{
+    (_mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16 * I),
+                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * I))),
+     ...);
+}
+#endif
+
+inline void CopyPosition(Position& to, const Position& from)
+{
+#if defined(__SSE2__)
+    static_assert(sizeof(Position) == 324);
+    auto* d = reinterpret_cast<char*>(&to);
+    const auto* s = reinterpret_cast<const char*>(&from);
+    CopyChunks(d, s, std::make_index_sequence<20>{});
+    std::memcpy(d + 320, s + 320, 4);
+#else
+    to = from;
+#endif
+}
+
 // The root depth never changes while a search runs, so it is read once per entry and handed
 // down with the evaluation mode it implies.
 struct Counter {
     uint64_t calls = 0;
 };
 
+// NextMove within the search. Each node carries, beside its record, the disc masks of its two
+// colours and its side's legal moves, by direction and as one mask by MoveOrder index (see
+// rules/masks.h), so the next move after the cursor is the next set bit and its directions are
+// read off the masks. The record ends up exactly as NextMove leaves it: cursor, move and
+// directions of the move found, or directions 0 when none is left.
+struct NodeMoves {
+    MovesByDirection byDirection;
+    uint64_t inOrder;
+};
+
+inline void TakeMove(Position& p, const NodeMoves& moves, int i)
+{
+    p.cursor = static_cast<int8_t>(i);
+    p.move = static_cast<int8_t>(MoveOrder[i]);
+    p.directions = static_cast<uint8_t>(DirectionsOf(moves.byDirection, BitOfOrder[i]));
+}
+
+inline int NextMoveFrom(Position& p, const NodeMoves& moves)
+{
+    const uint64_t after = moves.inOrder & (~uint64_t{1} << p.cursor);
+    if (after == 0) {
+        p.directions = 0;
+        return 0;
+    }
+    TakeMove(p, moves, __builtin_ctzll(after));
+    return 1;
+}
+
+// The moves of the owner of `mine`; inOrder is 0 when it has none.
+inline void FindMoves(NodeMoves& moves, uint64_t mine, uint64_t theirs)
+{
+    moves.byDirection = LegalMovesByDirection(mine, theirs);
+    moves.inOrder = InMoveOrder(LegalMask(moves.byDirection));
+}
+
+template <bool kEndgame>
+inline int32_t EvaluateIn(const Position& p)
+{
+    return kEndgame ? EvaluateEndgame(p) : EvaluateNormal(p);
+}
+
 template <bool kCounting, bool kEndgame>
-int32_t SearchNode(Position& p, int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter)
+int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves& moves,
+                   int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter);
+
+// The recursive call of a node on its child. A call below the leaf depth ends at its first step
+// (count, stop check, evaluation), so that step is made here, saving the call itself on the
+// most frequent kind of node.
+template <bool kCounting, bool kEndgame>
+inline int32_t SearchChild(Position& child, uint64_t mine, uint64_t theirs, const NodeMoves& moves,
+                           int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter)
+{
+    if (g_leafDepth > depth) {
+        if constexpr (kCounting)
+            ++counter.calls;
+        CheckStop();
+        return EvaluateIn<kEndgame>(child);
+    }
+    return SearchNode<kCounting, kEndgame>(child, mine, theirs, moves, depth, bound, rootDepth, counter);
+}
+
+// mine and theirs: discs of p.sideToMove and of p.opponent; moves: p.sideToMove's moves.
+template <bool kCounting, bool kEndgame>
+int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves& moves,
+                   int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter)
 {
     if constexpr (kCounting)
         ++counter.calls;
     CheckStop();
 
     if (g_leafDepth > depth)
-        return kEndgame ? EvaluateEndgame(p) : EvaluateNormal(p);
+        return EvaluateIn<kEndgame>(p);
 
     const bool black = p.sideToMove == BLACK;
     int32_t best = WinScore[p.opponent];
     int bestMove = p.move;
     Position child;
+    NodeMoves childMoves;
     while (black ? best < bound : best > bound) {
-        child = p;
-        PlayMove(child, p.move);
+        CopyPosition(child, p);
+        const int square = p.move;
+        int32_t v;
+        if (!kCounting && g_leafDepth > depth - 1) {
+            // A child below the leaf depth scores Evaluate(child) whichever colour moves next:
+            // the call on it, after the pass as well, returns that at once, and so does a
+            // finished game. Which case it is decides only whether a call is made and counted,
+            // so the game's search skips finding the child's moves; SearchCounting, which
+            // counts the calls, finds them as the rules say. The stop check is made anyway.
+            PlayMove(child, square);
+            CheckStop();
+            v = EvaluateIn<kEndgame>(child);
+            if (black ? v > best : v < best) {
+                best = v;
+                bestMove = square;
+            }
+            if (!NextMoveFrom(p, moves))
+                break;
+            continue;
+        }
+        const uint64_t flips =
+            rules_detail::PlayMoveAndMask<true>(child, square, SquareBit.data());
+        const uint64_t moved = mine | flips | SquareBit[square];
+        const uint64_t other = theirs & ~flips;
         child.sideToMove = p.opponent;
         child.opponent = p.sideToMove;
         child.cursor = -1;
-        int32_t v;
-        if (NextMove(child)) {
-            v = SearchNode<kCounting, kEndgame>(child, depth - 1, best, rootDepth, counter);
+        if (child.empties == 0) {
+            // A full board: neither colour has a move, so the game is over, as both scans below
+            // would find; they are spared.
+            child.sideToMove = p.sideToMove;
+            child.opponent = p.opponent;
+            child.directions = 0;
+            v = EvaluateIn<kEndgame>(child);
+        } else if (FindMoves(childMoves, other, moved); childMoves.inOrder != 0) {
+            TakeMove(child, childMoves, __builtin_ctzll(childMoves.inOrder));
+            v = SearchChild<kCounting, kEndgame>(child, other, moved, childMoves, depth - 1, best,
+                                                 rootDepth, counter);
         } else {
             // The opponent must pass: the same side moves again, on the same depth budget.
             child.sideToMove = p.sideToMove;
             child.opponent = p.opponent;
-            if (NextMove(child))
-                v = SearchNode<kCounting, kEndgame>(child, depth - 1, WinScore[p.sideToMove],
-                                                    rootDepth, counter);
-            else
-                v = kEndgame ? EvaluateEndgame(child) : EvaluateNormal(child);
+            FindMoves(childMoves, moved, other);
+            if (childMoves.inOrder != 0) {
+                TakeMove(child, childMoves, __builtin_ctzll(childMoves.inOrder));
+                v = SearchChild<kCounting, kEndgame>(child, moved, other, childMoves, depth - 1,
+                                                     WinScore[p.sideToMove], rootDepth, counter);
+            } else {
+                child.directions = 0;
+                v = EvaluateIn<kEndgame>(child);
+            }
         }
         if (black ? v > best : v < best) {
             best = v;
-            bestMove = p.move;
+            bestMove = square;
         }
-        if (!NextMove(p))
+        if (!NextMoveFrom(p, moves))
             break;
     }
     return depth < rootDepth ? best : bestMove;
@@ -64,9 +194,13 @@ template <bool kCounting>
 int32_t SearchEntry(Position& p, int32_t depth, int32_t bound, Counter& counter)
 {
     const int32_t rootDepth = g_searchDepth.load(std::memory_order_relaxed);
+    const uint64_t mine = DiscMask(p, p.sideToMove);
+    const uint64_t theirs = DiscMask(p, p.opponent);
+    NodeMoves moves;
+    FindMoves(moves, mine, theirs);
     if (rootDepth == g_endgameEmpties)
-        return SearchNode<kCounting, true>(p, depth, bound, rootDepth, counter);
-    return SearchNode<kCounting, false>(p, depth, bound, rootDepth, counter);
+        return SearchNode<kCounting, true>(p, mine, theirs, moves, depth, bound, rootDepth, counter);
+    return SearchNode<kCounting, false>(p, mine, theirs, moves, depth, bound, rootDepth, counter);
 }
 
 } // namespace

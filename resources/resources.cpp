@@ -68,13 +68,16 @@ constexpr DlgControlTemplate kSettingsControls[] = {
     {IDC_HELPBUTTON,     WC_BUTTON,     V | BS_PUSHBUTTON | BS_HELP | WS_TABSTOP | WS_DISABLED,    243, 8,   40,  14,  "~Help"},
 };
 
+// The picture is shown at its own size, 89 × 112 pixels, upwards and rightwards from its control's
+// corner, so it reaches far beyond the 20 × 16 units of the control: about 60 units wide and up to
+// the title. The credit lines keep clear of it: one on either side, the longest one below it.
 constexpr DlgControlTemplate kAboutControls[] = {
     // id                class      style                           x    y    cx   cy   text                              resource   colour  font
     {IDC_ABOUTTITLE,     WC_STATIC, V | SS_TEXT | WS_GROUP,         34,  102, 110, 18,  "Vantrel V.0.92",                 0,         kRed,   "16.Helv"},
-    {IDC_ABOUTWHAT,      WC_STATIC, V | SS_TEXT | WS_GROUP,         40,  92,  120, 8,   "A game of Reversi",              0,         kBlack, "8.Helv"},
+    {IDC_ABOUTWHAT,      WC_STATIC, V | SS_TEXT | WS_GROUP,         3,   64,  60,  9,   "A Reversi game",                 0,         kBlack, "8.Helv"},
     {IDC_ABOUTPICTURE,   WC_STATIC, V | SS_BITMAP | WS_GROUP,       65,  35,  20,  16,  nullptr,                          IDB_ABOUT},
-    {IDC_ABOUTHOWTO,     WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   25,  156, 10,  "Double-click a square to move.", 0,         kBlack, "10.Helv"},
-    {IDC_ABOUTYEAR,      WC_STATIC, V | SS_TEXT | WS_GROUP,         70,  17,  60,  8,   "2026",                           0,         kBlack, "8.Helv"},
+    {IDC_ABOUTHOWTO,     WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   20,  156, 11,  "Double-click a square to move.", 0,         kBlack, "10.Helv"},
+    {IDC_ABOUTYEAR,      WC_STATIC, V | SS_TEXT | WS_GROUP,         130, 64,  38,  9,   "© 2026",                         0,         kBlack, "8.Helv"},
     {DID_OK,             WC_BUTTON, V | BS_PUSHBUTTON | WS_TABSTOP, 67,  2,   40,  14,  "~Ok"},
 };
 

@@ -12,14 +12,31 @@
 
 // Order in which moves are generated: corners first. It also breaks ties in the search.
 // Only the first 60 entries are scanned; the last four are the centre, occupied from the start.
-extern const int32_t MoveOrder[64];
+inline constexpr int32_t MoveOrder[64] = {
+    11, 18, 81, 88,                  // corners
+    13, 16, 31, 38, 61, 68, 83, 86,  // edge squares two steps from a corner
+    33, 36, 63, 66,                  // corners of the central 4 x 4 block
+    23, 26, 32, 37, 62, 67, 73, 76,  // rows/columns 2 and 7 meeting columns/rows 3 and 6
+    34, 35, 43, 46, 53, 56, 64, 65,  // the rest of the ring around the centre
+    14, 15, 41, 48, 51, 58, 84, 85,  // middle squares of the edges
+    22, 27, 72, 77,                  // diagonal neighbours of the corners
+    12, 17, 21, 28, 71, 78, 82, 87,  // edge neighbours of the corners
+    24, 25, 42, 47, 52, 57, 74, 75,  // rows/columns 2 and 7 meeting columns/rows 4 and 5
+    44, 45, 54, 55,                  // the centre, never scanned
+};
 
 // The eight neighbour steps; direction k has bit 1 << k in Position::directions.
 inline constexpr int DirectionSteps[8] = {+10, +11, +1, -9, -10, -11, -1, +9};
 
 // Finds the next legal move of sideToMove after `cursor`: returns 1 and sets cursor, move and
 // directions, or returns 0 with directions 0 and cursor and move untouched.
-int NextMove(Position& p);
+inline int NextMove(Position& p);
 
 // Plays `square`, which must be the move the last NextMove found (directions still set).
-void PlayMove(Position& p, int square);
+inline void PlayMove(Position& p, int square);
+
+// The directions in which sideToMove placing a disc on the empty square s flips (0: not a move).
+inline unsigned FlipDirections(const Position& p, int s);
+
+// Both run at every node of the search, so they are defined here, where the search inlines them.
+#include "rules/moves_inline.h"

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/masks.h"
 #include "rules/moves.h"
 #include "tests/rules/slow_rules.h"
 
@@ -35,17 +36,24 @@ void ExpectConsistent(const Position& p, const slow::Board& b)
     }
 }
 
-// The moves NextMove yields must be the legal ones, in MoveOrder, each with its own index.
+// The moves NextMove yields must be the legal ones, in MoveOrder, each with its own index; the
+// disc masks that the search keeps must give the same moves with the same directions.
 std::vector<int> ExpectMoveList(Position& p, const slow::Board& b, int colour)
 {
     p.sideToMove = static_cast<int8_t>(colour);
     p.opponent = static_cast<int8_t>(3 - colour);
     p.cursor = -1;
+    const MovesByDirection byDirection = LegalMovesByDirection(DiscMask(p, colour), DiscMask(p, 3 - colour));
+    uint64_t inOrder = InMoveOrder(LegalMask(byDirection));
     std::vector<int> found;
     while (NextMove(p)) {
         EXPECT_EQ(MoveOrder[p.cursor], p.move);
+        EXPECT_EQ(__builtin_ctzll(inOrder), p.cursor);
+        EXPECT_EQ(DirectionsOf(byDirection, BitOfOrder[p.cursor]), p.directions);
+        inOrder &= inOrder - 1;
         found.push_back(p.move);
     }
+    EXPECT_EQ(inOrder, 0u);
     std::vector<int> legal = slow::LegalMoves(b, colour);
     std::sort(legal.begin(), legal.end(), [](int x, int y) { return OrderIndex(x) < OrderIndex(y); });
     EXPECT_EQ(found, legal) << "colour " << colour;

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <atomic>
+#include <latch>
 #include <thread>
 
 #include "game/game.h"
@@ -233,27 +233,36 @@ TEST_F(BoardViewTest, ClientUnderTenPixelsHasNoSquareAnywhere)
 
 TEST_F(BoardViewTest, PaintsOnTwoThreadsAndTheHitTestDoNotRace)
 {
-    // The game thread plays moves and paints discs while the UI thread repaints in full and hit
-    // tests; under ThreadSanitizer any unguarded access to the board or the rectangles shows.
+    // The game thread plays moves and paints discs while the UI thread repaints in full and a
+    // hit test runs beside them; under ThreadSanitizer any unguarded access to the board or the
+    // rectangles shows. All three start together so that they really overlap.
+    constexpr int kMoves = 64;  // enough to overlap many paints, quick under the sanitizers
     SetClientSize(600, 400);
-    std::atomic<bool> done{false};
+    PaintBoard(client_, 1);
+    std::latch start(3);
     std::thread game([&] {
-        for (int i = 0; i < 200; ++i) {
+        start.arrive_and_wait();
+        for (int i = 0; i < kMoves; ++i) {
             SetPosition([i](Position& p) { p.board[11 + (i % 8)] = (i / 8) % 2 ? BLACK : WHITE; });
             PaintBoard(client_, 0);
         }
-        done = true;
     });
-    int hits = 0;
-    while (!done) {
+    std::thread hitTest([&] {
+        start.arrive_and_wait();
+        int hits = 0;
+        for (int i = 0; i < 20 * kMoves; ++i)
+            hits += SquareAtPoint(160, 60) == 11;
+        EXPECT_EQ(hits, 20 * kMoves) << "the size never changed, so neither did the squares";
+    });
+    start.arrive_and_wait();
+    for (int i = 0; i < kMoves; ++i)
         PaintBoard(client_, 1);
-        hits += SquareAtPoint(160, 60) == 11;
-    }
     game.join();
-    EXPECT_GT(hits, 0);
+    hitTest.join();
     // Whatever the interleaving, the last paint shows the last position.
     PaintBoard(client_, 0);
-    EXPECT_EQ(Pixel(client_, 160 + 7 * 40, 60), (199 / 8) % 2 ? kBlackDisc : kWhiteDisc);
+    constexpr int kLast = kMoves - 1;
+    EXPECT_EQ(Pixel(client_, 160 + (kLast % 8) * 40, 60), (kLast / 8) % 2 ? kBlackDisc : kWhiteDisc);
 }
 
 }  // namespace

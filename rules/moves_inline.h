@@ -1,0 +1,113 @@
+#pragma once
+// Definitions of NextMove and PlayMove; included by rules/moves.h only.
+
+#include <cstdint>
+
+inline unsigned FlipDirections(const Position& p, int s)
+{
+    const uint8_t* b = p.board;
+    const unsigned me = static_cast<unsigned>(p.sideToMove);
+    const unsigned other = static_cast<unsigned>(p.opponent);
+    // Only a direction whose first neighbour holds an opponent disc can flip; find those
+    // without a branch per direction, then walk just them.
+    unsigned near = (b[s + 10] == other) | (b[s + 11] == other) << 1 | (b[s + 1] == other) << 2 |
+                    (b[s - 9] == other) << 3 | (b[s - 10] == other) << 4 | (b[s - 11] == other) << 5 |
+                    (b[s - 1] == other) << 6 | (b[s + 9] == other) << 7;
+    unsigned found = 0;
+    while (near != 0) {
+        const int k = __builtin_ctz(near);
+        near &= near - 1;
+        const int d = DirectionSteps[k];
+        int c = s + 2 * d;
+        while (b[c] == other)
+            c += d;
+        if (b[c] == me)
+            found |= 1u << k;
+    }
+    return found;
+}
+
+inline int NextMove(Position& p)
+{
+    p.directions = 0;
+    for (int i = p.cursor + 1; i < 60; ++i) {
+        const int s = MoveOrder[i];
+        if (p.candidates[s] != 1)
+            continue;
+        if (const unsigned found = FlipDirections(p, s); found != 0) {
+            p.directions = static_cast<uint8_t>(found);
+            p.cursor = static_cast<int8_t>(i);
+            p.move = static_cast<int8_t>(s);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+namespace rules_detail {
+
+// PlayMove, also handing back the flipped squares as a mask (bit 1 << SquareBit[c]) when the
+// caller keeps disc masks beside the record; PlayMove itself drops it, and the work with it.
+template <bool kFlipMask>
+inline uint64_t PlayMoveAndMask(Position& p, int square, const uint64_t* squareBit)
+{
+    const int me = p.sideToMove;
+    const int other = p.opponent;
+    const int s = square;
+
+    --p.empties;
+    ++p.discs[me];
+    p.liberties[s + 10]--;
+    p.liberties[s + 11]--;
+    p.liberties[s + 1]--;
+    p.liberties[s - 9]--;
+    p.liberties[s - 10]--;
+    p.liberties[s - 11]--;
+    p.liberties[s - 1]--;
+    p.liberties[s + 9]--;
+    p.potential[other] += p.liberties[s];
+    p.board[s] = static_cast<uint8_t>(me);
+
+    // Each flipped disc moves its liberties from the mover's potential to the other colour's.
+    int32_t moved = 0;
+    int flipped = 0;
+    uint64_t mask = 0;
+    unsigned dirs = p.directions;
+    while (dirs != 0) {
+        const int k = __builtin_ctz(dirs);
+        dirs &= dirs - 1;
+        const int d = DirectionSteps[k];
+        int c = s + d;
+        do {
+            moved += p.liberties[c];
+            p.board[c] = static_cast<uint8_t>(me);
+            if constexpr (kFlipMask)
+                mask |= squareBit[c];
+            ++flipped;
+            c += d;
+        } while (p.board[c] == other);
+    }
+    p.potential[me] -= moved;
+    p.potential[other] += moved;
+    p.discs[me] = static_cast<int8_t>(p.discs[me] + flipped);
+    p.discs[other] = static_cast<int8_t>(64 - p.empties - p.discs[me]);
+
+    // Only the squares around s can change: flips never change which squares are empty.
+    p.candidates[s + 10] = p.board[s + 10] == EMPTY;
+    p.candidates[s + 11] = p.board[s + 11] == EMPTY;
+    p.candidates[s + 1] = p.board[s + 1] == EMPTY;
+    p.candidates[s - 9] = p.board[s - 9] == EMPTY;
+    p.candidates[s - 10] = p.board[s - 10] == EMPTY;
+    p.candidates[s - 11] = p.board[s - 11] == EMPTY;
+    p.candidates[s] = 0;
+    p.candidates[s - 1] = p.board[s - 1] == EMPTY;
+    p.candidates[s + 9] = p.board[s + 9] == EMPTY;
+    return mask;
+}
+
+} // namespace rules_detail
+
+inline void PlayMove(Position& p, int square)
+{
+    rules_detail::PlayMoveAndMask<false>(p, square, nullptr);
+}

@@ -1,0 +1,127 @@
+// Renders the board and every dialog through the Qt front into PNG files, to look at them as a
+// user would (clipped texts, overlapping controls, unreadable colours):
+//
+//     QT_QPA_PLATFORM=offscreen build/tests/ui/ui_screenshots DIR
+//
+// Not a test: it checks nothing itself, a person reads the pictures.
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <string>
+
+#include "game/game.h"
+#include "platform/pm.h"
+#include "platform/qt_front.h"
+#include "platform/testing.h"
+#include "resources/ids.h"
+#include "rules/position.h"
+#include "ui/board_view.h"
+#include "ui/dialogs.h"
+
+namespace {
+
+std::string g_dir;
+PFNWP g_proc = nullptr;
+std::string g_name;
+
+QWidget* TopLevelTitled(const QString& title)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == title)
+            return w;
+    return nullptr;
+}
+
+void Save(QWidget* widget, const std::string& name)
+{
+    const std::string path = g_dir + "/" + name + ".png";
+    widget->grab().save(QString::fromStdString(path));
+    std::printf("%s: %dx%d, title \"%s\"\n", path.c_str(), widget->width(), widget->height(),
+                widget->windowTitle().toStdString().c_str());
+    // Without a window manager there is no title bar to see the icon in: save it beside.
+    if (!widget->windowIcon().isNull())
+        widget->windowIcon().pixmap(40, 40).save(QString::fromStdString(g_dir + "/" + name + "_icon.png"));
+}
+
+void Pump(int ms)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(ms);
+    while (timer.isActive()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        platform::testing::DispatchPending();
+    }
+}
+
+MRESULT ClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_PAINT)
+        PaintBoard(hwnd, 1);
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+// Grabs the dialog once the front shows it, then ends it.
+MRESULT ShotProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    const MRESULT result = g_proc(hwnd, msg, mp1, mp2);
+    if (msg == WM_INITDLG) {
+        WindowInfo info{};
+        QueryWindowInfo(hwnd, &info);
+        const QString title = QString::fromStdString(info.text);
+        QTimer::singleShot(400, [hwnd, title] {
+            if (QWidget* w = TopLevelTitled(title))
+                Save(w, g_name);
+            else
+                std::printf("%s: no widget titled %s\n", g_name.c_str(), title.toStdString().c_str());
+            WinDismissDlg(hwnd, DID_OK);
+        });
+    }
+    return result;
+}
+
+void ShootDialog(HWND owner, ULONG id, PFNWP proc, const std::string& name)
+{
+    g_proc = proc;
+    g_name = name;
+    WinDlgBox(HWND_DESKTOP, owner, ShotProc, 0, id, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: ui_screenshots DIR\n");
+        return 2;
+    }
+    g_dir = argv[1];
+    InstallQtFront(argc, argv);
+    const HAB hab = WinInitialize(0);
+    WinCreateMsgQueue(hab, 0);
+    WinRegisterClass(hab, "SHOT_CLASS", ClientProc, CS_SIZEREDRAW, 0);
+    ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_SIZEBORDER | FCF_MINBUTTON | FCF_MAXBUTTON | FCF_ICON;
+    HWND client = NULLHANDLE;
+    const char* title = "Vantrel V.0.92 [ß-REV.: 15th June 1997]";
+    const HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "SHOT_CLASS", title, 4, 0, IDR_MAIN, &client);
+    {
+        std::lock_guard lock(g_gameMutex);
+        ResetPosition(g_game);
+        g_game.board[46] = BLACK;
+        g_game.board[36] = WHITE;
+    }
+    WinSetWindowPos(frame, HWND_TOP, 102, 76, 816, 608, SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+    Pump(500);
+    if (QWidget* w = TopLevelTitled(QString::fromUtf8(title)))
+        Save(w, "board");
+
+    ShootDialog(client, IDD_SETTINGS, SettingsDlgProc, "settings");
+    ShootDialog(client, IDD_ABOUT, PlainDlgProc, "about");
+    ShootDialog(client, IDD_BLACKWINS, PlainDlgProc, "blackwins");
+    ShootDialog(client, IDD_WHITEWINS, PlainDlgProc, "whitewins");
+    ShootDialog(client, IDD_DRAW, PlainDlgProc, "draw");
+    WinDestroyWindow(frame);
+    return 0;
+}

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,9 @@ const char* const Usage =
     "SEQ: moves separated by spaces or commas, each a square number 11..88 (10 * row + column),\n"
     "a square as a1..h8 (letter = column, digit = 9 - row) or \"pass\"; a colour that must pass\n"
     "may also be left out. --first gives the colour that moves first (black by default).\n"
-    "Errors print one line on stderr and exit with code 2.\n";
+    "Errors print one line on stderr and exit with code 2.\n"
+    "nodes: calls of Search, the root included, counted by a separate counting run of the same\n"
+    "search; seconds: the time of the game's own Search, which counts nothing.\n";
 
 int UsageError()
 {
@@ -141,7 +144,9 @@ int ParseOptions(int argc, char** argv, bool allowMoves, Options& options)
 }
 
 // One computer turn as the game plays it: the endgame depth rule, then a root search.
-// p has its colours set and NextMove has found its first move.
+// p has its colours set and NextMove has found its first move. The time is that of the game's
+// own Search; the node count comes from a separate run of SearchCounting, which visits the
+// same nodes (and does the work for counting them that the game's search leaves out).
 struct Turn {
     int square;
     int depth;
@@ -155,9 +160,16 @@ Turn ComputerTurn(Position& p)
         g_searchDepth.store(g_endgameEmpties, std::memory_order_relaxed);
     const int depth = g_searchDepth.load(std::memory_order_relaxed);
     uint64_t nodes = 0;
+    Position counted = p;
+    const int countedSquare = SearchCounting(counted, depth, WinScore[p.sideToMove], nodes);
     const auto start = std::chrono::steady_clock::now();
-    const int square = SearchCounting(p, depth, WinScore[p.sideToMove], nodes);
-    return {square, depth, nodes, SecondsSince(start)};
+    const int square = Search(p, depth, WinScore[p.sideToMove]);
+    const double seconds = SecondsSince(start);
+    if (square != countedSquare) {
+        std::fprintf(stderr, "vantrel-engine: the counting search chose %d, the search %d\n", countedSquare, square);
+        std::exit(1);
+    }
+    return {square, depth, nodes, seconds};
 }
 
 int RunSearch(int argc, char** argv)
@@ -261,10 +273,10 @@ void RunSuite(const Suite& suite, uint64_t& allNodes, double& allSeconds)
     for (size_t i = 0; i < suite.count; ++i) {
         Position p = BenchPosition(suite.lines[i]);
         g_searchDepth.store(suite.depth, std::memory_order_relaxed);
-        uint64_t calls = 0;
-        const auto start = std::chrono::steady_clock::now();
-        const int square = SearchCounting(p, suite.depth, WinScore[p.sideToMove], calls);
-        const double seconds = SecondsSince(start);
+        const Turn turn = ComputerTurn(p);
+        const int square = turn.square;
+        const uint64_t calls = turn.nodes;
+        const double seconds = turn.seconds;
         times.push_back(seconds);
         nodes += calls;
         std::printf("%s_%zu: empties %d move %s nodes %llu seconds %.6f\n", suite.name, i + 1,

@@ -200,7 +200,7 @@ int RunSearch(int argc, char** argv)
 }
 
 // Plays the turn of `colour` as the game thread does; returns 1 when the colour had a move.
-int PlayTurn(Position& game, int colour, int& ply, uint64_t& totalNodes)
+int PlayTurn(Position& game, int colour, int& ply, uint64_t& totalNodes, double& totalSeconds)
 {
     ++ply;
     if (!SetTurn(game, colour)) {
@@ -209,6 +209,7 @@ int PlayTurn(Position& game, int colour, int& ply, uint64_t& totalNodes)
     }
     const Turn turn = ComputerTurn(game);
     totalNodes += turn.nodes;
+    totalSeconds += turn.seconds;
     // The search leaves the cursor where its scan stopped: find the chosen move again.
     SetTurn(game, colour);
     while (game.move != turn.square)
@@ -233,16 +234,17 @@ int RunSelfplay(int argc, char** argv)
     int colour = options.first;
     int ply = 0;
     uint64_t nodes = 0;
+    double searchSeconds = 0;
     const auto start = std::chrono::steady_clock::now();
     // Black's turn, then white's, then the end test: the game is over when a black turn and the
     // white turn after it both find no move.
     while (true) {
         if (colour == BLACK) {
-            noMove[BLACK] = !PlayTurn(game, BLACK, ply, nodes);
+            noMove[BLACK] = !PlayTurn(game, BLACK, ply, nodes, searchSeconds);
             colour = WHITE;
         }
         if (colour == WHITE) {
-            noMove[WHITE] = !PlayTurn(game, WHITE, ply, nodes);
+            noMove[WHITE] = !PlayTurn(game, WHITE, ply, nodes, searchSeconds);
             colour = BLACK;
         }
         if (noMove[BLACK] && noMove[WHITE])
@@ -250,9 +252,10 @@ int RunSelfplay(int argc, char** argv)
     }
     const double seconds = SecondsSince(start);
     const int result = GameResult(game);
-    std::printf("result: %s\nblack_discs: %d\nwhite_discs: %d\nnodes: %llu\nseconds: %.6f\n",
+    std::printf("result: %s\nblack_discs: %d\nwhite_discs: %d\nnodes: %llu\nsearch_seconds: %.6f\n"
+                "seconds: %.6f\n",
                 result == 1 ? "black" : result == 2 ? "white" : "draw", game.discs[BLACK],
-                game.discs[WHITE], static_cast<unsigned long long>(nodes), seconds);
+                game.discs[WHITE], static_cast<unsigned long long>(nodes), searchSeconds, seconds);
     return 0;
 }
 

@@ -43,8 +43,7 @@ inline void CopyPosition(Position& to, const Position& from)
 #endif
 }
 
-// The root depth never changes while a search runs, so it is read once per entry and handed
-// down with the evaluation mode it implies.
+// Calls of SearchNode, for SearchCounting only.
 struct Counter {
     uint64_t calls = 0;
 };
@@ -190,6 +189,8 @@ int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
     return depth < rootDepth ? best : bestMove;
 }
 
+// The root depth never changes while a search runs, so it is read once per entry and handed
+// down with the evaluation mode it implies, together with the masks the nodes keep.
 template <bool kCounting>
 int32_t SearchEntry(Position& p, int32_t depth, int32_t bound, Counter& counter)
 {

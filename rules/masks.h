@@ -7,9 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "rules/moves.h"
 #include "rules/position.h"
@@ -84,79 +81,29 @@ inline constexpr std::array<std::array<uint64_t, 256>, 8> OrderOfBytes = [] {
 
 } // namespace masks_detail
 
-// The mask turned by half a turn: bit b becomes bit 63 - b. A step to the left on the turned
-// mask is a step to the right on the board, so walks in opposite directions can share one
-// vector register, one lane on the mask and one on the turned mask.
-inline uint64_t Turned(uint64_t x)
-{
-    x = __builtin_bswap64(x);
-    x = ((x >> 1) & 0x5555555555555555) | ((x & 0x5555555555555555) << 1);
-    x = ((x >> 2) & 0x3333333333333333) | ((x & 0x3333333333333333) << 2);
-    return ((x >> 4) & 0x0f0f0f0f0f0f0f0f) | ((x & 0x0f0f0f0f0f0f0f0f) << 4);
-}
-
-// Legal moves by the direction in which they flip, two directions per pair of slots: slot 2j
-// holds the moves that flip in direction ForwardOfPair[j], slot 2j + 1, turned by half a turn,
-// those that flip in the opposite direction.
-struct alignas(16) MovesByDirection {
-    uint64_t slots[8];
+// Legal moves by the direction in which they flip: bit b of along[k] is set when the owner of
+// `mine` placing a disc on the square of bit b flips in direction k.
+struct MovesByDirection {
+    uint64_t along[8];
 };
 
-namespace masks_detail {
-
-inline constexpr int ForwardOfPair[4] = {0, 1, 2, 7};  // walked back with right shifts 8, 9, 1, 7
-inline constexpr int ShiftOfPair[4] = {8, 9, 1, 7};
-
-} // namespace masks_detail
-
+// The eight walks are independent, so they run side by side in the integer units; pairing
+// opposite directions in vector registers gave fewer instructions but no speed.
 inline MovesByDirection LegalMovesByDirection(uint64_t mine, uint64_t theirs)
 {
     using namespace masks_detail;
-    MovesByDirection moves;
     const uint64_t empty = ~(mine | theirs);
-#if defined(__SSE2__)
-    const uint64_t turnedMine = Turned(mine);
-    const uint64_t turnedTheirs = Turned(theirs);
-    const __m128i m = _mm_set_epi64x(static_cast<long long>(turnedMine), static_cast<long long>(mine));
-    const __m128i t = _mm_set_epi64x(static_cast<long long>(turnedTheirs), static_cast<long long>(theirs));
-    const __m128i e = _mm_set_epi64x(static_cast<long long>(~(turnedMine | turnedTheirs)),
-                                     static_cast<long long>(empty));
-    // Both lanes of a pair walk right, so they share the wrap mask of a right step.
-    const auto pair = [&](int j, auto shift, uint64_t reachable) {
-        const __m128i reach = _mm_set1_epi64x(static_cast<long long>(reachable));
-        const __m128i path = _mm_and_si128(t, reach);
-        __m128i line = _mm_and_si128(shift(m), path);
-        line = _mm_or_si128(line, _mm_and_si128(shift(line), path));
-        line = _mm_or_si128(line, _mm_and_si128(shift(line), path));
-        line = _mm_or_si128(line, _mm_and_si128(shift(line), path));
-        line = _mm_or_si128(line, _mm_and_si128(shift(line), path));
-        line = _mm_or_si128(line, _mm_and_si128(shift(line), path));
-        _mm_store_si128(reinterpret_cast<__m128i*>(moves.slots + 2 * j),
-                        _mm_and_si128(_mm_and_si128(shift(line), e), reach));
-    };
-    pair(0, [](__m128i x) { return _mm_srli_epi64(x, 8); }, ~uint64_t{0});
-    pair(1, [](__m128i x) { return _mm_srli_epi64(x, 9); }, NOT_LAST_COLUMN);
-    pair(2, [](__m128i x) { return _mm_srli_epi64(x, 1); }, NOT_LAST_COLUMN);
-    pair(3, [](__m128i x) { return _mm_srli_epi64(x, 7); }, NOT_FIRST_COLUMN);
-#else
-    const uint64_t along[8] = {
-        MovesAlong<0>(mine, theirs, empty), MovesAlong<1>(mine, theirs, empty),
-        MovesAlong<2>(mine, theirs, empty), MovesAlong<3>(mine, theirs, empty),
-        MovesAlong<4>(mine, theirs, empty), MovesAlong<5>(mine, theirs, empty),
-        MovesAlong<6>(mine, theirs, empty), MovesAlong<7>(mine, theirs, empty)};
-    for (int j = 0; j < 4; ++j) {
-        moves.slots[2 * j] = along[ForwardOfPair[j]];
-        moves.slots[2 * j + 1] = Turned(along[(ForwardOfPair[j] + 4) % 8]);
-    }
-#endif
-    return moves;
+    return {{MovesAlong<0>(mine, theirs, empty), MovesAlong<1>(mine, theirs, empty),
+             MovesAlong<2>(mine, theirs, empty), MovesAlong<3>(mine, theirs, empty),
+             MovesAlong<4>(mine, theirs, empty), MovesAlong<5>(mine, theirs, empty),
+             MovesAlong<6>(mine, theirs, empty), MovesAlong<7>(mine, theirs, empty)}};
 }
 
 // Squares where the owner of the discs can move, as a mask.
 inline uint64_t LegalMask(const MovesByDirection& moves)
 {
-    const uint64_t* s = moves.slots;
-    return (s[0] | s[2] | s[4] | s[6]) | Turned(s[1] | s[3] | s[5] | s[7]);
+    const uint64_t* a = moves.along;
+    return (a[0] | a[1]) | (a[2] | a[3]) | (a[4] | a[5]) | (a[6] | a[7]);
 }
 
 inline uint64_t LegalMask(uint64_t mine, uint64_t theirs)
@@ -167,12 +114,11 @@ inline uint64_t LegalMask(uint64_t mine, uint64_t theirs)
 // The `directions` of a move on the square with mask bit `bit`, as NextMove records them.
 inline unsigned DirectionsOf(const MovesByDirection& moves, int bit)
 {
-    const uint64_t* s = moves.slots;
-    const int turned = 63 - bit;
-    return static_cast<unsigned>(((s[0] >> bit) & 1) | ((s[2] >> bit) & 1) << 1 |
-                                 ((s[4] >> bit) & 1) << 2 | ((s[7] >> turned) & 1) << 3 |
-                                 ((s[1] >> turned) & 1) << 4 | ((s[3] >> turned) & 1) << 5 |
-                                 ((s[5] >> turned) & 1) << 6 | ((s[6] >> bit) & 1) << 7);
+    const uint64_t* a = moves.along;
+    return static_cast<unsigned>(((a[0] >> bit) & 1) | ((a[1] >> bit) & 1) << 1 |
+                                 ((a[2] >> bit) & 1) << 2 | ((a[3] >> bit) & 1) << 3 |
+                                 ((a[4] >> bit) & 1) << 4 | ((a[5] >> bit) & 1) << 5 |
+                                 ((a[6] >> bit) & 1) << 6 | ((a[7] >> bit) & 1) << 7);
 }
 
 // Mask bit number of each MoveOrder index.
@@ -192,3 +138,4 @@ inline uint64_t InMoveOrder(uint64_t mask)
            table[3][(mask >> 24) & 0xff] | table[4][(mask >> 32) & 0xff] |
            table[5][(mask >> 40) & 0xff] | table[6][(mask >> 48) & 0xff] | table[7][mask >> 56];
 }
+

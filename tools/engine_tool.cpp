@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,9 @@ const char* const Usage =
     "SEQ: moves separated by spaces or commas, each a square number 11..88 (10 * row + column),\n"
     "a square as a1..h8 (letter = column, digit = 9 - row) or \"pass\"; a colour that must pass\n"
     "may also be left out. --first gives the colour that moves first (black by default).\n"
-    "Errors print one line on stderr and exit with code 2.\n";
+    "Errors print one line on stderr and exit with code 2.\n"
+    "nodes: calls of Search, the root included, counted by a separate counting run of the same\n"
+    "search; seconds: the time of the game's own Search, which counts nothing.\n";
 
 int UsageError()
 {
@@ -141,7 +144,9 @@ int ParseOptions(int argc, char** argv, bool allowMoves, Options& options)
 }
 
 // One computer turn as the game plays it: the endgame depth rule, then a root search.
-// p has its colours set and NextMove has found its first move.
+// p has its colours set and NextMove has found its first move. The time is that of the game's
+// own Search; the node count comes from a separate run of SearchCounting, which visits the
+// same nodes (and does the work for counting them that the game's search leaves out).
 struct Turn {
     int square;
     int depth;
@@ -155,9 +160,16 @@ Turn ComputerTurn(Position& p)
         g_searchDepth.store(g_endgameEmpties, std::memory_order_relaxed);
     const int depth = g_searchDepth.load(std::memory_order_relaxed);
     uint64_t nodes = 0;
+    Position counted = p;
+    const int countedSquare = SearchCounting(counted, depth, WinScore[p.sideToMove], nodes);
     const auto start = std::chrono::steady_clock::now();
-    const int square = SearchCounting(p, depth, WinScore[p.sideToMove], nodes);
-    return {square, depth, nodes, SecondsSince(start)};
+    const int square = Search(p, depth, WinScore[p.sideToMove]);
+    const double seconds = SecondsSince(start);
+    if (square != countedSquare) {
+        std::fprintf(stderr, "vantrel-engine: the counting search chose %d, the search %d\n", countedSquare, square);
+        std::exit(1);
+    }
+    return {square, depth, nodes, seconds};
 }
 
 int RunSearch(int argc, char** argv)
@@ -188,7 +200,7 @@ int RunSearch(int argc, char** argv)
 }
 
 // Plays the turn of `colour` as the game thread does; returns 1 when the colour had a move.
-int PlayTurn(Position& game, int colour, int& ply, uint64_t& totalNodes)
+int PlayTurn(Position& game, int colour, int& ply, uint64_t& totalNodes, double& totalSeconds)
 {
     ++ply;
     if (!SetTurn(game, colour)) {
@@ -197,6 +209,7 @@ int PlayTurn(Position& game, int colour, int& ply, uint64_t& totalNodes)
     }
     const Turn turn = ComputerTurn(game);
     totalNodes += turn.nodes;
+    totalSeconds += turn.seconds;
     // The search leaves the cursor where its scan stopped: find the chosen move again.
     SetTurn(game, colour);
     while (game.move != turn.square)
@@ -221,16 +234,17 @@ int RunSelfplay(int argc, char** argv)
     int colour = options.first;
     int ply = 0;
     uint64_t nodes = 0;
+    double searchSeconds = 0;
     const auto start = std::chrono::steady_clock::now();
     // Black's turn, then white's, then the end test: the game is over when a black turn and the
     // white turn after it both find no move.
     while (true) {
         if (colour == BLACK) {
-            noMove[BLACK] = !PlayTurn(game, BLACK, ply, nodes);
+            noMove[BLACK] = !PlayTurn(game, BLACK, ply, nodes, searchSeconds);
             colour = WHITE;
         }
         if (colour == WHITE) {
-            noMove[WHITE] = !PlayTurn(game, WHITE, ply, nodes);
+            noMove[WHITE] = !PlayTurn(game, WHITE, ply, nodes, searchSeconds);
             colour = BLACK;
         }
         if (noMove[BLACK] && noMove[WHITE])
@@ -238,9 +252,10 @@ int RunSelfplay(int argc, char** argv)
     }
     const double seconds = SecondsSince(start);
     const int result = GameResult(game);
-    std::printf("result: %s\nblack_discs: %d\nwhite_discs: %d\nnodes: %llu\nseconds: %.6f\n",
+    std::printf("result: %s\nblack_discs: %d\nwhite_discs: %d\nnodes: %llu\nsearch_seconds: %.6f\n"
+                "seconds: %.6f\n",
                 result == 1 ? "black" : result == 2 ? "white" : "draw", game.discs[BLACK],
-                game.discs[WHITE], static_cast<unsigned long long>(nodes), seconds);
+                game.discs[WHITE], static_cast<unsigned long long>(nodes), searchSeconds, seconds);
     return 0;
 }
 
@@ -261,10 +276,10 @@ void RunSuite(const Suite& suite, uint64_t& allNodes, double& allSeconds)
     for (size_t i = 0; i < suite.count; ++i) {
         Position p = BenchPosition(suite.lines[i]);
         g_searchDepth.store(suite.depth, std::memory_order_relaxed);
-        uint64_t calls = 0;
-        const auto start = std::chrono::steady_clock::now();
-        const int square = SearchCounting(p, suite.depth, WinScore[p.sideToMove], calls);
-        const double seconds = SecondsSince(start);
+        const Turn turn = ComputerTurn(p);
+        const int square = turn.square;
+        const uint64_t calls = turn.nodes;
+        const double seconds = turn.seconds;
         times.push_back(seconds);
         nodes += calls;
         std::printf("%s_%zu: empties %d move %s nodes %llu seconds %.6f\n", suite.name, i + 1,

@@ -176,6 +176,12 @@ TEST_F(SearchTest, MatchesFullMinimaxSquareForSquare)
 
             Position root = p;
             ASSERT_EQ(Search(root, depth, WinScore[colour]), expected);
+            // The counting search leaves the root's scan exactly where the game's search does.
+            Position counted = p;
+            uint64_t calls = 0;
+            EXPECT_EQ(SearchCounting(counted, depth, WinScore[colour], calls), expected);
+            EXPECT_EQ(std::memcmp(&counted, &root, sizeof p), 0);
+            EXPECT_GE(calls, 1u);
             root.cursor = p.cursor;
             root.move = p.move;
             root.directions = p.directions;

@@ -17,10 +17,11 @@ mkdir -p "$XDG_CONFIG_HOME/vantrel"
 # Both colours human, black starts; the rest as the defaults.
 "$(dirname "$0")/write_profile.sh" "$XDG_CONFIG_HOME" 2 2 1 1 9 1 0
 
-display=:$((100 + RANDOM % 800))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+# Xvfb picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
 openbox > "$work/openbox.log" 2>&1 &
 sleep 0.5
 

@@ -153,6 +153,24 @@ TEST_F(PonderTest, TheEndgameDepthIsAppliedBeforeTheHumansMove)
     }
 }
 
+// Plays on `now` the white moves that lead to `board`, trying the new white discs in every order.
+bool FollowWhiteMoves(Position& now, const std::array<uint8_t, 100>& board)
+{
+    if (std::memcmp(now.board, board.data(), board.size()) == 0)
+        return true;
+    for (int square : LegalMoves(now, WHITE)) {
+        if (board[square] != WHITE)
+            continue;
+        Position next = now;
+        Play(next, WHITE, square);
+        if (FollowWhiteMoves(next, board)) {
+            now = next;
+            return true;
+        }
+    }
+    return false;
+}
+
 using PonderGameTest = GameWindowTest;
 
 TEST_F(PonderGameTest, WorkersRunOnlyWithOneHumanOneComputerAndPonderingOn)
@@ -198,6 +216,60 @@ TEST_F(PonderGameTest, TheComputerAnswersWithThePonderedReply)
         Play(expected, WHITE, Search(p, 3, WinScore[WHITE]));
         EXPECT_EQ(std::memcmp(BoardSnapshot().data(), expected.board, 100), 0) << "turn " << turn;
     }
+}
+
+// The human looks for a move after which the computer must pass: then every worker stops, the
+// computer passes silently and the human's next turn starts a fresh batch.
+TEST_F(PonderGameTest, AfterTheComputersPassTheNextHumanTurnPondersAfresh)
+{
+    std::mt19937 random(5);
+    for (int game = 0; game < 30; ++game) {
+        Configure(HUMAN, COMPUTER, BLACK, 1, 1);
+        New();
+        Position now;  // the game as the test follows it
+        ResetPosition(now);
+        for (;;) {
+            ASSERT_TRUE(PumpUntil([] { return AwaitingHuman() || pt::DialogOnThread(g_gameThread.load()) != 0; }));
+            // Follow the computer's answers (several when black passed) to the board shown.
+            const auto board = BoardSnapshot();
+            if (!FollowWhiteMoves(now, board)) {
+                ADD_FAILURE() << "the board shows no sequence of white moves";
+                return;
+            }
+            if (!AwaitingHuman())
+                break;  // the game is over; try another one
+
+            const std::vector<int> moves = LegalMoves(now, BLACK);
+            ASSERT_FALSE(moves.empty());
+            // The move that leaves the computer the fewest answers (random among equals).
+            int chosen = 0;
+            size_t fewest = 64;
+            bool computerMustPass = false;
+            for (int m : moves) {
+                Position after = now;
+                Play(after, BLACK, m);
+                const size_t answers = LegalMoves(after, WHITE).size();
+                if (answers < fewest || (answers == fewest && random() % 2 == 0)) {
+                    fewest = answers;
+                    chosen = m;
+                    computerMustPass = answers == 0 && !LegalMoves(after, BLACK).empty();
+                }
+            }
+            ASSERT_TRUE(HumanMove(chosen));
+            Play(now, BLACK, chosen);
+            if (!computerMustPass)
+                continue;
+
+            ASSERT_TRUE(PumpUntil(AwaitingHuman)) << "the human moves again";
+            EXPECT_EQ(std::memcmp(BoardSnapshot().data(), now.board, 100), 0) << "white passed";
+            const std::vector<int> next = LegalMoves(now, BLACK);
+            ASSERT_GT(g_ponderCount.load(), 0u);
+            for (uint32_t i = 0; i < g_ponderCount.load(); ++i)
+                EXPECT_NE(std::find(next.begin(), next.end(), g_ponderSlots[i].humanMove), next.end());
+            return;
+        }
+    }
+    FAIL() << "no game gave the computer a pass";
 }
 
 TEST_F(PonderGameTest, NewDuringPonderingLeavesNoWorker)

@@ -189,6 +189,145 @@ int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
     return depth < rootDepth ? best : bestMove;
 }
 
+// ---- The endgame mode ----
+//
+// Evaluate then reads nothing but the two disc counts, and a child's moves come from its disc
+// masks, so below the node that was called a child is only its two masks and its disc
+// difference: no record is copied and no liberties, potential or candidates are kept.
+
+// The discs that `square` flips in `dirs`, walked square by square as PlayMove walks the board
+// (the frame has no mask bit, so no walk leaves the board); `count` gets their number.
+inline uint64_t FlipsOf(int square, unsigned dirs, uint64_t theirs, int& count)
+{
+    uint64_t flips = 0;
+    int n = 0;
+    while (dirs != 0) {
+        const int d = DirectionSteps[__builtin_ctz(dirs)];
+        dirs &= dirs - 1;
+        int c = square + d;
+        do {
+            flips |= SquareBit[c];
+            ++n;
+            c += d;
+        } while (theirs & SquareBit[c]);
+    }
+    count = n;
+    return flips;
+}
+
+template <bool kCounting>
+int32_t EndgameNode(uint64_t mine, uint64_t theirs, const NodeMoves& moves, int side, int32_t diff,
+                    int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter);
+
+// As SearchChild, for a child of the endgame mode; diff is black's discs minus white's.
+template <bool kCounting>
+inline int32_t EndgameChild(uint64_t mine, uint64_t theirs, const NodeMoves& moves, int side,
+                            int32_t diff, int32_t depth, int32_t bound, int32_t rootDepth,
+                            Counter& counter)
+{
+    if (g_leafDepth > depth) {
+        if constexpr (kCounting)
+            ++counter.calls;
+        CheckStop();
+        return diff;
+    }
+    return EndgameNode<kCounting>(mine, theirs, moves, side, diff, depth, bound, rootDepth, counter);
+}
+
+// Steps 4 and 5 of a node of colour `side` at `depth` for its move on `square`: the score of
+// the child, with the same calls, bounds and passes as SearchNode makes.
+template <bool kCounting>
+inline int32_t EndgameMoveValue(uint64_t mine, uint64_t theirs, int square, unsigned dirs, int side,
+                                int32_t diff, int32_t depth, int32_t best, int32_t rootDepth,
+                                Counter& counter)
+{
+    int count;
+    const uint64_t flips = FlipsOf(square, dirs, theirs, count);
+    const uint64_t moved = mine | flips | SquareBit[square];
+    const uint64_t other = theirs & ~flips;
+    const int32_t childDiff = side == BLACK ? diff + 2 * count + 1 : diff - 2 * count - 1;
+    if (!kCounting && g_leafDepth > depth - 1) {
+        CheckStop();
+        return childDiff;
+    }
+    if ((moved | other) == ~uint64_t{0})
+        return childDiff;
+    NodeMoves childMoves;
+    if (FindMoves(childMoves, other, moved); childMoves.inOrder != 0)
+        return EndgameChild<kCounting>(other, moved, childMoves, 3 - side, childDiff, depth - 1,
+                                       best, rootDepth, counter);
+    FindMoves(childMoves, moved, other);
+    if (childMoves.inOrder != 0)
+        return EndgameChild<kCounting>(moved, other, childMoves, side, childDiff, depth - 1,
+                                       WinScore[side], rootDepth, counter);
+    return childDiff;
+}
+
+// A node below the call: its first move is the lowest bit of moves.inOrder.
+template <bool kCounting>
+int32_t EndgameNode(uint64_t mine, uint64_t theirs, const NodeMoves& moves, int side, int32_t diff,
+                    int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter)
+{
+    if constexpr (kCounting)
+        ++counter.calls;
+    CheckStop();
+
+    if (g_leafDepth > depth)
+        return diff;
+
+    const bool black = side == BLACK;
+    int32_t best = WinScore[3 - side];
+    uint64_t left = moves.inOrder;
+    int i = __builtin_ctzll(left);
+    int bestMove = MoveOrder[i];
+    while (black ? best < bound : best > bound) {
+        const int square = MoveOrder[i];
+        const int32_t v = EndgameMoveValue<kCounting>(
+            mine, theirs, square, DirectionsOf(moves.byDirection, BitOfOrder[i]), side, diff,
+            depth, best, rootDepth, counter);
+        if (black ? v > best : v < best) {
+            best = v;
+            bestMove = square;
+        }
+        left &= left - 1;
+        if (left == 0)
+            break;
+        i = __builtin_ctzll(left);
+    }
+    return depth < rootDepth ? best : bestMove;
+}
+
+// The node that was called, on its own record, whose cursor moves as NextMove would move it.
+template <bool kCounting>
+int32_t EndgameTop(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves& moves,
+                   int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter)
+{
+    if constexpr (kCounting)
+        ++counter.calls;
+    CheckStop();
+
+    const int32_t diff = EvaluateEndgame(p);
+    if (g_leafDepth > depth)
+        return diff;
+
+    const int side = p.sideToMove;
+    const bool black = side == BLACK;
+    int32_t best = WinScore[p.opponent];
+    int bestMove = p.move;
+    while (black ? best < bound : best > bound) {
+        const int square = p.move;
+        const int32_t v = EndgameMoveValue<kCounting>(mine, theirs, square, p.directions, side,
+                                                      diff, depth, best, rootDepth, counter);
+        if (black ? v > best : v < best) {
+            best = v;
+            bestMove = square;
+        }
+        if (!NextMoveFrom(p, moves))
+            break;
+    }
+    return depth < rootDepth ? best : bestMove;
+}
+
 // The root depth never changes while a search runs, so it is read once per entry and handed
 // down with the evaluation mode it implies, together with the masks the nodes keep.
 template <bool kCounting>
@@ -200,7 +339,7 @@ int32_t SearchEntry(Position& p, int32_t depth, int32_t bound, Counter& counter)
     NodeMoves moves;
     FindMoves(moves, mine, theirs);
     if (rootDepth == g_endgameEmpties)
-        return SearchNode<kCounting, true>(p, mine, theirs, moves, depth, bound, rootDepth, counter);
+        return EndgameTop<kCounting>(p, mine, theirs, moves, depth, bound, rootDepth, counter);
     return SearchNode<kCounting, false>(p, mine, theirs, moves, depth, bound, rootDepth, counter);
 }
 

@@ -89,6 +89,80 @@ inline int32_t EvaluateIn(const Position& p)
     return kEndgame ? EvaluateEndgame(p) : EvaluateNormal(p);
 }
 
+// ---- Leaf children in the normal mode ----
+//
+// A node just above the leaves scores each child by Evaluate alone, so it scores it without
+// making it: the potential sums, the disc counts and the patterns of the child follow from the
+// parent's record and the discs that the move flips. Liberties only ever fall by one for each
+// neighbour of the new disc, so a flipped disc counts its parent's liberties less one when it
+// is the first of its line, the new disc's neighbour. The patterns change only when the move
+// touches an edge or a corner's diagonal neighbour; then they are read from a scratch board
+// on which the move is laid and taken back.
+
+// Squares that PatternScore reads: the four edges and the corners' diagonal neighbours.
+inline constexpr uint64_t PATTERN_SQUARES = 0xff818181818181ff | SquareBit[22] | SquareBit[27] |
+                                            SquareBit[72] | SquareBit[77];
+
+// Square of each mask bit.
+inline constexpr std::array<int8_t, 64> SquareOfBit = [] {
+    std::array<int8_t, 64> squares{};
+    for (int s = 11; s <= 88; ++s)
+        if (SquareBit[s] != 0)
+            squares[__builtin_ctzll(SquareBit[s])] = static_cast<int8_t>(s);
+    return squares;
+}();
+
+struct LeafBoard {
+    uint8_t board[100];
+    int32_t patterns;  // PatternScore of the parent
+};
+
+inline void PrepareLeaves(LeafBoard& leaf, const Position& p)
+{
+    std::memcpy(leaf.board, p.board, sizeof leaf.board);
+    leaf.patterns = PatternScore(p.board);
+}
+
+// EvaluateNormal of the child that p.move makes, p's board left as it is.
+inline int32_t LeafScore(const Position& p, LeafBoard& leaf)
+{
+    const int me = p.sideToMove;
+    const int other = p.opponent;
+    const int s = p.move;
+    int32_t moved = 0;
+    int flipped = 0;
+    uint64_t changed = SquareBit[s];
+    unsigned dirs = p.directions;
+    while (dirs != 0) {
+        const int d = DirectionSteps[__builtin_ctz(dirs)];
+        dirs &= dirs - 1;
+        moved -= 1;
+        int c = s + d;
+        do {
+            moved += p.liberties[c];
+            changed |= SquareBit[c];
+            ++flipped;
+            c += d;
+        } while (p.board[c] == other);
+    }
+    int32_t potential[3];
+    potential[me] = p.potential[me] - moved;
+    potential[other] = p.potential[other] + p.liberties[s] + moved;
+    int32_t patterns = leaf.patterns;
+    if (uint64_t touched = changed & PATTERN_SQUARES; touched != 0) {
+        for (uint64_t t = touched; t != 0; t &= t - 1)
+            leaf.board[SquareOfBit[__builtin_ctzll(t)]] = static_cast<uint8_t>(me);
+        patterns = PatternScore(leaf.board);
+        for (uint64_t t = touched; t != 0; t &= t - 1) {
+            const int c = SquareOfBit[__builtin_ctzll(t)];
+            leaf.board[c] = p.board[c];
+        }
+    }
+    if (p.discs[other] - flipped == 0)
+        return other == WHITE ? WIN_SCORE : -WIN_SCORE;
+    return 2 * (potential[BLACK] - potential[WHITE]) + patterns;
+}
+
 template <bool kCounting, bool kEndgame>
 int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves& moves,
                    int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter);
@@ -126,8 +200,12 @@ int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
     int bestMove = p.move;
     Position child;
     NodeMoves childMoves;
+    LeafBoard leaf;
+    if (!kCounting && !kEndgame && g_leafDepth > depth - 1)
+        PrepareLeaves(leaf, p);
     while (black ? best < bound : best > bound) {
-        CopyPosition(child, p);
+        if (kCounting || kEndgame || g_leafDepth <= depth - 1)
+            CopyPosition(child, p);
         const int square = p.move;
         int32_t v;
         if (!kCounting && g_leafDepth > depth - 1) {
@@ -136,9 +214,13 @@ int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
             // finished game. Which case it is decides only whether a call is made and counted,
             // so the game's search skips finding the child's moves; SearchCounting, which
             // counts the calls, finds them as the rules say. The stop check is made anyway.
-            PlayMove(child, square);
             CheckStop();
-            v = EvaluateIn<kEndgame>(child);
+            if constexpr (kEndgame) {
+                PlayMove(child, square);
+                v = EvaluateIn<kEndgame>(child);
+            } else {
+                v = LeafScore(p, leaf);
+            }
             if (black ? v > best : v < best) {
                 best = v;
                 bestMove = square;

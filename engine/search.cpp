@@ -1,5 +1,6 @@
 #include "engine/search.h"
 
+#include <cstddef>
 #include <cstring>
 #include <utility>
 #if defined(__SSE2__)
@@ -18,8 +19,9 @@ std::atomic<int32_t> g_searchDepth{1};
 
 namespace {
 
-// The whole record, copied as 20 vector moves and one word, written out so that the compiler
-// does not turn them back into its block copy, which starts too slowly for one copy per node.
+// The record but its candidates, which the search never reads (it finds moves from its masks),
+// copied as 14 vector moves and one word, written out so that the compiler does not turn them
+// back into its block copy, which starts too slowly for one copy per node.
 #if defined(__SSE2__)
 template <size_t... I>
 inline void CopyChunks(char* to, const char* from, std::index_sequence<I...>)
@@ -36,7 +38,9 @@ inline void CopyPosition(Position& to, const Position& from)
     static_assert(sizeof(Position) == 324);
     auto* d = reinterpret_cast<char*>(&to);
     const auto* s = reinterpret_cast<const char*>(&from);
-    CopyChunks(d, s, std::make_index_sequence<20>{});
+    static_assert(offsetof(Position, candidates) == 124 && offsetof(Position, board) == 224);
+    CopyChunks(d, s, std::make_index_sequence<8>{});
+    CopyChunks(d + 224, s + 224, std::make_index_sequence<6>{});
     std::memcpy(d + 320, s + 320, 4);
 #else
     to = from;
@@ -230,7 +234,7 @@ int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
             continue;
         }
         const uint64_t flips =
-            rules_detail::PlayMoveAndMask<true>(child, square, SquareBit.data());
+            rules_detail::PlayMoveAndMask<true, false>(child, square, SquareBit.data());
         const uint64_t moved = mine | flips | SquareBit[square];
         const uint64_t other = theirs & ~flips;
         child.sideToMove = p.opponent;

@@ -22,29 +22,9 @@ const int32_t CornerPatternValues[9] = {
     /* W */ -20, -30, -40,
 };
 
-namespace {
-
-inline int32_t Edge(const uint8_t* b, int a, int step)
-{
-    return EdgePatternValues[27 * b[a] + 9 * b[a + step] + 3 * b[a + 2 * step] + b[a + 3 * step]];
-}
-
-inline int32_t Corner(const uint8_t* b, int corner, int diagonal)
-{
-    return CornerPatternValues[3 * b[corner] + b[diagonal]];
-}
-
-} // namespace
-
 int32_t EvaluateNormal(const Position& p)
 {
-    const uint8_t* b = p.board;
-    int32_t score = 2 * (p.potential[BLACK] - p.potential[WHITE]);
-    score += Edge(b, 11, +1) + Edge(b, 11, +10);
-    score += Edge(b, 18, -1) + Edge(b, 18, +10);
-    score += Edge(b, 81, +1) + Edge(b, 81, -10);
-    score += Edge(b, 88, -1) + Edge(b, 88, -10);
-    score += Corner(b, 11, 22) + Corner(b, 18, 27) + Corner(b, 81, 72) + Corner(b, 88, 77);
+    const int32_t score = 2 * (p.potential[BLACK] - p.potential[WHITE]) + PatternScore(p.board);
     if (p.discs[WHITE] == 0)
         return WIN_SCORE;
     if (p.discs[BLACK] == 0)

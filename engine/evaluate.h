@@ -16,6 +16,21 @@ extern const int32_t EdgePatternValues[81];
 // Value of a corner and its diagonal neighbour: index 3 * corner + diagonal.
 extern const int32_t CornerPatternValues[9];
 
+// The corner and edge part of the normal value, from the board alone.
+inline int32_t PatternScore(const uint8_t* b)
+{
+    const auto edge = [b](int a, int step) {
+        return EdgePatternValues[27 * b[a] + 9 * b[a + step] + 3 * b[a + 2 * step] + b[a + 3 * step]];
+    };
+    const auto corner = [b](int c, int diagonal) { return CornerPatternValues[3 * b[c] + b[diagonal]]; };
+    int32_t score = edge(11, +1) + edge(11, +10);
+    score += edge(18, -1) + edge(18, +10);
+    score += edge(81, +1) + edge(81, -10);
+    score += edge(88, -1) + edge(88, -10);
+    score += corner(11, 22) + corner(18, 27) + corner(81, 72) + corner(88, 77);
+    return score;
+}
+
 int32_t Evaluate(const Position& p);
 
 // The same value with the mode given instead of read from g_searchDepth.

@@ -1,5 +1,6 @@
 #include "engine/search.h"
 
+#include <cstddef>
 #include <cstring>
 #include <utility>
 #if defined(__SSE2__)
@@ -18,8 +19,9 @@ std::atomic<int32_t> g_searchDepth{1};
 
 namespace {
 
-// The whole record, copied as 20 vector moves and one word, written out so that the compiler
-// does not turn them back into its block copy, which starts too slowly for one copy per node.
+// The record but its candidates, which the search never reads (it finds moves from its masks),
+// copied as 14 vector moves and one word, written out so that the compiler does not turn them
+// back into its block copy, which starts too slowly for one copy per node.
 #if defined(__SSE2__)
 template <size_t... I>
 inline void CopyChunks(char* to, const char* from, std::index_sequence<I...>)
@@ -36,7 +38,9 @@ inline void CopyPosition(Position& to, const Position& from)
     static_assert(sizeof(Position) == 324);
     auto* d = reinterpret_cast<char*>(&to);
     const auto* s = reinterpret_cast<const char*>(&from);
-    CopyChunks(d, s, std::make_index_sequence<20>{});
+    static_assert(offsetof(Position, candidates) == 124 && offsetof(Position, board) == 224);
+    CopyChunks(d, s, std::make_index_sequence<8>{});
+    CopyChunks(d + 224, s + 224, std::make_index_sequence<6>{});
     std::memcpy(d + 320, s + 320, 4);
 #else
     to = from;
@@ -89,6 +93,80 @@ inline int32_t EvaluateIn(const Position& p)
     return kEndgame ? EvaluateEndgame(p) : EvaluateNormal(p);
 }
 
+// ---- Leaf children in the normal mode ----
+//
+// A node just above the leaves scores each child by Evaluate alone, so it scores it without
+// making it: the potential sums, the disc counts and the patterns of the child follow from the
+// parent's record and the discs that the move flips. Liberties only ever fall by one for each
+// neighbour of the new disc, so a flipped disc counts its parent's liberties less one when it
+// is the first of its line, the new disc's neighbour. The patterns change only when the move
+// touches an edge or a corner's diagonal neighbour; then they are read from a scratch board
+// on which the move is laid and taken back.
+
+// Squares that PatternScore reads: the four edges and the corners' diagonal neighbours.
+inline constexpr uint64_t PATTERN_SQUARES = 0xff818181818181ff | SquareBit[22] | SquareBit[27] |
+                                            SquareBit[72] | SquareBit[77];
+
+// Square of each mask bit.
+inline constexpr std::array<int8_t, 64> SquareOfBit = [] {
+    std::array<int8_t, 64> squares{};
+    for (int s = 11; s <= 88; ++s)
+        if (SquareBit[s] != 0)
+            squares[__builtin_ctzll(SquareBit[s])] = static_cast<int8_t>(s);
+    return squares;
+}();
+
+struct LeafBoard {
+    uint8_t board[100];
+    int32_t patterns;  // PatternScore of the parent
+};
+
+inline void PrepareLeaves(LeafBoard& leaf, const Position& p)
+{
+    std::memcpy(leaf.board, p.board, sizeof leaf.board);
+    leaf.patterns = PatternScore(p.board);
+}
+
+// EvaluateNormal of the child that p.move makes, p's board left as it is.
+inline int32_t LeafScore(const Position& p, LeafBoard& leaf)
+{
+    const int me = p.sideToMove;
+    const int other = p.opponent;
+    const int s = p.move;
+    int32_t moved = 0;
+    int flipped = 0;
+    uint64_t changed = SquareBit[s];
+    unsigned dirs = p.directions;
+    while (dirs != 0) {
+        const int d = DirectionSteps[__builtin_ctz(dirs)];
+        dirs &= dirs - 1;
+        moved -= 1;
+        int c = s + d;
+        do {
+            moved += p.liberties[c];
+            changed |= SquareBit[c];
+            ++flipped;
+            c += d;
+        } while (p.board[c] == other);
+    }
+    int32_t potential[3];
+    potential[me] = p.potential[me] - moved;
+    potential[other] = p.potential[other] + p.liberties[s] + moved;
+    int32_t patterns = leaf.patterns;
+    if (uint64_t touched = changed & PATTERN_SQUARES; touched != 0) {
+        for (uint64_t t = touched; t != 0; t &= t - 1)
+            leaf.board[SquareOfBit[__builtin_ctzll(t)]] = static_cast<uint8_t>(me);
+        patterns = PatternScore(leaf.board);
+        for (uint64_t t = touched; t != 0; t &= t - 1) {
+            const int c = SquareOfBit[__builtin_ctzll(t)];
+            leaf.board[c] = p.board[c];
+        }
+    }
+    if (p.discs[other] - flipped == 0)
+        return other == WHITE ? WIN_SCORE : -WIN_SCORE;
+    return 2 * (potential[BLACK] - potential[WHITE]) + patterns;
+}
+
 template <bool kCounting, bool kEndgame>
 int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves& moves,
                    int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter);
@@ -126,8 +204,12 @@ int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
     int bestMove = p.move;
     Position child;
     NodeMoves childMoves;
+    LeafBoard leaf;
+    if (!kCounting && !kEndgame && g_leafDepth > depth - 1)
+        PrepareLeaves(leaf, p);
     while (black ? best < bound : best > bound) {
-        CopyPosition(child, p);
+        if (kCounting || kEndgame || g_leafDepth <= depth - 1)
+            CopyPosition(child, p);
         const int square = p.move;
         int32_t v;
         if (!kCounting && g_leafDepth > depth - 1) {
@@ -136,9 +218,13 @@ int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
             // finished game. Which case it is decides only whether a call is made and counted,
             // so the game's search skips finding the child's moves; SearchCounting, which
             // counts the calls, finds them as the rules say. The stop check is made anyway.
-            PlayMove(child, square);
             CheckStop();
-            v = EvaluateIn<kEndgame>(child);
+            if constexpr (kEndgame) {
+                PlayMove(child, square);
+                v = EvaluateIn<kEndgame>(child);
+            } else {
+                v = LeafScore(p, leaf);
+            }
             if (black ? v > best : v < best) {
                 best = v;
                 bestMove = square;
@@ -148,7 +234,7 @@ int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
             continue;
         }
         const uint64_t flips =
-            rules_detail::PlayMoveAndMask<true>(child, square, SquareBit.data());
+            rules_detail::PlayMoveAndMask<true, false>(child, square, SquareBit.data());
         const uint64_t moved = mine | flips | SquareBit[square];
         const uint64_t other = theirs & ~flips;
         child.sideToMove = p.opponent;
@@ -189,6 +275,145 @@ int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
     return depth < rootDepth ? best : bestMove;
 }
 
+// ---- The endgame mode ----
+//
+// Evaluate then reads nothing but the two disc counts, and a child's moves come from its disc
+// masks, so below the node that was called a child is only its two masks and its disc
+// difference: no record is copied and no liberties, potential or candidates are kept.
+
+// The discs that `square` flips in `dirs`, walked square by square as PlayMove walks the board
+// (the frame has no mask bit, so no walk leaves the board); `count` gets their number.
+inline uint64_t FlipsOf(int square, unsigned dirs, uint64_t theirs, int& count)
+{
+    uint64_t flips = 0;
+    int n = 0;
+    while (dirs != 0) {
+        const int d = DirectionSteps[__builtin_ctz(dirs)];
+        dirs &= dirs - 1;
+        int c = square + d;
+        do {
+            flips |= SquareBit[c];
+            ++n;
+            c += d;
+        } while (theirs & SquareBit[c]);
+    }
+    count = n;
+    return flips;
+}
+
+template <bool kCounting>
+int32_t EndgameNode(uint64_t mine, uint64_t theirs, const NodeMoves& moves, int side, int32_t diff,
+                    int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter);
+
+// As SearchChild, for a child of the endgame mode; diff is black's discs minus white's.
+template <bool kCounting>
+inline int32_t EndgameChild(uint64_t mine, uint64_t theirs, const NodeMoves& moves, int side,
+                            int32_t diff, int32_t depth, int32_t bound, int32_t rootDepth,
+                            Counter& counter)
+{
+    if (g_leafDepth > depth) {
+        if constexpr (kCounting)
+            ++counter.calls;
+        CheckStop();
+        return diff;
+    }
+    return EndgameNode<kCounting>(mine, theirs, moves, side, diff, depth, bound, rootDepth, counter);
+}
+
+// Steps 4 and 5 of a node of colour `side` at `depth` for its move on `square`: the score of
+// the child, with the same calls, bounds and passes as SearchNode makes.
+template <bool kCounting>
+inline int32_t EndgameMoveValue(uint64_t mine, uint64_t theirs, int square, unsigned dirs, int side,
+                                int32_t diff, int32_t depth, int32_t best, int32_t rootDepth,
+                                Counter& counter)
+{
+    int count;
+    const uint64_t flips = FlipsOf(square, dirs, theirs, count);
+    const uint64_t moved = mine | flips | SquareBit[square];
+    const uint64_t other = theirs & ~flips;
+    const int32_t childDiff = side == BLACK ? diff + 2 * count + 1 : diff - 2 * count - 1;
+    if (!kCounting && g_leafDepth > depth - 1) {
+        CheckStop();
+        return childDiff;
+    }
+    if ((moved | other) == ~uint64_t{0})
+        return childDiff;
+    NodeMoves childMoves;
+    if (FindMoves(childMoves, other, moved); childMoves.inOrder != 0)
+        return EndgameChild<kCounting>(other, moved, childMoves, 3 - side, childDiff, depth - 1,
+                                       best, rootDepth, counter);
+    FindMoves(childMoves, moved, other);
+    if (childMoves.inOrder != 0)
+        return EndgameChild<kCounting>(moved, other, childMoves, side, childDiff, depth - 1,
+                                       WinScore[side], rootDepth, counter);
+    return childDiff;
+}
+
+// A node below the call: its first move is the lowest bit of moves.inOrder.
+template <bool kCounting>
+int32_t EndgameNode(uint64_t mine, uint64_t theirs, const NodeMoves& moves, int side, int32_t diff,
+                    int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter)
+{
+    if constexpr (kCounting)
+        ++counter.calls;
+    CheckStop();
+
+    if (g_leafDepth > depth)
+        return diff;
+
+    const bool black = side == BLACK;
+    int32_t best = WinScore[3 - side];
+    uint64_t left = moves.inOrder;
+    int i = __builtin_ctzll(left);
+    int bestMove = MoveOrder[i];
+    while (black ? best < bound : best > bound) {
+        const int square = MoveOrder[i];
+        const int32_t v = EndgameMoveValue<kCounting>(
+            mine, theirs, square, DirectionsOf(moves.byDirection, BitOfOrder[i]), side, diff,
+            depth, best, rootDepth, counter);
+        if (black ? v > best : v < best) {
+            best = v;
+            bestMove = square;
+        }
+        left &= left - 1;
+        if (left == 0)
+            break;
+        i = __builtin_ctzll(left);
+    }
+    return depth < rootDepth ? best : bestMove;
+}
+
+// The node that was called, on its own record, whose cursor moves as NextMove would move it.
+template <bool kCounting>
+int32_t EndgameTop(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves& moves,
+                   int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter)
+{
+    if constexpr (kCounting)
+        ++counter.calls;
+    CheckStop();
+
+    const int32_t diff = EvaluateEndgame(p);
+    if (g_leafDepth > depth)
+        return diff;
+
+    const int side = p.sideToMove;
+    const bool black = side == BLACK;
+    int32_t best = WinScore[p.opponent];
+    int bestMove = p.move;
+    while (black ? best < bound : best > bound) {
+        const int square = p.move;
+        const int32_t v = EndgameMoveValue<kCounting>(mine, theirs, square, p.directions, side,
+                                                      diff, depth, best, rootDepth, counter);
+        if (black ? v > best : v < best) {
+            best = v;
+            bestMove = square;
+        }
+        if (!NextMoveFrom(p, moves))
+            break;
+    }
+    return depth < rootDepth ? best : bestMove;
+}
+
 // The root depth never changes while a search runs, so it is read once per entry and handed
 // down with the evaluation mode it implies, together with the masks the nodes keep.
 template <bool kCounting>
@@ -200,7 +425,7 @@ int32_t SearchEntry(Position& p, int32_t depth, int32_t bound, Counter& counter)
     NodeMoves moves;
     FindMoves(moves, mine, theirs);
     if (rootDepth == g_endgameEmpties)
-        return SearchNode<kCounting, true>(p, mine, theirs, moves, depth, bound, rootDepth, counter);
+        return EndgameTop<kCounting>(p, mine, theirs, moves, depth, bound, rootDepth, counter);
     return SearchNode<kCounting, false>(p, mine, theirs, moves, depth, bound, rootDepth, counter);
 }
 

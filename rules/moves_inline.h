@@ -48,7 +48,8 @@ namespace rules_detail {
 
 // PlayMove, also handing back the flipped squares as a mask (bit 1 << SquareBit[c]) when the
 // caller keeps disc masks beside the record; PlayMove itself drops it, and the work with it.
-template <bool kFlipMask>
+// A caller that finds moves from its masks may leave `candidates` stale (kCandidates false).
+template <bool kFlipMask, bool kCandidates = true>
 inline uint64_t PlayMoveAndMask(Position& p, int square, const uint64_t* squareBit)
 {
     const int me = p.sideToMove;
@@ -92,6 +93,8 @@ inline uint64_t PlayMoveAndMask(Position& p, int square, const uint64_t* squareB
     p.discs[me] = static_cast<int8_t>(p.discs[me] + flipped);
     p.discs[other] = static_cast<int8_t>(64 - p.empties - p.discs[me]);
 
+    if constexpr (!kCandidates)
+        return mask;
     // Only the squares around s can change: flips never change which squares are empty.
     p.candidates[s + 10] = p.board[s + 10] == EMPTY;
     p.candidates[s + 11] = p.board[s + 11] == EMPTY;

@@ -82,6 +82,7 @@ struct Window {
 
     // Dialogs.
     bool dismissed = false;
+    bool built = false;          // dialogs: all controls exist
     ULONG result = 0;
     ULONG templateId = 0;
     TID thread = 0;

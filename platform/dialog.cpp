@@ -373,6 +373,11 @@ ULONG WinDlgBox(HWND parent, HWND owner, PFNWP dlgProc, HMODULE /*module*/, ULON
 
     const HWND dialog = BuildDialog(*dlg, parent, owner, dlgProc, queue);
     DialogGuard guard(dialog);
+    {
+        std::lock_guard lock(g_windowsMutex);
+        if (Window* window = Lookup(dialog))
+            window->built = true;
+    }
     WinSendMsg(dialog, WM_INITDLG, MPFROMLONG(static_cast<LONG>(FirstTabStop(dialog))), MPFROMP(createParams));
 
     ULONG result = kDidError;

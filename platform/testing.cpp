@@ -13,14 +13,16 @@ void SetDialogUnit(double dx, double dy) { SetDefaultDialogUnit(dx, dy); }
 
 namespace {
 
-// The newest open dialog that matches.
+// The newest open dialog that matches, once all its controls exist: a dialog is registered before
+// its controls are built, and input given to a control that does not exist yet would be lost.
 template <class Pred>
 HWND NewestDialog(Pred matches)
 {
     const auto all = AllWindows();
     std::lock_guard lock(g_windowsMutex);
     for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if ((*it)->kind == WindowKind::Dialog && !(*it)->dismissed && Lookup((*it)->hwnd) && matches(**it))
+        if ((*it)->kind == WindowKind::Dialog && (*it)->built && !(*it)->dismissed && Lookup((*it)->hwnd) &&
+            matches(**it))
             return (*it)->hwnd;
     return NULLHANDLE;
 }

@@ -111,7 +111,9 @@ private:
         if (setup_.player[colour] == COMPUTER) {
             if (g_ponderCount.load() > 0)
                 chosenMove = TakePonderedReply(lastHumanMove_);
-            // No slot answered the move (the worker was stopped): search as without pondering.
+            // A reply of 0 would mean that no worker finished the answer to the human's move;
+            // New stops this thread before any worker, so it cannot happen, but a search is the
+            // sound answer rather than playing no move.
             if (chosenMove == 0) {
                 ApplyEndgameDepth();
                 chosenMove = Search(g_game, g_searchDepth.load(std::memory_order_relaxed), WinScore[colour]);

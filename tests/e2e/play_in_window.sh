@@ -72,9 +72,19 @@ play() {
   if [ -z "${2:-}" ]; then sleep 0.4; return; fi
   for _ in $(seq 50); do
     shot
-    [ "$(colour_at "$cx" "$cy")" = "$(rgb_of "$2")" ] && return
+    [ "$(colour_at "$cx" "$cy")" = "$(rgb_of "$2")" ] && return 0
     sleep 0.2
   done
+  return 1
+}
+
+# Game → New by keyboard; a slow machine may open the menu late, so the first move tells.
+new_game_and_play() {
+  for _ in 1 2 3; do
+    xdotool key --clearmodifiers alt+g; sleep 0.6; xdotool key n; sleep 0.5
+    play "$1" "$2" && return 0
+  done
+  return 1
 }
 
 failures=0
@@ -98,12 +108,10 @@ play 35
 shot
 expect 35 empty; expect 44 black; expect 55 black; expect 45 white; expect 54 white
 
-xdotool key --clearmodifiers alt+g; sleep 0.4; xdotool key n; sleep 0.8
-
-play 35 black   # black
-play 34 white   # white
+new_game_and_play 35 black || { echo "FAIL: New did not start a game"; exit 1; }
+play 34 white || true   # white
 play 11         # black: not a legal move, ignored
-play 33 black   # black: flips 44 and 34
+play 33 black || true   # black: flips 44 and 34
 shot
 [ -n "$keep_shot" ] && cp "$work/shot.png" "$keep_shot"
 expect 33 black; expect 34 black; expect 35 black; expect 44 black; expect 45 black; expect 55 black

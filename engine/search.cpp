@@ -459,7 +459,15 @@ inline int32_t EndgameMoveValue(uint64_t mine, uint64_t theirs, int square, unsi
                                 Counter& counter)
 {
     int count;
-    const uint64_t flips = FlipsOf(square, dirs, theirs, count);
+    uint64_t flips;
+    if constexpr (kCounting) {
+        flips = FlipsOf(square, dirs, theirs, count);
+    } else {
+        // The rays find the same discs as the walk, without its branch per disc; the counting
+        // search, which is not what the game waits for, keeps the walk.
+        flips = FlipsAt(mine, theirs, __builtin_ctzll(SquareBit[square]));
+        count = CountDiscs(flips);
+    }
     const uint64_t moved = mine | flips | SquareBit[square];
     const uint64_t other = theirs & ~flips;
     const int32_t childDiff = side == BLACK ? diff + 2 * count + 1 : diff - 2 * count - 1;

@@ -1,5 +1,6 @@
 #include "engine/search.h"
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <utility>
@@ -305,6 +306,136 @@ template <bool kCounting>
 int32_t EndgameNode(uint64_t mine, uint64_t theirs, const NodeMoves& moves, int side, int32_t diff,
                     int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter);
 
+// ---- The last two empty squares, in the game's search ----
+//
+// With one or two squares left the rest of the line is fixed by the rules alone, so the game's
+// search, which counts no calls, scores it directly from the masks: it tests only the squares
+// still empty, instead of finding all moves of every remaining node by whole-board shifts.
+// The same moves are tried in the same order with the same bounds, so the scores are those the
+// nodes would return; SearchCounting keeps the full recursion to count its calls.
+
+// The squares beyond each square in each direction of DirectionSteps, as mask bits.
+inline constexpr std::array<std::array<uint64_t, 8>, 64> RaysFrom = [] {
+    std::array<std::array<uint64_t, 8>, 64> rays{};
+    for (int s = 11; s <= 88; ++s) {
+        if (SquareBit[s] == 0)
+            continue;
+        const int bit = __builtin_ctzll(SquareBit[s]);
+        for (int k = 0; k < 8; ++k)
+            for (int c = s + DirectionSteps[k]; SquareBit[c] != 0; c += DirectionSteps[k])
+                rays[bit][k] |= SquareBit[c];
+    }
+    return rays;
+}();
+
+// MoveOrder index of each mask bit.
+inline constexpr std::array<int8_t, 64> OrderOfBit = [] {
+    std::array<int8_t, 64> order{};
+    for (int i = 0; i < 64; ++i)
+        order[BitOfOrder[i]] = static_cast<int8_t>(i);
+    return order;
+}();
+
+// Without a branch: the directions of increasing bit number (+10, +11, +1, +9) meet their
+// nearest square at the lowest bit of the ray, the others at the highest.
+template <int k>
+inline uint64_t FlipsAlongRay(uint64_t mine, uint64_t theirs, int bit)
+{
+    const uint64_t ray = RaysFrom[bit][k];
+    const uint64_t stops = ray & ~theirs;
+    if constexpr (DirectionSteps[k] > 0) {
+        const uint64_t nearest = stops & (0 - stops);
+        const uint64_t keep = 0 - static_cast<uint64_t>((nearest & mine) != 0);
+        return ray & (nearest - 1) & keep;
+    } else {
+        // bit 0 stands in when nothing stops the ray; it is never mine and on the ray at once
+        // unless it is a real stop.
+        const uint64_t nearest = uint64_t{1} << (63 - __builtin_clzll(stops | 1));
+        const uint64_t keep = 0 - static_cast<uint64_t>((nearest & mine & ray) != 0);
+        return ray & (0 - (nearest << 1)) & keep;
+    }
+}
+
+// The discs that the owner of `mine` flips by moving on the empty square of mask bit `bit`;
+// 0 when that is no move.
+inline uint64_t FlipsAt(uint64_t mine, uint64_t theirs, int bit)
+{
+    return (FlipsAlongRay<0>(mine, theirs, bit) | FlipsAlongRay<1>(mine, theirs, bit)) |
+           (FlipsAlongRay<2>(mine, theirs, bit) | FlipsAlongRay<3>(mine, theirs, bit)) |
+           ((FlipsAlongRay<4>(mine, theirs, bit) | FlipsAlongRay<5>(mine, theirs, bit)) |
+            (FlipsAlongRay<6>(mine, theirs, bit) | FlipsAlongRay<7>(mine, theirs, bit)));
+}
+
+// The build targets baseline x86-64, which has no population count instruction; this is the
+// library's method without the call.
+inline int CountDiscs(uint64_t x)
+{
+    x -= (x >> 1) & 0x5555555555555555;
+    x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
+    return static_cast<int>((x * 0x0101010101010101) >> 56);
+}
+
+// Disc difference after the owner of `flips`' colour `side` places one disc and flips them.
+inline int32_t DiffAfter(int32_t diff, int side, uint64_t flips)
+{
+    const int32_t gained = 2 * CountDiscs(flips) + 1;
+    return side == BLACK ? diff + gained : diff - gained;
+}
+
+// Score of a node with one empty square, `bit`, the owner of `mine` (colour `side`) to move:
+// it moves there, else the other colour does, else the game is over.
+inline int32_t LastSquareValue(uint64_t mine, uint64_t theirs, int side, int32_t diff, int bit)
+{
+    CheckStop();
+    if (const uint64_t flips = FlipsAt(mine, theirs, bit); flips != 0)
+        return DiffAfter(diff, side, flips);
+    if (const uint64_t flips = FlipsAt(theirs, mine, bit); flips != 0)
+        return DiffAfter(diff, 3 - side, flips);
+    return diff;
+}
+
+// Steps 2 to 8 of a node of colour `side` with two empty squares, `first` before `second` in
+// MoveOrder, whose flips there are `atFirst` and `atSecond`, one of them not 0.
+inline int32_t TwoSquareMoves(uint64_t mine, uint64_t theirs, int side, int32_t diff, int first,
+                              int second, uint64_t atFirst, uint64_t atSecond, int32_t bound)
+{
+    const bool black = side == BLACK;
+    int32_t best = WinScore[3 - side];
+    if (atFirst != 0) {
+        // Every final score lies within the win scores, so the first move is always taken.
+        best = LastSquareValue(theirs & ~atFirst, mine | atFirst | (uint64_t{1} << first), 3 - side,
+                               DiffAfter(diff, side, atFirst), second);
+        if (!(black ? best < bound : best > bound) || atSecond == 0)
+            return best;
+    }
+    const int32_t v = LastSquareValue(theirs & ~atSecond, mine | atSecond | (uint64_t{1} << second),
+                                      3 - side, DiffAfter(diff, side, atSecond), first);
+    return (black ? v > best : v < best) ? v : best;
+}
+
+// Score of a node with two empty squares, the owner of `mine` (colour `side`) to move, handed
+// `bound`, as EndgameMoveValue and EndgameNode would make it, passes included.
+inline int32_t TwoSquareValue(uint64_t mine, uint64_t theirs, int side, int32_t diff,
+                              uint64_t empty, int32_t bound)
+{
+    CheckStop();
+    int first = __builtin_ctzll(empty);
+    int second = __builtin_ctzll(empty & (empty - 1));
+    if (OrderOfBit[second] < OrderOfBit[first])
+        std::swap(first, second);
+    uint64_t atFirst = FlipsAt(mine, theirs, first);
+    uint64_t atSecond = FlipsAt(mine, theirs, second);
+    if ((atFirst | atSecond) != 0)
+        return TwoSquareMoves(mine, theirs, side, diff, first, second, atFirst, atSecond, bound);
+    atFirst = FlipsAt(theirs, mine, first);
+    atSecond = FlipsAt(theirs, mine, second);
+    if ((atFirst | atSecond) != 0)
+        return TwoSquareMoves(theirs, mine, 3 - side, diff, first, second, atFirst, atSecond,
+                              WinScore[3 - side]);
+    return diff;
+}
+
 // As SearchChild, for a child of the endgame mode; diff is black's discs minus white's.
 template <bool kCounting>
 inline int32_t EndgameChild(uint64_t mine, uint64_t theirs, const NodeMoves& moves, int side,
@@ -328,7 +459,15 @@ inline int32_t EndgameMoveValue(uint64_t mine, uint64_t theirs, int square, unsi
                                 Counter& counter)
 {
     int count;
-    const uint64_t flips = FlipsOf(square, dirs, theirs, count);
+    uint64_t flips;
+    if constexpr (kCounting) {
+        flips = FlipsOf(square, dirs, theirs, count);
+    } else {
+        // The rays find the same discs as the walk, without its branch per disc; the counting
+        // search, which is not what the game waits for, keeps the walk.
+        flips = FlipsAt(mine, theirs, __builtin_ctzll(SquareBit[square]));
+        count = CountDiscs(flips);
+    }
     const uint64_t moved = mine | flips | SquareBit[square];
     const uint64_t other = theirs & ~flips;
     const int32_t childDiff = side == BLACK ? diff + 2 * count + 1 : diff - 2 * count - 1;
@@ -336,8 +475,18 @@ inline int32_t EndgameMoveValue(uint64_t mine, uint64_t theirs, int square, unsi
         CheckStop();
         return childDiff;
     }
-    if ((moved | other) == ~uint64_t{0})
+    const uint64_t empty = ~(moved | other);
+    if (empty == 0)
         return childDiff;
+    if constexpr (!kCounting) {
+        // The child is at depth - 1 >= 1, so it is searched; with two empty squares its own
+        // children must be searched too, which depth - 2 >= 1 ensures.
+        if ((empty & (empty - 1)) == 0)
+            return LastSquareValue(other, moved, 3 - side, childDiff, __builtin_ctzll(empty));
+        const uint64_t rest = empty & (empty - 1);
+        if ((rest & (rest - 1)) == 0 && g_leafDepth <= depth - 2)
+            return TwoSquareValue(other, moved, 3 - side, childDiff, empty, best);
+    }
     NodeMoves childMoves;
     if (FindMoves(childMoves, other, moved); childMoves.inOrder != 0)
         return EndgameChild<kCounting>(other, moved, childMoves, 3 - side, childDiff, depth - 1,

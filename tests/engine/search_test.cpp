@@ -249,6 +249,36 @@ TEST_F(SearchTest, EndgameDepthFindsTheFirstMoveWithTheBestFinalDiscDifference)
     }
 }
 
+// The game's search scores the last empty squares without making their nodes, which only the
+// counting search makes; both must agree at every root depth and also on inner calls whose
+// depth runs out before the board is full.
+TEST_F(SearchTest, EndgameSearchAgreesWithTheCountingSearch)
+{
+    g_searchDepth.store(g_endgameEmpties);
+    const std::vector<Position> positions = RandomPositions(7, 120, 1, 12);
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const Position& p = positions[i];
+        const int colour = p.sideToMove;
+        SCOPED_TRACE(testing::Message() << "position " << i << " with " << int(p.empties) << " empties");
+        Position root = p;
+        Position counted = p;
+        uint64_t calls = 0;
+        ASSERT_EQ(Search(root, g_endgameEmpties, WinScore[colour]),
+                  SearchCounting(counted, g_endgameEmpties, WinScore[colour], calls));
+        EXPECT_EQ(std::memcmp(&counted, &root, sizeof p), 0);
+        if (p.empties > 6)
+            continue;
+        for (int depth = 1; depth <= p.empties + 1; ++depth) {
+            for (const int32_t bound : {WinScore[colour], -2, 0, 3}) {
+                Position inner = p;
+                Position innerCounted = p;
+                EXPECT_EQ(Search(inner, depth, bound), SearchCounting(innerCounted, depth, bound, calls))
+                    << "depth " << depth << " bound " << bound;
+            }
+        }
+    }
+}
+
 // The game's way of abandoning a search: the searching thread's flag is set from outside, and
 // the search unwinds by throwing StopRequested at its next node.
 TEST_F(SearchTest, StopsPromptlyWhenItsThreadIsAskedTo)

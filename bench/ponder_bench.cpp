@@ -50,11 +50,7 @@ void BM_SameSearchesOneAfterAnother(benchmark::State& state)
         searches = 0;
         Position& human = g_game;
         do {
-            Position child = human;
-            PlayMove(child, human.move);
-            child.sideToMove = human.opponent;
-            child.opponent = human.sideToMove;
-            child.cursor = -1;
+            Position child = ChildAfterMove(human);
             if (NextMove(child)) {
                 benchmark::DoNotOptimize(Search(child, kDepth, WinScore[child.sideToMove]));
                 ++searches;

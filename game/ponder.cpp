@@ -39,11 +39,7 @@ void StartPondering()
 
     do {
         const int32_t humanMove = g_game.move;
-        Position child = g_game;  // carries the flipping directions of humanMove
-        PlayMove(child, humanMove);
-        child.sideToMove = g_game.opponent;
-        child.opponent = g_game.sideToMove;
-        child.cursor = -1;
+        Position child = ChildAfterMove(g_game);  // the computer to move
         if (!NextMove(child))
             continue;  // the computer would have to pass after this move
 

@@ -38,5 +38,9 @@ inline void PlayMove(Position& p, int square);
 // The directions in which sideToMove placing a disc on the empty square s flips (0: not a move).
 inline unsigned FlipDirections(const Position& p, int s);
 
+// The position after the move that the last NextMove on p found, with the other colour to move
+// and a fresh scan: a copy of p with that move played. p itself is unchanged.
+inline Position ChildAfterMove(const Position& p);
+
 // Both run at every node of the search, so they are defined here, where the search inlines them.
 #include "rules/moves_inline.h"

@@ -114,3 +114,13 @@ inline void PlayMove(Position& p, int square)
 {
     rules_detail::PlayMoveAndMask<false>(p, square, nullptr);
 }
+
+inline Position ChildAfterMove(const Position& p)
+{
+    Position child = p;  // carries the flipping directions of p.move
+    PlayMove(child, p.move);
+    child.sideToMove = p.opponent;
+    child.opponent = p.sideToMove;
+    child.cursor = -1;
+    return child;
+}

@@ -17,11 +17,7 @@ uint64_t Perft(Position& p, int depth)
     }
     uint64_t leaves = 0;
     do {
-        Position child = p;
-        PlayMove(child, p.move);
-        child.sideToMove = p.opponent;
-        child.opponent = p.sideToMove;
-        child.cursor = -1;
+        Position child = ChildAfterMove(p);
         leaves += Perft(child, depth - 1);
     } while (NextMove(p));
     return leaves;

@@ -20,6 +20,13 @@ constexpr MenuItemTemplate kGameMenu[] = {
     {IDM_SETTINGS,   "Se~ttings",      MIS_TEXT,       0,             {}},
 };
 
+// Switches kept in the VIEW profile entry; the main window sets their checks when it is created.
+constexpr MenuItemTemplate kViewMenu[] = {
+    {IDM_STATUSLINE, "~Status line",   MIS_TEXT | MIS_CHECKABLE,  0,  {}},
+    {IDM_LASTMOVE,   "~Last move",     MIS_TEXT | MIS_CHECKABLE,  0,  {}},
+    {IDM_LEGALMOVES, "L~egal moves",   MIS_TEXT | MIS_CHECKABLE,  0,  {}},
+};
+
 constexpr MenuItemTemplate kHelpMenu[] = {
     // "~General help" stays disabled: the program has no help, so it never sends a command.
     {IDM_GENERALHELP, "~General help", MIS_TEXT,       MIA_DISABLED,  {}},
@@ -29,6 +36,7 @@ constexpr MenuItemTemplate kHelpMenu[] = {
 
 constexpr MenuItemTemplate kMenuBar[] = {
     {IDM_GAME,       "~Game",          MIS_TEXT | MIS_SUBMENU,  0,    kGameMenu},
+    {IDM_VIEW,       "~View",          MIS_TEXT | MIS_SUBMENU,  0,    kViewMenu},
     {IDM_HELP,       "~Help",          MIS_TEXT | MIS_SUBMENU,  0,    kHelpMenu},
 };
 

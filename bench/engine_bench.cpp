@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/evaluate.h"
+#include "engine/counting_search.h"
 #include "engine/search.h"
 #include "rules/moves.h"
 #include "tools/bench_positions.h"

@@ -3,6 +3,8 @@
 // the initial position with black moving first. Made once by seeded random playouts and kept as
 // data, so that node counts stay comparable between versions.
 
+#include <cstddef>
+
 #include "rules/position.h"
 
 // 10 to 40 plies into a game; searched at depth 9.
@@ -34,6 +36,11 @@ inline constexpr const char* EndgameLines[] = {
     "e6 f4 f3 f6 g4 h4 f5 e7 d7 d6 h3 d8 c7 c6 h5 f2 c8 e8 e2 b8 e3 e1 f1 g6 b7 d3 c5 a7 g7 f7 d2 b6 h7 g1 c3 h8 f8 g2 b4 c4 c2 a4 h1 h2 g3 g5 h6",
     "d3 e3 f3 c5 f6 d2 c2 b2 d1 g2 c3 e2 g4 g7 e6 g3 h8 e1 g1 e7 f1 g6 b3 f2 b1 h5 e8 d6 b4 d8 c4 b5 f7 h4 a6 f8 h6 g5 g8 f5 c6 b7 b6 f4 a8 h7 c8",
 };
+
+// The cheapest three positions of each set, indexes into the arrays above, for a quick check
+// of the node count that still meets both evaluation modes.
+inline constexpr size_t QuickMidgame[] = {1, 9, 11};
+inline constexpr size_t QuickEndgame[] = {0, 2, 7};
 
 // The position after `line`, its colour to move set up with its first move found.
 Position BenchPosition(const char* line);

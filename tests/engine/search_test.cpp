@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/evaluate.h"
+#include "engine/counting_search.h"
 #include "engine/search.h"
 #include "engine/stop.h"
 #include "rules/moves.h"

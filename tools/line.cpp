@@ -10,10 +10,7 @@ int SetTurn(Position& p, int colour)
     return NextMove(p);
 }
 
-const char* ColourName(int colour)
-{
-    return colour == BLACK ? "black" : "white";
-}
+const char* ColourName(int colour) { return colour == BLACK ? "black" : "white"; }
 
 std::string PlayLine(std::string_view line, int first, Position& p, std::string& lastMove)
 {

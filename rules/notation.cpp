@@ -4,15 +4,9 @@
 
 namespace {
 
-bool IsSeparator(char c)
-{
-    return c == ' ' || c == '\t' || c == ',' || c == '\n' || c == '\r';
-}
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\n' || c == '\r'; }
 
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool IsPass(std::string_view text)
 {
@@ -21,10 +15,7 @@ bool IsPass(std::string_view text)
     return Lower(text[0]) == 'p' && Lower(text[1]) == 'a' && Lower(text[2]) == 's' && Lower(text[3]) == 's';
 }
 
-const char* ColourName(int colour)
-{
-    return colour == BLACK ? "black" : "white";
-}
+const char* ColourName(int colour) { return colour == BLACK ? "black" : "white"; }
 
 int SetTurn(Position& p, int colour)
 {

@@ -15,10 +15,7 @@ const char* const kGameWithPass =
     "e6 d6 c5 b6 b5 b4 a5 f6 c4 c3 a3 c6 b3 a4 f5 c2 d2 d3 e3 a6 a7 f3 f4 g5 c1 g4 g3 d1 e1 e2 "
     "f1 b2 f2 h3 a1 a2 h6 a8 h5 b7 g6 b1 h4 h7 f7 h2 c7 d8 g7 h8 g2 e8 d7 e7 b8 c8 f8 g8 pass g1 h1";
 
-std::vector<int> Squares(const MoveList& moves)
-{
-    return {moves.squares, moves.squares + moves.count};
-}
+std::vector<int> Squares(const MoveList& moves) { return {moves.squares, moves.squares + moves.count}; }
 
 std::string WithoutPasses(std::string text)
 {

@@ -105,8 +105,8 @@ inline int32_t EvaluateIn(const Position& p)
 // on which the move is laid and taken back.
 
 // Squares that PatternScore reads: the four edges and the corners' diagonal neighbours.
-inline constexpr uint64_t PATTERN_SQUARES = 0xff818181818181ff | SquareBit[22] | SquareBit[27] |
-                                            SquareBit[72] | SquareBit[77];
+inline constexpr uint64_t PATTERN_SQUARES =
+    0xff818181818181ff | SquareBit[22] | SquareBit[27] | SquareBit[72] | SquareBit[77];
 
 // Square of each mask bit.
 inline constexpr std::array<int8_t, 64> SquareOfBit = [] {
@@ -169,15 +169,15 @@ inline int32_t LeafScore(const Position& p, LeafBoard& leaf)
 }
 
 template <bool kCounting, bool kEndgame>
-int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves& moves,
-                   int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter);
+int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves& moves, int32_t depth, int32_t bound,
+                   int32_t rootDepth, Counter& counter);
 
 // The recursive call of a node on its child. A call below the leaf depth ends at its first step
 // (count, stop check, evaluation), so that step is made here, saving the call itself on the
 // most frequent kind of node.
 template <bool kCounting, bool kEndgame>
-inline int32_t SearchChild(Position& child, uint64_t mine, uint64_t theirs, const NodeMoves& moves,
-                           int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter)
+inline int32_t SearchChild(Position& child, uint64_t mine, uint64_t theirs, const NodeMoves& moves, int32_t depth,
+                           int32_t bound, int32_t rootDepth, Counter& counter)
 {
     if (g_leafDepth > depth) {
         if constexpr (kCounting)
@@ -190,8 +190,8 @@ inline int32_t SearchChild(Position& child, uint64_t mine, uint64_t theirs, cons
 
 // mine and theirs: discs of p.sideToMove and of p.opponent; moves: p.sideToMove's moves.
 template <bool kCounting, bool kEndgame>
-int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves& moves,
-                   int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter)
+int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves& moves, int32_t depth, int32_t bound,
+                   int32_t rootDepth, Counter& counter)
 {
     if constexpr (kCounting)
         ++counter.calls;
@@ -234,8 +234,7 @@ int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
                 break;
             continue;
         }
-        const uint64_t flips =
-            rules_detail::PlayMoveAndMask<true, false>(child, square, SquareBit.data());
+        const uint64_t flips = rules_detail::PlayMoveAndMask<true, false>(child, square, SquareBit.data());
         const uint64_t moved = mine | flips | SquareBit[square];
         const uint64_t other = theirs & ~flips;
         child.sideToMove = p.opponent;
@@ -250,8 +249,7 @@ int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
             v = EvaluateIn<kEndgame>(child);
         } else if (FindMoves(childMoves, other, moved); childMoves.inOrder != 0) {
             TakeMove(child, childMoves, __builtin_ctzll(childMoves.inOrder));
-            v = SearchChild<kCounting, kEndgame>(child, other, moved, childMoves, depth - 1, best,
-                                                 rootDepth, counter);
+            v = SearchChild<kCounting, kEndgame>(child, other, moved, childMoves, depth - 1, best, rootDepth, counter);
         } else {
             // The opponent must pass: the same side moves again, on the same depth budget.
             child.sideToMove = p.sideToMove;
@@ -259,8 +257,8 @@ int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
             FindMoves(childMoves, moved, other);
             if (childMoves.inOrder != 0) {
                 TakeMove(child, childMoves, __builtin_ctzll(childMoves.inOrder));
-                v = SearchChild<kCounting, kEndgame>(child, moved, other, childMoves, depth - 1,
-                                                     WinScore[p.sideToMove], rootDepth, counter);
+                v = SearchChild<kCounting, kEndgame>(child, moved, other, childMoves, depth - 1, WinScore[p.sideToMove],
+                                                     rootDepth, counter);
             } else {
                 child.directions = 0;
                 v = EvaluateIn<kEndgame>(child);
@@ -303,8 +301,8 @@ inline uint64_t FlipsOf(int square, unsigned dirs, uint64_t theirs, int& count)
 }
 
 template <bool kCounting>
-int32_t EndgameNode(uint64_t mine, uint64_t theirs, const NodeMoves& moves, int side, int32_t diff,
-                    int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter);
+int32_t EndgameNode(uint64_t mine, uint64_t theirs, const NodeMoves& moves, int side, int32_t diff, int32_t depth,
+                    int32_t bound, int32_t rootDepth, Counter& counter);
 
 // ---- The last two empty squares, in the game's search ----
 //
@@ -397,8 +395,8 @@ inline int32_t LastSquareValue(uint64_t mine, uint64_t theirs, int side, int32_t
 
 // Steps 2 to 8 of a node of colour `side` with two empty squares, `first` before `second` in
 // MoveOrder, whose flips there are `atFirst` and `atSecond`, one of them not 0.
-inline int32_t TwoSquareMoves(uint64_t mine, uint64_t theirs, int side, int32_t diff, int first,
-                              int second, uint64_t atFirst, uint64_t atSecond, int32_t bound)
+inline int32_t TwoSquareMoves(uint64_t mine, uint64_t theirs, int side, int32_t diff, int first, int second,
+                              uint64_t atFirst, uint64_t atSecond, int32_t bound)
 {
     const bool black = side == BLACK;
     int32_t best = WinScore[3 - side];
@@ -409,15 +407,14 @@ inline int32_t TwoSquareMoves(uint64_t mine, uint64_t theirs, int side, int32_t 
         if (!(black ? best < bound : best > bound) || atSecond == 0)
             return best;
     }
-    const int32_t v = LastSquareValue(theirs & ~atSecond, mine | atSecond | (uint64_t{1} << second),
-                                      3 - side, DiffAfter(diff, side, atSecond), first);
+    const int32_t v = LastSquareValue(theirs & ~atSecond, mine | atSecond | (uint64_t{1} << second), 3 - side,
+                                      DiffAfter(diff, side, atSecond), first);
     return (black ? v > best : v < best) ? v : best;
 }
 
 // Score of a node with two empty squares, the owner of `mine` (colour `side`) to move, handed
 // `bound`, as EndgameMoveValue and EndgameNode would make it, passes included.
-inline int32_t TwoSquareValue(uint64_t mine, uint64_t theirs, int side, int32_t diff,
-                              uint64_t empty, int32_t bound)
+inline int32_t TwoSquareValue(uint64_t mine, uint64_t theirs, int side, int32_t diff, uint64_t empty, int32_t bound)
 {
     CheckStop();
     int first = __builtin_ctzll(empty);
@@ -431,16 +428,14 @@ inline int32_t TwoSquareValue(uint64_t mine, uint64_t theirs, int side, int32_t 
     atFirst = FlipsAt(theirs, mine, first);
     atSecond = FlipsAt(theirs, mine, second);
     if ((atFirst | atSecond) != 0)
-        return TwoSquareMoves(theirs, mine, 3 - side, diff, first, second, atFirst, atSecond,
-                              WinScore[3 - side]);
+        return TwoSquareMoves(theirs, mine, 3 - side, diff, first, second, atFirst, atSecond, WinScore[3 - side]);
     return diff;
 }
 
 // As SearchChild, for a child of the endgame mode; diff is black's discs minus white's.
 template <bool kCounting>
-inline int32_t EndgameChild(uint64_t mine, uint64_t theirs, const NodeMoves& moves, int side,
-                            int32_t diff, int32_t depth, int32_t bound, int32_t rootDepth,
-                            Counter& counter)
+inline int32_t EndgameChild(uint64_t mine, uint64_t theirs, const NodeMoves& moves, int side, int32_t diff,
+                            int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter)
 {
     if (g_leafDepth > depth) {
         if constexpr (kCounting)
@@ -454,9 +449,8 @@ inline int32_t EndgameChild(uint64_t mine, uint64_t theirs, const NodeMoves& mov
 // Steps 4 and 5 of a node of colour `side` at `depth` for its move on `square`: the score of
 // the child, with the same calls, bounds and passes as SearchNode makes.
 template <bool kCounting>
-inline int32_t EndgameMoveValue(uint64_t mine, uint64_t theirs, int square, unsigned dirs, int side,
-                                int32_t diff, int32_t depth, int32_t best, int32_t rootDepth,
-                                Counter& counter)
+inline int32_t EndgameMoveValue(uint64_t mine, uint64_t theirs, int square, unsigned dirs, int side, int32_t diff,
+                                int32_t depth, int32_t best, int32_t rootDepth, Counter& counter)
 {
     int count;
     uint64_t flips;
@@ -489,19 +483,19 @@ inline int32_t EndgameMoveValue(uint64_t mine, uint64_t theirs, int square, unsi
     }
     NodeMoves childMoves;
     if (FindMoves(childMoves, other, moved); childMoves.inOrder != 0)
-        return EndgameChild<kCounting>(other, moved, childMoves, 3 - side, childDiff, depth - 1,
-                                       best, rootDepth, counter);
+        return EndgameChild<kCounting>(other, moved, childMoves, 3 - side, childDiff, depth - 1, best, rootDepth,
+                                       counter);
     FindMoves(childMoves, moved, other);
     if (childMoves.inOrder != 0)
-        return EndgameChild<kCounting>(moved, other, childMoves, side, childDiff, depth - 1,
-                                       WinScore[side], rootDepth, counter);
+        return EndgameChild<kCounting>(moved, other, childMoves, side, childDiff, depth - 1, WinScore[side], rootDepth,
+                                       counter);
     return childDiff;
 }
 
 // A node below the call: its first move is the lowest bit of moves.inOrder.
 template <bool kCounting>
-int32_t EndgameNode(uint64_t mine, uint64_t theirs, const NodeMoves& moves, int side, int32_t diff,
-                    int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter)
+int32_t EndgameNode(uint64_t mine, uint64_t theirs, const NodeMoves& moves, int side, int32_t diff, int32_t depth,
+                    int32_t bound, int32_t rootDepth, Counter& counter)
 {
     if constexpr (kCounting)
         ++counter.calls;
@@ -517,9 +511,9 @@ int32_t EndgameNode(uint64_t mine, uint64_t theirs, const NodeMoves& moves, int 
     int bestMove = MoveOrder[i];
     while (black ? best < bound : best > bound) {
         const int square = MoveOrder[i];
-        const int32_t v = EndgameMoveValue<kCounting>(
-            mine, theirs, square, DirectionsOf(moves.byDirection, BitOfOrder[i]), side, diff,
-            depth, best, rootDepth, counter);
+        const int32_t v =
+            EndgameMoveValue<kCounting>(mine, theirs, square, DirectionsOf(moves.byDirection, BitOfOrder[i]), side,
+                                        diff, depth, best, rootDepth, counter);
         if (black ? v > best : v < best) {
             best = v;
             bestMove = square;
@@ -534,8 +528,8 @@ int32_t EndgameNode(uint64_t mine, uint64_t theirs, const NodeMoves& moves, int 
 
 // The node that was called, on its own record, whose cursor moves as NextMove would move it.
 template <bool kCounting>
-int32_t EndgameTop(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves& moves,
-                   int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter)
+int32_t EndgameTop(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves& moves, int32_t depth, int32_t bound,
+                   int32_t rootDepth, Counter& counter)
 {
     if constexpr (kCounting)
         ++counter.calls;
@@ -551,8 +545,8 @@ int32_t EndgameTop(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
     int bestMove = p.move;
     while (black ? best < bound : best > bound) {
         const int square = p.move;
-        const int32_t v = EndgameMoveValue<kCounting>(mine, theirs, square, p.directions, side,
-                                                      diff, depth, best, rootDepth, counter);
+        const int32_t v = EndgameMoveValue<kCounting>(mine, theirs, square, p.directions, side, diff, depth, best,
+                                                      rootDepth, counter);
         if (black ? v > best : v < best) {
             best = v;
             bestMove = square;
@@ -578,7 +572,7 @@ int32_t SearchEntry(Position& p, int32_t depth, int32_t bound, Counter& counter)
     return SearchNode<kCounting, false>(p, mine, theirs, moves, depth, bound, rootDepth, counter);
 }
 
-} // namespace
+}  // namespace
 
 int32_t Search(Position& p, int32_t depth, int32_t bound)
 {

@@ -98,9 +98,8 @@ int RunPerft(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     const uint64_t leaves = Perft(p, depth);
     const double seconds = SecondsSince(start);
-    std::printf("leaves: %llu\nseconds: %.6f\nleaves_per_second: %.0f\n",
-                static_cast<unsigned long long>(leaves), seconds,
-                seconds > 0 ? static_cast<double>(leaves) / seconds : 0.0);
+    std::printf("leaves: %llu\nseconds: %.6f\nleaves_per_second: %.0f\n", static_cast<unsigned long long>(leaves),
+                seconds, seconds > 0 ? static_cast<double>(leaves) / seconds : 0.0);
     return 0;
 }
 
@@ -193,11 +192,12 @@ int RunSearch(int argc, char** argv)
         return 0;
     }
     const Turn turn = ComputerTurn(p);
-    std::printf("side: %s\nmove: %d\nnotation: %s\ndepth: %d\nnodes: %llu\nseconds: %.6f\n"
-                "nodes_per_second: %.0f\n",
-                ColourName(colour), turn.square, SquareName(turn.square).c_str(), turn.depth,
-                static_cast<unsigned long long>(turn.nodes), turn.seconds,
-                turn.seconds > 0 ? static_cast<double>(turn.nodes) / turn.seconds : 0.0);
+    std::printf(
+        "side: %s\nmove: %d\nnotation: %s\ndepth: %d\nnodes: %llu\nseconds: %.6f\n"
+        "nodes_per_second: %.0f\n",
+        ColourName(colour), turn.square, SquareName(turn.square).c_str(), turn.depth,
+        static_cast<unsigned long long>(turn.nodes), turn.seconds,
+        turn.seconds > 0 ? static_cast<double>(turn.nodes) / turn.seconds : 0.0);
     return 0;
 }
 
@@ -218,8 +218,8 @@ int PlayTurn(Position& game, int colour, int& ply, uint64_t& totalNodes, double&
         NextMove(game);
     PlayMove(game, turn.square);
     std::printf("move_%d: %s %s (%d) depth %d nodes %llu seconds %.6f\n", ply, ColourName(colour),
-                SquareName(turn.square).c_str(), turn.square, turn.depth,
-                static_cast<unsigned long long>(turn.nodes), turn.seconds);
+                SquareName(turn.square).c_str(), turn.square, turn.depth, static_cast<unsigned long long>(turn.nodes),
+                turn.seconds);
     std::fflush(stdout);
     return 1;
 }
@@ -254,10 +254,13 @@ int RunSelfplay(int argc, char** argv)
     }
     const double seconds = SecondsSince(start);
     const int result = GameResult(game);
-    std::printf("result: %s\nblack_discs: %d\nwhite_discs: %d\nnodes: %llu\nsearch_seconds: %.6f\n"
-                "seconds: %.6f\n",
-                result == 1 ? "black" : result == 2 ? "white" : "draw", game.discs[BLACK],
-                game.discs[WHITE], static_cast<unsigned long long>(nodes), searchSeconds, seconds);
+    std::printf(
+        "result: %s\nblack_discs: %d\nwhite_discs: %d\nnodes: %llu\nsearch_seconds: %.6f\n"
+        "seconds: %.6f\n",
+        result == 1   ? "black"
+        : result == 2 ? "white"
+                      : "draw",
+        game.discs[BLACK], game.discs[WHITE], static_cast<unsigned long long>(nodes), searchSeconds, seconds);
     return 0;
 }
 
@@ -284,9 +287,8 @@ void RunSuite(const Suite& suite, uint64_t& allNodes, double& allSeconds)
         const double seconds = turn.seconds;
         times.push_back(seconds);
         nodes += calls;
-        std::printf("%s_%zu: empties %d move %s nodes %llu seconds %.6f\n", suite.name, i + 1,
-                    p.empties, SquareName(square).c_str(), static_cast<unsigned long long>(calls),
-                    seconds);
+        std::printf("%s_%zu: empties %d move %s nodes %llu seconds %.6f\n", suite.name, i + 1, p.empties,
+                    SquareName(square).c_str(), static_cast<unsigned long long>(calls), seconds);
         std::fflush(stdout);
     }
     double total = 0;
@@ -295,10 +297,11 @@ void RunSuite(const Suite& suite, uint64_t& allNodes, double& allSeconds)
     std::sort(times.begin(), times.end());
     const size_t n = times.size();
     const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-    std::printf("%s_nodes: %llu\n%s_seconds: %.6f\n%s_nodes_per_second: %.0f\n"
-                "%s_median_seconds: %.6f\n%s_worst_seconds: %.6f\n",
-                suite.name, static_cast<unsigned long long>(nodes), suite.name, total, suite.name,
-                static_cast<double>(nodes) / total, suite.name, median, suite.name, times.back());
+    std::printf(
+        "%s_nodes: %llu\n%s_seconds: %.6f\n%s_nodes_per_second: %.0f\n"
+        "%s_median_seconds: %.6f\n%s_worst_seconds: %.6f\n",
+        suite.name, static_cast<unsigned long long>(nodes), suite.name, total, suite.name,
+        static_cast<double>(nodes) / total, suite.name, median, suite.name, times.back());
     allNodes += nodes;
     allSeconds += total;
 }
@@ -311,12 +314,12 @@ int RunBench(int argc)
     double seconds = 0;
     RunSuite({"depth9", MidgameLines, std::size(MidgameLines), 9}, nodes, seconds);
     RunSuite({"endgame13", EndgameLines, std::size(EndgameLines), g_endgameEmpties}, nodes, seconds);
-    std::printf("nodes: %llu\nseconds: %.6f\nnodes_per_second: %.0f\n",
-                static_cast<unsigned long long>(nodes), seconds, static_cast<double>(nodes) / seconds);
+    std::printf("nodes: %llu\nseconds: %.6f\nnodes_per_second: %.0f\n", static_cast<unsigned long long>(nodes), seconds,
+                static_cast<double>(nodes) / seconds);
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -316,8 +316,5 @@ void InstallQtFront(int& argc, char** argv)
 #if defined(__SANITIZE_ADDRESS__)
 // The application is never torn down (see above), so fontconfig's caches, which only FcFini would
 // free, are still allocated at exit. They are the system library's, not leaks of ours.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 #endif

@@ -312,4 +312,4 @@ TEST_F(SearchTest, StopsPromptlyWhenItsThreadIsAskedTo)
     EXPECT_LT(seconds, 2.0);
 }
 
-} // namespace
+}  // namespace

@@ -27,7 +27,8 @@ TEST(CommandLineTest, DocumentedQtOptionsReachQtInQtsSpelling)
         {{"-display", ":3"}, {"/usr/games/vantrel", "-display", ":3"}},
         {{"--display", ":3"}, {"/usr/games/vantrel", "-display", ":3"}},
         {{"--display=:3.0"}, {"/usr/games/vantrel", "-display", ":3.0"}},
-        {{"-platform", "offscreen", "--display=:1"}, {"/usr/games/vantrel", "-platform", "offscreen", "-display", ":1"}},
+        {{"-platform", "offscreen", "--display=:1"},
+         {"/usr/games/vantrel", "-platform", "offscreen", "-display", ":1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.qt.back());
@@ -57,8 +58,8 @@ TEST(CommandLineTest, EverythingElseIsRefusedWithOneLineNamingIt)
         std::vector<const char*> arguments;
         const char* named;
     } cases[] = {
-        {{"-title", "Other"}, "'-title'"},        // Qt's, but not documented: the title stays
-        {{"-style=fusion"}, "'-style=fusion'"},   // likewise
+        {{"-title", "Other"}, "'-title'"},       // Qt's, but not documented: the title stays
+        {{"-style=fusion"}, "'-style=fusion'"},  // likewise
         {{"--versions"}, "'--versions'"},
         {{"game.txt"}, "'game.txt'"},
         {{"-"}, "'-'"},

@@ -46,7 +46,7 @@ int32_t CountingNode(Position& p, int32_t depth, int32_t bound, uint64_t& calls)
     return depth < g_searchDepth.load(std::memory_order_relaxed) ? best : bestMove;
 }
 
-} // namespace
+}  // namespace
 
 int32_t SearchCounting(Position& p, int32_t depth, int32_t bound, uint64_t& calls)
 {

@@ -24,17 +24,11 @@ namespace {
 
 // Whether v is better than best for the side to move: black takes a higher value, white a lower
 // one. Only a strict improvement counts, so of equal moves the first in MoveOrder stays.
-inline bool Improves(bool black, int32_t v, int32_t best)
-{
-    return black ? v > best : v < best;
-}
+inline bool Improves(bool black, int32_t v, int32_t best) { return black ? v > best : v < best; }
 
 // Whether a node's best has reached the bound its parent handed it, so that no further move
 // can change the parent's choice.
-inline bool BoundReached(bool black, int32_t best, int32_t bound)
-{
-    return black ? best >= bound : best <= bound;
-}
+inline bool BoundReached(bool black, int32_t best, int32_t bound) { return black ? best >= bound : best <= bound; }
 
 // The record but its candidates, which the search never reads (it finds moves from its masks),
 // copied as 14 vector moves and one word, written out so that the compiler does not turn them
@@ -119,8 +113,8 @@ struct NormalNode {
 // on which the move is laid and taken back.
 
 // Squares that PatternScore reads: the four edges and the corners' diagonal neighbours.
-inline constexpr uint64_t PATTERN_SQUARES = 0xff818181818181ff | SquareBit[22] | SquareBit[27] |
-                                            SquareBit[72] | SquareBit[77];
+inline constexpr uint64_t PATTERN_SQUARES =
+    0xff818181818181ff | SquareBit[22] | SquareBit[27] | SquareBit[72] | SquareBit[77];
 
 // Square of each mask bit.
 inline constexpr std::array<int8_t, 64> SquareOfBit = [] {
@@ -186,16 +180,15 @@ inline int32_t LeafScore(const Position& p, LeafBoard& leaf)
 int32_t NormalValue(const NormalNode& node, int32_t depth, int32_t bound);
 
 // The score of p's child after its move p.move for a node at `depth` (at least 2, so that the
-// child is searched) whose best so far is `best`: the child's own search, or its value after the opponent's pass, or its
-// evaluation when the game is over.
+// child is searched) whose best so far is `best`: the child's own search, or its value after the opponent's pass, or
+// its evaluation when the game is over.
 inline int32_t NormalMoveValue(const NormalNode& node, int32_t depth, int32_t best)
 {
     const Position& p = node.p;
     Position child;
     CopyPosition(child, p);
     const int square = p.move;
-    const uint64_t flips =
-        rules_detail::PlayMoveAndMask<true, false>(child, square, SquareBit.data());
+    const uint64_t flips = rules_detail::PlayMoveAndMask<true, false>(child, square, SquareBit.data());
     const uint64_t moved = node.mine | flips | SquareBit[square];
     const uint64_t other = node.theirs & ~flips;
     child.sideToMove = p.opponent;
@@ -379,8 +372,8 @@ inline int32_t LastSquareValue(const EndgameNode& node, int bit)
 
 // The node loop of a node with two empty squares, `first` before `second` in MoveOrder, where
 // its side flips `atFirst` and `atSecond`, one of them not 0.
-inline int32_t TwoSquareMoves(const EndgameNode& node, int first, int second, uint64_t atFirst,
-                              uint64_t atSecond, int32_t bound)
+inline int32_t TwoSquareMoves(const EndgameNode& node, int first, int second, uint64_t atFirst, uint64_t atSecond,
+                              int32_t bound)
 {
     const bool black = node.side == BLACK;
     int32_t best = WinScore[3 - node.side];
@@ -414,8 +407,7 @@ inline int32_t TwoSquareValue(const EndgameNode& node, uint64_t empty, int32_t b
     return node.diff;
 }
 
-int32_t EndgameValue(const EndgameNode& node, const NodeMoves& moves, int32_t depth,
-                     int32_t bound);
+int32_t EndgameValue(const EndgameNode& node, const NodeMoves& moves, int32_t depth, int32_t bound);
 
 // The score of the child after node's move on `square` for a node at `depth` (at least 1) whose
 // best so far is `best`, with the calls, bounds and passes of the normal mode's children.
@@ -458,8 +450,7 @@ int32_t EndgameValue(const EndgameNode& node, const NodeMoves& moves, int32_t de
 
     const bool black = node.side == BLACK;
     int32_t best = WinScore[3 - node.side];
-    for (uint64_t left = moves.inOrder; left != 0 && !BoundReached(black, best, bound);
-         left &= left - 1) {
+    for (uint64_t left = moves.inOrder; left != 0 && !BoundReached(black, best, bound); left &= left - 1) {
         const int32_t v = EndgameMoveValue(node, MoveOrder[__builtin_ctzll(left)], depth, best);
         if (Improves(black, v, best))
             best = v;
@@ -468,8 +459,8 @@ int32_t EndgameValue(const EndgameNode& node, const NodeMoves& moves, int32_t de
 }
 
 // The node that was called, on its own record, whose cursor moves as NextMove would move it.
-int32_t EndgameBest(Position& p, const EndgameNode& node, const NodeMoves& moves, int32_t depth,
-                    int32_t bound, int& bestMove)
+int32_t EndgameBest(Position& p, const EndgameNode& node, const NodeMoves& moves, int32_t depth, int32_t bound,
+                    int& bestMove)
 {
     const bool black = node.side == BLACK;
     int32_t best = WinScore[p.opponent];
@@ -485,7 +476,7 @@ int32_t EndgameBest(Position& p, const EndgameNode& node, const NodeMoves& moves
     return best;
 }
 
-} // namespace
+}  // namespace
 
 // The root depth never changes while a search runs, so it is read once, and with it the
 // evaluation mode. Below the node that was called every depth is smaller than the root depth,
@@ -503,8 +494,7 @@ int32_t Search(Position& p, int32_t depth, int32_t bound)
     FindMoves(moves, mine, theirs);
     int bestMove;
     const int32_t best =
-        endgame ? EndgameBest(p, {mine, theirs, p.sideToMove, EvaluateEndgame(p)}, moves, depth,
-                              bound, bestMove)
+        endgame ? EndgameBest(p, {mine, theirs, p.sideToMove, EvaluateEndgame(p)}, moves, depth, bound, bestMove)
                 : NormalBest({p, mine, theirs, moves}, depth, bound, bestMove);
     return depth < rootDepth ? best : bestMove;
 }

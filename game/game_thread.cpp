@@ -32,10 +32,7 @@ struct GameSetup {
     int32_t searchDepth;
 };
 
-int32_t Valid(int32_t value, int32_t fallback)
-{
-    return value == 1 || value == 2 ? value : fallback;
-}
+int32_t Valid(int32_t value, int32_t fallback) { return value == 1 || value == 2 ? value : fallback; }
 
 GameSetup CopySettings()
 {

@@ -30,7 +30,7 @@ static_assert(sizeof(Settings) == 28, "the profile entry is exactly 28 bytes");
 
 inline constexpr Settings kDefaultSettings = {COMPUTER, HUMAN, 2, 1, 9, 1, 0};
 
-extern Settings g_settings;        // starts as kDefaultSettings
+extern Settings g_settings;  // starts as kDefaultSettings
 extern std::mutex g_settingsMutex;
 
 inline constexpr const char* kSettingsApp = "Vantrel";

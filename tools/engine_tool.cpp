@@ -39,6 +39,8 @@ const char* const Usage =
     "      of each set\n"
     "  --help\n"
     "      this text\n"
+    "  --version\n"
+    "      print the version\n"
     "\n"
     "SEQ: moves separated by spaces or commas, each a square number 11..88 (10 * row + column),\n"
     "a square as a1..h8 (letter = column, digit = 9 - row) or \"pass\"; a colour that must pass\n"
@@ -98,9 +100,8 @@ int RunPerft(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     const uint64_t leaves = Perft(p, depth);
     const double seconds = SecondsSince(start);
-    std::printf("leaves: %llu\nseconds: %.6f\nleaves_per_second: %.0f\n",
-                static_cast<unsigned long long>(leaves), seconds,
-                seconds > 0 ? static_cast<double>(leaves) / seconds : 0.0);
+    std::printf("leaves: %llu\nseconds: %.6f\nleaves_per_second: %.0f\n", static_cast<unsigned long long>(leaves),
+                seconds, seconds > 0 ? static_cast<double>(leaves) / seconds : 0.0);
     return 0;
 }
 
@@ -193,11 +194,12 @@ int RunSearch(int argc, char** argv)
         return 0;
     }
     const Turn turn = ComputerTurn(p);
-    std::printf("side: %s\nmove: %d\nnotation: %s\ndepth: %d\nnodes: %llu\nseconds: %.6f\n"
-                "nodes_per_second: %.0f\n",
-                ColourName(colour), turn.square, SquareName(turn.square).c_str(), turn.depth,
-                static_cast<unsigned long long>(turn.nodes), turn.seconds,
-                turn.seconds > 0 ? static_cast<double>(turn.nodes) / turn.seconds : 0.0);
+    std::printf(
+        "side: %s\nmove: %d\nnotation: %s\ndepth: %d\nnodes: %llu\nseconds: %.6f\n"
+        "nodes_per_second: %.0f\n",
+        ColourName(colour), turn.square, SquareName(turn.square).c_str(), turn.depth,
+        static_cast<unsigned long long>(turn.nodes), turn.seconds,
+        turn.seconds > 0 ? static_cast<double>(turn.nodes) / turn.seconds : 0.0);
     return 0;
 }
 
@@ -218,8 +220,8 @@ int PlayTurn(Position& game, int colour, int& ply, uint64_t& totalNodes, double&
         NextMove(game);
     PlayMove(game, turn.square);
     std::printf("move_%d: %s %s (%d) depth %d nodes %llu seconds %.6f\n", ply, ColourName(colour),
-                SquareName(turn.square).c_str(), turn.square, turn.depth,
-                static_cast<unsigned long long>(turn.nodes), turn.seconds);
+                SquareName(turn.square).c_str(), turn.square, turn.depth, static_cast<unsigned long long>(turn.nodes),
+                turn.seconds);
     std::fflush(stdout);
     return 1;
 }
@@ -254,10 +256,13 @@ int RunSelfplay(int argc, char** argv)
     }
     const double seconds = SecondsSince(start);
     const int result = GameResult(game);
-    std::printf("result: %s\nblack_discs: %d\nwhite_discs: %d\nnodes: %llu\nsearch_seconds: %.6f\n"
-                "seconds: %.6f\n",
-                result == 1 ? "black" : result == 2 ? "white" : "draw", game.discs[BLACK],
-                game.discs[WHITE], static_cast<unsigned long long>(nodes), searchSeconds, seconds);
+    std::printf(
+        "result: %s\nblack_discs: %d\nwhite_discs: %d\nnodes: %llu\nsearch_seconds: %.6f\n"
+        "seconds: %.6f\n",
+        result == 1   ? "black"
+        : result == 2 ? "white"
+                      : "draw",
+        game.discs[BLACK], game.discs[WHITE], static_cast<unsigned long long>(nodes), searchSeconds, seconds);
     return 0;
 }
 
@@ -273,8 +278,7 @@ struct Suite {
 // Searches the positions `picked` (indexes into the suite) or, when it is empty, every position
 // of the suite; prints one line per position and the totals. The `moves` line lists the chosen
 // squares, so that it and the node count together pin what the search does.
-void RunSuite(const Suite& suite, const std::vector<size_t>& picked, uint64_t& allNodes,
-              double& allSeconds)
+void RunSuite(const Suite& suite, const std::vector<size_t>& picked, uint64_t& allNodes, double& allSeconds)
 {
     std::vector<size_t> indexes = picked;
     if (indexes.empty())
@@ -292,9 +296,8 @@ void RunSuite(const Suite& suite, const std::vector<size_t>& picked, uint64_t& a
         if (!moves.empty())
             moves += ' ';
         moves += SquareName(turn.square);
-        std::printf("%s_%zu: empties %d move %s nodes %llu seconds %.6f\n", suite.name, i + 1,
-                    p.empties, SquareName(turn.square).c_str(),
-                    static_cast<unsigned long long>(turn.nodes), turn.seconds);
+        std::printf("%s_%zu: empties %d move %s nodes %llu seconds %.6f\n", suite.name, i + 1, p.empties,
+                    SquareName(turn.square).c_str(), static_cast<unsigned long long>(turn.nodes), turn.seconds);
         std::fflush(stdout);
     }
     double total = 0;
@@ -303,11 +306,11 @@ void RunSuite(const Suite& suite, const std::vector<size_t>& picked, uint64_t& a
     std::sort(times.begin(), times.end());
     const size_t n = times.size();
     const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-    std::printf("%s_moves: %s\n%s_nodes: %llu\n%s_seconds: %.6f\n%s_nodes_per_second: %.0f\n"
-                "%s_median_seconds: %.6f\n%s_worst_seconds: %.6f\n",
-                suite.name, moves.c_str(), suite.name, static_cast<unsigned long long>(nodes),
-                suite.name, total, suite.name, static_cast<double>(nodes) / total, suite.name,
-                median, suite.name, times.back());
+    std::printf(
+        "%s_moves: %s\n%s_nodes: %llu\n%s_seconds: %.6f\n%s_nodes_per_second: %.0f\n"
+        "%s_median_seconds: %.6f\n%s_worst_seconds: %.6f\n",
+        suite.name, moves.c_str(), suite.name, static_cast<unsigned long long>(nodes), suite.name, total, suite.name,
+        static_cast<double>(nodes) / total, suite.name, median, suite.name, times.back());
     allNodes += nodes;
     allSeconds += total;
 }
@@ -326,16 +329,15 @@ int RunBench(int argc, char** argv)
     const std::vector<size_t> quickEndgame(std::begin(QuickEndgame), std::end(QuickEndgame));
     uint64_t nodes = 0;
     double seconds = 0;
-    RunSuite({"depth9", MidgameLines, std::size(MidgameLines), 9}, quick ? quickMidgame : none,
-             nodes, seconds);
-    RunSuite({"endgame13", EndgameLines, std::size(EndgameLines), g_endgameEmpties},
-             quick ? quickEndgame : none, nodes, seconds);
-    std::printf("nodes: %llu\nseconds: %.6f\nnodes_per_second: %.0f\n",
-                static_cast<unsigned long long>(nodes), seconds, static_cast<double>(nodes) / seconds);
+    RunSuite({"depth9", MidgameLines, std::size(MidgameLines), 9}, quick ? quickMidgame : none, nodes, seconds);
+    RunSuite({"endgame13", EndgameLines, std::size(EndgameLines), g_endgameEmpties}, quick ? quickEndgame : none, nodes,
+             seconds);
+    std::printf("nodes: %llu\nseconds: %.6f\nnodes_per_second: %.0f\n", static_cast<unsigned long long>(nodes), seconds,
+                static_cast<double>(nodes) / seconds);
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -344,6 +346,10 @@ int main(int argc, char** argv)
     const std::string_view command = argv[1];
     if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (command == "--version") {
+        std::puts("vantrel-engine " VANTREL_VERSION);
         return 0;
     }
     if (command == "perft")

@@ -144,7 +144,8 @@ QFont ControlFont(const std::string& name, const QFont& dialogFont)
 DialogWindow::DialogWindow(HWND dialog, const WindowInfo& info, const std::vector<ControlRecord>& controls,
                            QWidget* owner, DialogHooks hooks)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      hwnd_(dialog), hooks_(std::move(hooks))
+      hwnd_(dialog),
+      hooks_(std::move(hooks))
 {
     setWindowTitle(QString::fromUtf8(info.text));
     setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);

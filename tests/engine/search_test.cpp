@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/evaluate.h"
 #include "engine/counting_search.h"
+#include "engine/evaluate.h"
 #include "engine/search.h"
 #include "engine/stop.h"
 #include "rules/moves.h"
@@ -313,4 +313,4 @@ TEST_F(SearchTest, StopsPromptlyWhenItsThreadIsAskedTo)
     EXPECT_LT(seconds, 2.0);
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,6 @@
 // Dialogs: widgets built from the core's records, input through the core, modality and threads.
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,7 +10,6 @@
 #include <QTest>
 #include <QTimer>
 #include <atomic>
-#include <gtest/gtest.h>
 #include <mutex>
 #include <vector>
 
@@ -169,8 +169,8 @@ TEST_F(QtDialogTest, WidgetsHaveTheTextsStatesAndGeometryOfTheRecords)
     EXPECT_NEAR(size.xRight, 220 * metrics.averageCharWidth() / 4, 1.0);
     EXPECT_NEAR(size.yTop, 82 * metrics.height() / 8, 1.0);
 
-    for (const ULONG id : {IDC_LABEL, IDC_GROUP, IDC_FIRST, IDC_SECOND, IDC_CHECK, IDC_LEVEL, IDC_DEPTH,
-                           IDC_DISABLED, DID_OK, DID_CANCEL})
+    for (const ULONG id : {IDC_LABEL, IDC_GROUP, IDC_FIRST, IDC_SECOND, IDC_CHECK, IDC_LEVEL, IDC_DEPTH, IDC_DISABLED,
+                           DID_OK, DID_CANCEL})
         EXPECT_EQ(widget_->Control(WinWindowFromID(dialog_, id))->geometry(), RecordRect(id)) << "control " << id;
 
     auto* label = Control<QLabel>(IDC_LABEL);
@@ -228,8 +228,7 @@ TEST_F(QtDialogTest, RadioClickGoesThroughTheCoreAndTheGroupStaysExclusive)
     EXPECT_TRUE(second->isChecked());
     EXPECT_FALSE(first->isChecked());
     EXPECT_TRUE(CoreChecked(IDC_CHECK));
-    const std::vector<Note> expected = {
-        {IDC_SECOND, BN_CLICKED}, {IDC_SECOND, BN_CLICKED}, {IDC_CHECK, BN_CLICKED}};
+    const std::vector<Note> expected = {{IDC_SECOND, BN_CLICKED}, {IDC_SECOND, BN_CLICKED}, {IDC_CHECK, BN_CLICKED}};
     EXPECT_EQ(Notes(), expected);
 
     // A disabled control takes no clicks at all.

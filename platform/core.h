@@ -33,9 +33,9 @@ struct MsgQueue {
 
 struct BackingImage {
     std::mutex mutex;
-    LONG cx = 0;                  // guarded by mutex
-    LONG cy = 0;                  // guarded by mutex
-    std::vector<uint32_t> pixels; // guarded by mutex; rows from the top, 0xAARRGGBB
+    LONG cx = 0;                   // guarded by mutex
+    LONG cy = 0;                   // guarded by mutex
+    std::vector<uint32_t> pixels;  // guarded by mutex; rows from the top, 0xAARRGGBB
 
     // Resizes, keeping the old picture anchored at the lower left; new parts are white.
     void Resize(LONG newCx, LONG newCy);
@@ -63,9 +63,9 @@ struct Window {
     bool enabled = true;
     bool visible = false;
     bool shownOnce = false;
-    bool inFront = false;             // the front knows the window
-    ULONG pendingFlags = 0;           // SWP flags given before the front knew the window
-    bool paintPending = false;        // a WM_PAINT is in the queue
+    bool inFront = false;       // the front knows the window
+    ULONG pendingFlags = 0;     // SWP flags given before the front knew the window
+    bool paintPending = false;  // a WM_PAINT is in the queue
 
     // Frames.
     HWND client = 0;
@@ -82,7 +82,7 @@ struct Window {
 
     // Dialogs.
     bool dismissed = false;
-    bool built = false;          // dialogs: all controls exist
+    bool built = false;  // dialogs: all controls exist
     ULONG result = 0;
     ULONG templateId = 0;
     TID thread = 0;

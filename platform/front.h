@@ -66,19 +66,19 @@ struct WindowInfo {
     WindowKind kind;
     HWND parent;
     HWND owner;
-    ULONG id;                 // dialog or control id
+    ULONG id;  // dialog or control id
     ULONG style;
-    ULONG frameFlags;         // frames and dialogs
-    ULONG controlClass;       // controls
-    std::string text;         // title or control text
-    ULONG resourceId;         // frame: menu and pointer id; control: bitmap or pointer id
-    LONG foreground;          // control text colour 0xRRGGBB, -1 default
-    std::string font;         // control font, e.g. "16.Helv"; empty for the dialog font
-    SWP pos;                  // PM coordinates: frames and dialogs on the desktop, controls in the dialog
+    ULONG frameFlags;                 // frames and dialogs
+    ULONG controlClass;               // controls
+    std::string text;                 // title or control text
+    ULONG resourceId;                 // frame: menu and pointer id; control: bitmap or pointer id
+    LONG foreground;                  // control text colour 0xRRGGBB, -1 default
+    std::string font;                 // control font, e.g. "16.Helv"; empty for the dialog font
+    SWP pos;                          // PM coordinates: frames and dialogs on the desktop, controls in the dialog
     LONG decorationCx, decorationCy;  // frames and dialogs: frame size minus client size, as known
     BOOL enabled;
-    BOOL checked;             // buttons
-    LONG spinValue;           // spin buttons: the value, or the index into spinArray
+    BOOL checked;    // buttons
+    LONG spinValue;  // spin buttons: the value, or the index into spinArray
     LONG spinLower, spinUpper;
     std::span<const char* const> spinArray;  // empty for numeric spin buttons
 };
@@ -97,9 +97,9 @@ void ReportFramePos(HWND frame, LONG x, LONG y, LONG cx, LONG cy, LONG clientCx,
 // User input, posted to the queue of the thread that owns the window (never run on the GUI
 // thread directly unless it owns the window).
 void ReportCommand(HWND frame, USHORT command);       // menu choice: WM_COMMAND to the client
-void ReportClose(HWND frame);                          // WM_CLOSE to the client
-void ReportDoubleClick(HWND client, LONG x, LONG y);   // PM client coordinates
+void ReportClose(HWND frame);                         // WM_CLOSE to the client
+void ReportDoubleClick(HWND client, LONG x, LONG y);  // PM client coordinates
 // A click on a push button, radio button or check box; for a spin button delta is +1 / -1 (an
 // arrow or key); the core applies the control's rules and notifies the dialog procedure.
 void ReportControlInput(HWND control, LONG delta);
-void ReportEscape(HWND dialog);                        // WM_COMMAND DID_CANCEL
+void ReportEscape(HWND dialog);  // WM_COMMAND DID_CANCEL

@@ -22,7 +22,7 @@ struct PresentationSpace {
 std::mutex g_spacesMutex;
 // Never destroyed: threads may still draw while the process exits.
 auto& g_spaces = *new std::unordered_map<HPS, std::shared_ptr<PresentationSpace>>;  // guarded by g_spacesMutex
-HPS g_nextSpace = 1;                                                  // guarded by g_spacesMutex
+HPS g_nextSpace = 1;                                                                // guarded by g_spacesMutex
 
 std::shared_ptr<PresentationSpace> FindSpace(HPS hps)
 {
@@ -37,11 +37,9 @@ uint32_t Rgb(LONG color)
     switch (color) {
     case CLR_DEFAULT:
     case CLR_BLACK:
-    case CLR_NEUTRAL:
-        return 0x000000;
+    case CLR_NEUTRAL: return 0x000000;
     case CLR_WHITE:
-    case CLR_BACKGROUND:
-        return 0xFFFFFF;
+    case CLR_BACKGROUND: return 0xFFFFFF;
     case CLR_BLUE: return 0x0000FF;
     case CLR_RED: return 0xFF0000;
     case CLR_PINK: return 0xFF00FF;

@@ -52,10 +52,7 @@ HWND WaitForDialog(ULONG templateId, std::chrono::milliseconds timeout)
     }
 }
 
-BOOL ControlInfo(HWND dialog, ULONG id, WindowInfo* info)
-{
-    return QueryWindowInfo(WinWindowFromID(dialog, id), info);
-}
+BOOL ControlInfo(HWND dialog, ULONG id, WindowInfo* info) { return QueryWindowInfo(WinWindowFromID(dialog, id), info); }
 
 void Click(HWND dialog, ULONG id) { ReportControlInput(WinWindowFromID(dialog, id), 0); }
 void Spin(HWND dialog, ULONG id, LONG delta) { ReportControlInput(WinWindowFromID(dialog, id), delta); }
@@ -92,7 +89,8 @@ uint32_t Pixel(HWND client, LONG x, LONG y)
     std::lock_guard lock(image->mutex);
     if (x < 0 || y < 0 || x >= image->cx || y >= image->cy)
         return 0xFFFFFFFF;
-    return image->pixels[static_cast<size_t>(image->cy - 1 - y) * static_cast<size_t>(image->cx) + static_cast<size_t>(x)] &
+    return image->pixels[static_cast<size_t>(image->cy - 1 - y) * static_cast<size_t>(image->cx) +
+                         static_cast<size_t>(x)] &
            0xFFFFFF;
 }
 

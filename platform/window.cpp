@@ -28,12 +28,12 @@ std::atomic<Front*> g_front{nullptr};
 
 // The registries are never destroyed: threads may still draw or post while the process exits.
 auto& g_windows = *new std::unordered_map<HWND, std::shared_ptr<Window>>;  // guarded by g_windowsMutex
-HWND g_nextHandle = 0x10000;                                 // guarded by g_windowsMutex; never reused
-auto& g_classes = *new std::map<std::string, WindowClass>;   // guarded by g_windowsMutex
+HWND g_nextHandle = 0x10000;                                               // guarded by g_windowsMutex; never reused
+auto& g_classes = *new std::map<std::string, WindowClass>;                 // guarded by g_windowsMutex
 
-LONG g_screenCx = 1024, g_screenCy = 768;    // guarded by g_windowsMutex
-double g_unitDx = 1.5, g_unitDy = 2.0;       // guarded by g_windowsMutex
-LONG g_decorationCx = 0, g_decorationCy = 0; // guarded by g_windowsMutex
+LONG g_screenCx = 1024, g_screenCy = 768;     // guarded by g_windowsMutex
+double g_unitDx = 1.5, g_unitDy = 2.0;        // guarded by g_windowsMutex
+LONG g_decorationCx = 0, g_decorationCy = 0;  // guarded by g_windowsMutex
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
@@ -279,9 +279,8 @@ BOOL WinRegisterClass(HAB /*hab*/, const char* className, PFNWP proc, ULONG clas
     return TRUE;
 }
 
-HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* frameFlags, const char* className,
-                        const char* title, ULONG clientStyle, HMODULE /*module*/, ULONG idResources,
-                        HWND* client)
+HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* frameFlags, const char* className, const char* title,
+                        ULONG clientStyle, HMODULE /*module*/, ULONG idResources, HWND* client)
 {
     const std::shared_ptr<platform::MsgQueue> queue = platform::CurrentQueue();
     WindowClass windowClass{};
@@ -383,8 +382,7 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM /*mp1*/, MPARAM /*mp2*/)
     case WM_PAINT:
         // The whole backing image is the window's screen: nothing is left to validate.
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -508,8 +506,7 @@ void ReportFramePos(HWND frame, LONG x, LONG y, LONG cx, LONG cy, LONG clientCx,
         } else if (Window* client = platform::Lookup(window->client)) {
             window->decorationCx = cx - clientCx;
             window->decorationCy = cy - clientCy;
-            if (ResizeClient(*client, std::max<LONG>(0, clientCx), std::max<LONG>(0, clientCy)) &&
-                window->shownOnce)
+            if (ResizeClient(*client, std::max<LONG>(0, clientCx), std::max<LONG>(0, clientCy)) && window->shownOnce)
                 paintClient = window->client;
         }
     }
@@ -542,7 +539,8 @@ void ReportClose(HWND frame) { PostToOwner(ClientOf(frame), WM_CLOSE, 0, 0); }
 void ReportDoubleClick(HWND client, LONG x, LONG y)
 {
     PostToOwner(client, WM_BUTTON1DBLCLK,
-                MPFROM2SHORT(static_cast<USHORT>(static_cast<SHORT>(x)), static_cast<USHORT>(static_cast<SHORT>(y))), 0);
+                MPFROM2SHORT(static_cast<USHORT>(static_cast<SHORT>(x)), static_cast<USHORT>(static_cast<SHORT>(y))),
+                0);
 }
 
 void ReportControlInput(HWND control, LONG delta)

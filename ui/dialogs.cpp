@@ -10,12 +10,14 @@
 
 const char* const LevelNames[3] = {"Beginner", "Amateur", "Expert"};
 
+// clang-format off
 const LevelDepths kLevelDepths[3] = {
     // set  lowest  highest
     {3,     1,      3},
     {6,     4,      6},
     {9,     7,      10},
 };
+// clang-format on
 
 namespace {
 
@@ -130,8 +132,7 @@ void OnControl(HWND hwnd, USHORT id, USHORT code)
             SetSpin(hwnd, IDC_LEVELSPIN, level);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr ULONG kFrameFlags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_SIZEBORDER | FCF_MINBUTTON |
-                              FCF_MAXBUTTON | FCF_SHELLPOSITION | FCF_TASKLIST | FCF_ICON;
+constexpr ULONG kFrameFlags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_SIZEBORDER | FCF_MINBUTTON | FCF_MAXBUTTON |
+                              FCF_SHELLPOSITION | FCF_TASKLIST | FCF_ICON;
 static_assert(kFrameFlags == 0x4C3F);
 constexpr ULONG kClientStyle = 4;
 
@@ -36,17 +36,10 @@ void PlaceFrame(HWND client)
 void OnCommand(HWND hwnd, USHORT command)
 {
     switch (command) {
-    case IDM_NEW:
-        StartNewGame();
-        break;
-    case IDM_SETTINGS:
-        WinDlgBox(HWND_DESKTOP, hwnd, SettingsDlgProc, 0, IDD_SETTINGS, nullptr);
-        break;
-    case IDM_ABOUT:
-        WinDlgBox(HWND_DESKTOP, hwnd, PlainDlgProc, 0, IDD_ABOUT, nullptr);
-        break;
-    default:
-        break;
+    case IDM_NEW: StartNewGame(); break;
+    case IDM_SETTINGS: WinDlgBox(HWND_DESKTOP, hwnd, SettingsDlgProc, 0, IDD_SETTINGS, nullptr); break;
+    case IDM_ABOUT: WinDlgBox(HWND_DESKTOP, hwnd, PlainDlgProc, 0, IDD_ABOUT, nullptr); break;
+    default: break;
     }
 }
 
@@ -77,20 +70,11 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         g_gameView = GameView{PaintBoard, PlainDlgProc};
         g_clientWindow = hwnd;
         break;
-    case WM_COMMAND:
-        OnCommand(hwnd, SHORT1FROMMP(mp1));
-        break;
-    case WM_PAINT:
-        PaintBoard(hwnd, 1);
-        break;
-    case WM_CLOSE:
-        SaveSettings();
-        break;
-    case WM_BUTTON1DBLCLK:
-        OnDoubleClick(mp1);
-        break;
-    default:
-        break;
+    case WM_COMMAND: OnCommand(hwnd, SHORT1FROMMP(mp1)); break;
+    case WM_PAINT: PaintBoard(hwnd, 1); break;
+    case WM_CLOSE: SaveSettings(); break;
+    case WM_BUTTON1DBLCLK: OnDoubleClick(mp1); break;
+    default: break;
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

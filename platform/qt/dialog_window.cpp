@@ -153,7 +153,8 @@ DialogWindow::DialogWindow(HWND dialog, const WindowInfo& info, const std::vecto
     // A title bar and a close button, nothing to minimise or maximise: a dialog is fixed in size,
     // and a minimised modal dialog would take its owner along under many window managers.
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      hwnd_(dialog), hooks_(std::move(hooks))
+      hwnd_(dialog),
+      hooks_(std::move(hooks))
 {
     setWindowTitle(QString::fromUtf8(info.text));
     setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
@@ -241,9 +242,9 @@ DialogWindow::DialogWindow(HWND dialog, const WindowInfo& info, const std::vecto
         }
         controls_[hwnd] = widget;
         order_.push_back(hwnd);
-        entries_.push_back({hwnd, widget, KindOf(c), group, tabStop && c.controlClass != WC_STATIC,
-                            c.controlClass == WC_BUTTON && (c.style & 0xF) == BS_PUSHBUTTON &&
-                                (c.style & BS_DEFAULT) != 0});
+        entries_.push_back(
+            {hwnd, widget, KindOf(c), group, tabStop && c.controlClass != WC_STATIC,
+             c.controlClass == WC_BUTTON && (c.style & 0xF) == BS_PUSHBUTTON && (c.style & BS_DEFAULT) != 0});
         Apply(hwnd, c);
         widget->setVisible((c.style & WS_VISIBLE) != 0);
     }
@@ -349,8 +350,7 @@ std::vector<const DialogWindow::Entry*> DialogWindow::TabStops() const
                 continue;
             }
             for (const Entry& other : entries_)
-                if (other.group == entry.group && other.kind == Kind::RadioButton && other.tabStop &&
-                    CanFocus(other)) {
+                if (other.group == entry.group && other.kind == Kind::RadioButton && other.tabStop && CanFocus(other)) {
                     stops.push_back(&other);
                     break;
                 }
@@ -373,9 +373,8 @@ bool DialogWindow::focusNextPrevChild(bool next)
     int at = -1;
     if (focused) {
         for (size_t i = 0; i < stops.size() && at < 0; ++i)
-            if (stops[i] == focused ||
-                (focused->kind == Kind::RadioButton && stops[i]->kind == Kind::RadioButton &&
-                 stops[i]->group == focused->group))
+            if (stops[i] == focused || (focused->kind == Kind::RadioButton && stops[i]->kind == Kind::RadioButton &&
+                                        stops[i]->group == focused->group))
                 at = static_cast<int>(i);
         if (at < 0) {
             // Not a stop itself: step from the place it would have in the chain.
@@ -427,15 +426,10 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event)
         return QDialog::eventFilter(watched, event);
     switch (key->key()) {
     case Qt::Key_Up:
-    case Qt::Key_Left:
-        MoveInGroup(*entry, false);
-        return true;
+    case Qt::Key_Left: MoveInGroup(*entry, false); return true;
     case Qt::Key_Down:
-    case Qt::Key_Right:
-        MoveInGroup(*entry, true);
-        return true;
-    default:
-        return QDialog::eventFilter(watched, event);
+    case Qt::Key_Right: MoveInGroup(*entry, true); return true;
+    default: return QDialog::eventFilter(watched, event);
     }
 }
 

@@ -21,8 +21,8 @@
 namespace platform::qt {
 
 struct DialogHooks {
-    std::function<void(HWND control, LONG delta)> input;  // click (0) or spin arrow (+1 / -1)
-    std::function<void(HWND dialog)> escape;               // Escape key or the window's close
+    std::function<void(HWND control, LONG delta)> input;                // click (0) or spin arrow (+1 / -1)
+    std::function<void(HWND dialog)> escape;                            // Escape key or the window's close
     std::function<void(HWND dialog, QRect outer, QSize client)> moved;  // Qt coordinates
 };
 
@@ -34,8 +34,8 @@ struct ControlRecord {
 class DialogWindow : public QDialog {
 public:
     // `owner` is the owner's window (or nullptr): the dialog is window-modal over it.
-    DialogWindow(HWND dialog, const WindowInfo& info, const std::vector<ControlRecord>& controls,
-                 QWidget* owner, DialogHooks hooks);
+    DialogWindow(HWND dialog, const WindowInfo& info, const std::vector<ControlRecord>& controls, QWidget* owner,
+                 DialogHooks hooks);
 
     HWND Hwnd() const { return hwnd_; }
     // The widget that shows a control, or nullptr.
@@ -65,9 +65,9 @@ private:
         HWND hwnd;
         QWidget* widget;
         Kind kind;
-        int group;      // index of the group, in template order
-        bool tabStop;   // its own WS_TABSTOP, or the one a static control of its group handed on
-        bool isDefault; // BS_DEFAULT
+        int group;       // index of the group, in template order
+        bool tabStop;    // its own WS_TABSTOP, or the one a static control of its group handed on
+        bool isDefault;  // BS_DEFAULT
     };
 
     static Kind KindOf(const WindowInfo& control);

@@ -21,6 +21,7 @@
 #include <unordered_set>
 
 #include "platform/front.h"
+#include "platform/qt/application.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/frame_window.h"
 
@@ -336,7 +337,7 @@ void InstallQtFront(int& argc, char** argv)
     if (front)
         return;
     if (QApplication::instance() == nullptr)
-        new QApplication(argc, argv);
+        platform::qt::CreateApplication(argc, argv);
     front = new platform::qt::QtFront();
     InstallFront(front);
 }
@@ -344,8 +345,5 @@ void InstallQtFront(int& argc, char** argv)
 #if defined(__SANITIZE_ADDRESS__)
 // The application is never torn down (see above), so fontconfig's caches, which only FcFini would
 // free, are still allocated at exit. They are the system library's, not leaks of ours.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 #endif

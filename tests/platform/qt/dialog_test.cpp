@@ -1,5 +1,6 @@
 // Dialogs: widgets built from the core's records, input through the core, modality and threads.
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,7 +10,6 @@
 #include <QTest>
 #include <QTimer>
 #include <atomic>
-#include <gtest/gtest.h>
 #include <mutex>
 #include <vector>
 
@@ -182,8 +182,8 @@ TEST_F(QtDialogTest, WidgetsHaveTheTextsStatesAndGeometryOfTheRecords)
     EXPECT_NEAR(size.width(), 220 * metrics.averageCharWidth() / 4, 1.0);
     EXPECT_NEAR(size.height(), 82 * metrics.height() / 8, 1.0);
 
-    for (const ULONG id : {IDC_LABEL, IDC_GROUP, IDC_FIRST, IDC_SECOND, IDC_CHECK, IDC_LEVEL, IDC_DEPTH,
-                           IDC_DISABLED, DID_OK, DID_CANCEL})
+    for (const ULONG id : {IDC_LABEL, IDC_GROUP, IDC_FIRST, IDC_SECOND, IDC_CHECK, IDC_LEVEL, IDC_DEPTH, IDC_DISABLED,
+                           DID_OK, DID_CANCEL})
         EXPECT_EQ(widget_->Control(WinWindowFromID(dialog_, id))->geometry(), RecordRect(id)) << "control " << id;
 
     auto* label = Control<QLabel>(IDC_LABEL);
@@ -241,8 +241,7 @@ TEST_F(QtDialogTest, RadioClickGoesThroughTheCoreAndTheGroupStaysExclusive)
     EXPECT_TRUE(second->isChecked());
     EXPECT_FALSE(first->isChecked());
     EXPECT_TRUE(CoreChecked(IDC_CHECK));
-    const std::vector<Note> expected = {
-        {IDC_SECOND, BN_CLICKED}, {IDC_SECOND, BN_CLICKED}, {IDC_CHECK, BN_CLICKED}};
+    const std::vector<Note> expected = {{IDC_SECOND, BN_CLICKED}, {IDC_SECOND, BN_CLICKED}, {IDC_CHECK, BN_CLICKED}};
     EXPECT_EQ(Notes(), expected);
 
     // A disabled control takes no clicks at all.
@@ -317,7 +316,8 @@ TEST_F(QtDialogTest, ArrowsChooseWithinAGroupTabGoesFromGroupToGroupEnterPresses
     EXPECT_TRUE(CoreChecked(IDC_FIRST));
     key(Qt::Key_Left);
     EXPECT_TRUE(CoreChecked(IDC_SECOND));
-    EXPECT_EQ((Notes()), (std::vector<Note>{{IDC_SECOND, BN_CLICKED}, {IDC_FIRST, BN_CLICKED}, {IDC_SECOND, BN_CLICKED}}));
+    EXPECT_EQ((Notes()),
+              (std::vector<Note>{{IDC_SECOND, BN_CLICKED}, {IDC_FIRST, BN_CLICKED}, {IDC_SECOND, BN_CLICKED}}));
 
     // Tab goes on to the next group and comes back to the group's checked button; disabled
     // controls and pictures are passed over, and the end wraps round.
@@ -330,8 +330,8 @@ TEST_F(QtDialogTest, ArrowsChooseWithinAGroupTabGoesFromGroupToGroupEnterPresses
         key(Qt::Key_Tab);
         visited.push_back(focus());
     }
-    const std::vector<QWidget*> expected = {Control<QCheckBox>(IDC_CHECK), Control<QSpinBox>(IDC_LEVEL),
-                                            Control<QSpinBox>(IDC_DEPTH),  Control<QPushButton>(DID_OK),
+    const std::vector<QWidget*> expected = {Control<QCheckBox>(IDC_CHECK),    Control<QSpinBox>(IDC_LEVEL),
+                                            Control<QSpinBox>(IDC_DEPTH),     Control<QPushButton>(DID_OK),
                                             Control<QPushButton>(DID_CANCEL), second};
     EXPECT_EQ(visited, expected);
     EXPECT_TRUE(CoreChecked(IDC_SECOND)) << "Tab moves the focus only";

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/counting_search.h"
 #include "engine/evaluate.h"
 #include "engine/search.h"
 #include "rules/moves.h"
@@ -57,8 +58,8 @@ void BM_Evaluate(benchmark::State& state)
     for (auto _ : state)
         for (const Position& p : positions)
             benchmark::DoNotOptimize(Evaluate(p));
-    state.counters["evaluations_per_second"] = benchmark::Counter(
-        static_cast<double>(positions.size()), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["evaluations_per_second"] =
+        benchmark::Counter(static_cast<double>(positions.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Evaluate);
 
@@ -78,18 +79,12 @@ void SearchPosition(benchmark::State& state, const char* line, int depth)
         benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_SearchDepth9(benchmark::State& state)
-{
-    SearchPosition(state, MidgameLines[state.range(0)], 9);
-}
+void BM_SearchDepth9(benchmark::State& state) { SearchPosition(state, MidgameLines[state.range(0)], 9); }
 BENCHMARK(BM_SearchDepth9)->DenseRange(0, std::size(MidgameLines) - 1)->Unit(benchmark::kMillisecond);
 
-void BM_Endgame13(benchmark::State& state)
-{
-    SearchPosition(state, EndgameLines[state.range(0)], g_endgameEmpties);
-}
+void BM_Endgame13(benchmark::State& state) { SearchPosition(state, EndgameLines[state.range(0)], g_endgameEmpties); }
 BENCHMARK(BM_Endgame13)->DenseRange(0, std::size(EndgameLines) - 1)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include "engine/search.h"
 
 // One row per pair of cells (a, b); columns are the cells (c, d): .. .B .W B. BB BW W. WB WW
+// clang-format off
 const int32_t EdgePatternValues[81] = {
     /* . . */   0,   2,  -2,   4,   8,   6,  -4,  -6,  -8,
     /* . B */ -16, -56, -12, -14,  10, -20, -18, -54, -22,
@@ -14,13 +15,16 @@ const int32_t EdgePatternValues[81] = {
     /* W B */ -62, -66, -72, -68, -48, -30, -40, -24, -36,
     /* W W */ -50, -60, -58, -74, -70, -52, -76, -78, -80,
 };
+// clang-format on
 
 // Rows: the corner; columns: its diagonal neighbour (EMPTY, BLACK, WHITE).
+// clang-format off
 const int32_t CornerPatternValues[9] = {
     /* . */   0, -10,  10,
     /* B */  20,  40,  30,
     /* W */ -20, -30, -40,
 };
+// clang-format on
 
 int32_t EvaluateNormal(const Position& p)
 {

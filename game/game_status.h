@@ -20,7 +20,7 @@ struct GameStatus {
     GamePhase phase = GamePhase::NotStarted;
     int colour = 0;
     std::chrono::steady_clock::time_point since{};
-    int passed = 0;    // the colour that had no move at its last turn, until the next move; 0: none
+    int passed = 0;  // the colour that had no move at its last turn, until the next move; 0: none
     int result = 0;
     std::string note;  // said in place of the turn while not empty (e.g. a hint being computed)
 };

@@ -9,10 +9,10 @@
 #include "rules/position.h"
 
 struct PonderSlot {
-    Position position;  // after the human's candidate move; the computer to move, its first reply found
-    int32_t bound;      // WinScore of the computer's colour
-    int32_t depth;      // g_searchDepth when the slot was filled
-    int32_t humanMove;  // the candidate move this slot answers
+    Position position;           // after the human's candidate move; the computer to move, its first reply found
+    int32_t bound;               // WinScore of the computer's colour
+    int32_t depth;               // g_searchDepth when the slot was filled
+    int32_t humanMove;           // the candidate move this slot answers
     std::atomic<int32_t> reply;  // the worker's chosen square; 0 until it has finished
     std::atomic<TID> thread;     // the worker
 };

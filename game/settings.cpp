@@ -11,6 +11,7 @@ namespace {
 
 // The fields in profile order: the byte at offset i belongs to field i / 4, whatever the layout in
 // memory and the machine's byte order.
+// clang-format off
 constexpr int32_t Settings::*kFields[] = {
     &Settings::blackPlayer,
     &Settings::whitePlayer,
@@ -20,6 +21,7 @@ constexpr int32_t Settings::*kFields[] = {
     &Settings::thinkOnOpponentsTime,
     &Settings::useOpeningBook,
 };
+// clang-format on
 static_assert(sizeof kFields / sizeof kFields[0] * 4 == sizeof(Settings));
 
 }  // namespace

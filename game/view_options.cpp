@@ -25,8 +25,8 @@ constexpr Switch kSwitches[] = {
 constexpr ULONG kMaxEntry = 4096;
 
 std::mutex g_viewMutex;
-ViewOptions g_viewOptions;    // guarded by g_viewMutex
-std::string g_unknownLines;   // guarded by g_viewMutex
+ViewOptions g_viewOptions;   // guarded by g_viewMutex
+std::string g_unknownLines;  // guarded by g_viewMutex
 
 const Switch* FindSwitch(std::string_view name)
 {

@@ -9,8 +9,8 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
-#include <map>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -47,10 +47,10 @@ struct MsgQueue {
 // device pixel edge Device(x), so neighbouring shapes tile the image exactly at any scale.
 struct BackingImage {
     std::mutex mutex;
-    LONG cx = 0;                  // guarded by mutex; device pixels
-    LONG cy = 0;                  // guarded by mutex; device pixels
-    double scale = 1.0;           // guarded by mutex; device pixels per client pixel
-    std::vector<uint32_t> pixels; // guarded by mutex; rows from the top, 0xAARRGGBB
+    LONG cx = 0;                   // guarded by mutex; device pixels
+    LONG cy = 0;                   // guarded by mutex; device pixels
+    double scale = 1.0;            // guarded by mutex; device pixels per client pixel
+    std::vector<uint32_t> pixels;  // guarded by mutex; rows from the top, 0xAARRGGBB
 
     LONG Device(LONG x) const { return scale == 1.0 ? x : static_cast<LONG>(std::lround(x * scale)); }
     // Resizes to a client of cx × cy at the given scale, keeping the old picture anchored at the
@@ -80,9 +80,9 @@ struct Window {
     bool enabled = true;
     bool visible = false;
     bool shownOnce = false;
-    bool inFront = false;             // the front knows the window
-    ULONG pendingFlags = 0;           // SWP flags given before the front knew the window
-    bool paintPending = false;        // a WM_PAINT is in the queue
+    bool inFront = false;       // the front knows the window
+    ULONG pendingFlags = 0;     // SWP flags given before the front knew the window
+    bool paintPending = false;  // a WM_PAINT is in the queue
 
     // Frames.
     HWND client = 0;
@@ -102,7 +102,7 @@ struct Window {
 
     // Dialogs.
     bool dismissed = false;
-    bool built = false;          // dialogs: all controls exist
+    bool built = false;  // dialogs: all controls exist
     ULONG result = 0;
     ULONG templateId = 0;
     TID thread = 0;
@@ -145,11 +145,13 @@ void NotifyControlChanged(HWND control);
 // Tells the front that a frame's menu, status line or minimum size changed, once it knows the frame.
 void NotifyFrameChanged(HWND frame);
 
-// Screen size and dialog unit without a front (platform/testing.h sets them).
+// Screen size, dialog unit and dialog decorations without a front (platform/testing.h sets them).
 void DefaultScreenSize(LONG* cx, LONG* cy);
 void DefaultDialogUnit(double* dx, double* dy);
 void SetDefaultScreenSize(LONG cx, LONG cy);
 void SetDefaultDialogUnit(double dx, double dy);
+void DefaultDialogDecoration(LONG* cx, LONG* cy);
+void SetDefaultDialogDecoration(LONG cx, LONG cy);
 
 // The procedure of dialog controls (platform/dialog.cpp).
 MRESULT ControlProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

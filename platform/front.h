@@ -48,6 +48,10 @@ public:
     // Pixels of one dialog unit, as the dialog font gives them: a quarter of the average character
     // width horizontally, an eighth of the character height vertically.
     virtual void DialogUnit(double* dx, double* dy) = 0;
+    // What the window manager adds around a dialog's client area (title bar and borders), as far
+    // as the front knows it yet; 0 × 0 where there are no decorations. A dialog's rectangle is its
+    // frame's, so that centring places the whole frame.
+    virtual void DialogDecoration(LONG* cx, LONG* cy) = 0;
 
     // The GUI thread's message queue is served by the front's event loop: WinGetMsg on that
     // thread calls WaitOnGuiThread until a message is there, and posting to it calls WakeGuiThread.
@@ -67,20 +71,21 @@ struct WindowInfo {
     WindowKind kind;
     HWND parent;
     HWND owner;
-    ULONG id;                 // dialog or control id
+    ULONG id;  // dialog or control id
     ULONG style;
-    ULONG frameFlags;         // frames and dialogs
-    ULONG controlClass;       // controls
-    std::string text;         // title or control text
-    ULONG resourceId;         // frame: menu and pointer id; control: bitmap or pointer id
-    LONG foreground;          // control text colour 0xRRGGBB, -1 default
-    std::string font;         // control font, e.g. "16.Helv"; empty for the dialog font
-    SWP pos;                  // PM coordinates: frames and dialogs on the desktop, controls in the dialog
+    ULONG frameFlags;                 // frames and dialogs
+    ULONG controlClass;               // controls
+    std::string text;                 // title or control text
+    ULONG resourceId;                 // frame: menu and pointer id; control: bitmap or pointer id
+    LONG foreground;                  // control text colour 0xRRGGBB, -1 default
+    std::string font;                 // control font, e.g. "16.Helv"; empty for the dialog font
+    SWP pos;                          // PM coordinates: frames and dialogs on the desktop, controls in the dialog
+    LONG decorationCx, decorationCy;  // frames and dialogs: frame size minus client size, as known
     BOOL enabled;
     BOOL visible;
-    BOOL checked;             // buttons
+    BOOL checked;                   // buttons
     LONG minClientCx, minClientCy;  // frames: the smallest client the user may size it to
-    LONG spinValue;           // spin buttons: the value, or the index into spinArray
+    LONG spinValue;                 // spin buttons: the value, or the index into spinArray
     LONG spinLower, spinUpper;
     std::span<const char* const> spinArray;  // empty for numeric spin buttons
 };
@@ -96,8 +101,8 @@ BOOL QueryMenuItem(HWND frame, USHORT id, USHORT* attribute);
 void CopyBackingImage(HWND client, std::vector<uint32_t>* pixels, LONG* cx, LONG* cy, double* scale = nullptr);
 
 // The user moved or resized a frame or dialog (PM coordinates of the frame rectangle) and the
-// client now has this size: the core updates its records, resizes the backing image and, when
-// the client's size changed, posts WM_PAINT to it.
+// client (a dialog's client area) now has this size: the core updates its records and the
+// decorations, resizes the backing image and, when the client's size changed, posts WM_PAINT to it.
 void ReportFramePos(HWND frame, LONG x, LONG y, LONG cx, LONG cy, LONG clientCx, LONG clientCy);
 // The client is shown on a screen with this many device pixels per client pixel: its backing image
 // takes that resolution (the geometry stays in client pixels) and, when it changed, WM_PAINT follows.
@@ -106,9 +111,9 @@ void ReportDevicePixelRatio(HWND client, double ratio);
 // User input, posted to the queue of the thread that owns the window (never run on the GUI
 // thread directly unless it owns the window).
 void ReportCommand(HWND frame, USHORT command);       // menu choice: WM_COMMAND to the client
-void ReportClose(HWND frame);                          // WM_CLOSE to the client
-void ReportDoubleClick(HWND client, LONG x, LONG y);   // PM client coordinates
+void ReportClose(HWND frame);                         // WM_CLOSE to the client
+void ReportDoubleClick(HWND client, LONG x, LONG y);  // PM client coordinates
 // A click on a push button, radio button or check box; for a spin button delta is +1 / -1 (an
 // arrow or key); the core applies the control's rules and notifies the dialog procedure.
 void ReportControlInput(HWND control, LONG delta);
-void ReportEscape(HWND dialog);                        // WM_COMMAND DID_CANCEL
+void ReportEscape(HWND dialog);  // WM_COMMAND DID_CANCEL

@@ -25,7 +25,7 @@ struct PresentationSpace {
 std::mutex g_spacesMutex;
 // Never destroyed: threads may still draw while the process exits.
 auto& g_spaces = *new std::unordered_map<HPS, std::shared_ptr<PresentationSpace>>;  // guarded by g_spacesMutex
-HPS g_nextSpace = 1;                                                  // guarded by g_spacesMutex
+HPS g_nextSpace = 1;                                                                // guarded by g_spacesMutex
 
 std::shared_ptr<PresentationSpace> FindSpace(HPS hps)
 {
@@ -40,11 +40,9 @@ uint32_t Rgb(LONG color)
     switch (color) {
     case CLR_DEFAULT:
     case CLR_BLACK:
-    case CLR_NEUTRAL:
-        return 0x000000;
+    case CLR_NEUTRAL: return 0x000000;
     case CLR_WHITE:
-    case CLR_BACKGROUND:
-        return 0xFFFFFF;
+    case CLR_BACKGROUND: return 0xFFFFFF;
     case CLR_BLUE: return 0x0000FF;
     case CLR_RED: return 0xFF0000;
     case CLR_PINK: return 0xFF00FF;
@@ -140,8 +138,9 @@ void DrawRounded(platform::BackingImage& image, const RoundedShape& shape, const
         // row holds a corner's tangent point, the straight side.
         const double yb = std::max<double>(y, shape.y0), yt = std::min<double>(y + 1, shape.y1);
         double inner = std::max(shape.LeftAt(yb), shape.LeftAt(yt));
-        double outer = std::min({shape.LeftAt(yb), shape.LeftAt(yt), shape.LeftAt(std::clamp(shape.y0 + shape.b, yb, yt)),
-                                 shape.LeftAt(std::clamp(shape.y1 - shape.b, yb, yt))});
+        double outer =
+            std::min({shape.LeftAt(yb), shape.LeftAt(yt), shape.LeftAt(std::clamp(shape.y0 + shape.b, yb, yt)),
+                      shape.LeftAt(std::clamp(shape.y1 - shape.b, yb, yt))});
         if (yb > y || yt < y + 1)
             inner = INFINITY;  // the row is only partly covered
         const LONG xFirst = static_cast<LONG>(std::floor(outer));
@@ -279,10 +278,10 @@ LONG GpiBox(HPS hps, LONG control, const POINTL* corner, LONG hRound, LONG vRoun
             return 1;
         }
         const LONG line = std::max<LONG>(1, image.Device(1));
-        FillDevice(image, dx0, dy0, dx1, std::min(dy1, dy0 + line), argb);           // bottom
-        FillDevice(image, dx0, std::max(dy0, dy1 - line), dx1, dy1, argb);           // top
-        FillDevice(image, dx0, dy0, std::min(dx1, dx0 + line), dy1, argb);           // left
-        FillDevice(image, std::max(dx0, dx1 - line), dy0, dx1, dy1, argb);           // right
+        FillDevice(image, dx0, dy0, dx1, std::min(dy1, dy0 + line), argb);  // bottom
+        FillDevice(image, dx0, std::max(dy0, dy1 - line), dx1, dy1, argb);  // top
+        FillDevice(image, dx0, dy0, std::min(dx1, dx0 + line), dy1, argb);  // left
+        FillDevice(image, std::max(dx0, dx1 - line), dy0, dx1, dy1, argb);  // right
         return 1;
     }
     const RoundedShape shape{double(dx0), double(dy0), double(dx1), double(dy1), a, b};
@@ -292,8 +291,8 @@ LONG GpiBox(HPS hps, LONG control, const POINTL* corner, LONG hRound, LONG vRoun
         return 1;
     }
     const double w = image.scale;
-    const RoundedShape hole{shape.x0 + w, shape.y0 + w, shape.x1 - w, shape.y1 - w, std::max(a - w, 1e-9),
-                            std::max(b - w, 1e-9)};
+    const RoundedShape hole{shape.x0 + w, shape.y0 + w,          shape.x1 - w,
+                            shape.y1 - w, std::max(a - w, 1e-9), std::max(b - w, 1e-9)};
     DrawRounded(image, shape, hole.x1 > hole.x0 && hole.y1 > hole.y0 ? &hole : nullptr, argb, back);
     return 1;
 }

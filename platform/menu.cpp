@@ -45,7 +45,10 @@ bool HasAttribute(HWND menu, USHORT id, USHORT bit)
 
 BOOL WinCheckMenuItem(HWND menu, USHORT id, BOOL check) { return SetAttribute(menu, id, MIA_CHECKED, check != FALSE); }
 BOOL WinIsMenuItemChecked(HWND menu, USHORT id) { return HasAttribute(menu, id, MIA_CHECKED) ? TRUE : FALSE; }
-BOOL WinEnableMenuItem(HWND menu, USHORT id, BOOL enable) { return SetAttribute(menu, id, MIA_DISABLED, enable == FALSE); }
+BOOL WinEnableMenuItem(HWND menu, USHORT id, BOOL enable)
+{
+    return SetAttribute(menu, id, MIA_DISABLED, enable == FALSE);
+}
 BOOL WinIsMenuItemEnabled(HWND menu, USHORT id)
 {
     {

@@ -105,18 +105,18 @@ inline constexpr ULONG SWP_ACTIVATE = 0x0080;
 // ---- messages -------------------------------------------------------------------------------------
 
 inline constexpr ULONG WM_NULL = 0x0000;
-inline constexpr ULONG WM_CREATE = 0x0001;      // mp1: creation data, mp2: 0
+inline constexpr ULONG WM_CREATE = 0x0001;  // mp1: creation data, mp2: 0
 inline constexpr ULONG WM_DESTROY = 0x0002;
-inline constexpr ULONG WM_COMMAND = 0x0020;     // mp1 low 16 bits: command id
-inline constexpr ULONG WM_PAINT = 0x0023;       // the backing image must be redrawn
-inline constexpr ULONG WM_TIMER = 0x0024;       // mp1 low 16 bits: timer id
+inline constexpr ULONG WM_COMMAND = 0x0020;  // mp1 low 16 bits: command id
+inline constexpr ULONG WM_PAINT = 0x0023;    // the backing image must be redrawn
+inline constexpr ULONG WM_TIMER = 0x0024;    // mp1 low 16 bits: timer id
 inline constexpr ULONG WM_CLOSE = 0x0029;
 inline constexpr ULONG WM_QUIT = 0x002A;
-inline constexpr ULONG WM_CONTROL = 0x0030;     // mp1: control id (low), notification code (high)
-inline constexpr ULONG WM_INITDLG = 0x003B;     // mp1: focus window, mp2: creation parameters
+inline constexpr ULONG WM_CONTROL = 0x0030;        // mp1: control id (low), notification code (high)
+inline constexpr ULONG WM_INITDLG = 0x003B;        // mp1: focus window, mp2: creation parameters
 inline constexpr ULONG WM_BUTTON1DBLCLK = 0x0073;  // mp1: x (low), y (high), signed, client coordinates
 inline constexpr ULONG WM_CHAR = 0x007A;
-inline constexpr ULONG WM_USER = 0x1000;        // the program's own messages start here
+inline constexpr ULONG WM_USER = 0x1000;  // the program's own messages start here
 
 // ---- window classes and frames ------------------------------------------------------------------
 
@@ -176,10 +176,10 @@ inline constexpr ULONG BM_SETCHECK = 0x0125;    // mp1: 1 check, 0 uncheck
 inline constexpr USHORT BN_CLICKED = 1;
 
 // Spin button messages and notification.
-inline constexpr ULONG SPBM_QUERYVALUE = 0x0205;      // mp1: where to store; mp2: MPFROM2SHORT(size, how)
-inline constexpr ULONG SPBM_SETARRAY = 0x0206;        // mp1: const char* const*; mp2: count
-inline constexpr ULONG SPBM_SETLIMITS = 0x0207;       // mp1: upper; mp2: lower
-inline constexpr ULONG SPBM_SETCURRENTVALUE = 0x0208; // mp1: value, or index into the array
+inline constexpr ULONG SPBM_QUERYVALUE = 0x0205;       // mp1: where to store; mp2: MPFROM2SHORT(size, how)
+inline constexpr ULONG SPBM_SETARRAY = 0x0206;         // mp1: const char* const*; mp2: count
+inline constexpr ULONG SPBM_SETLIMITS = 0x0207;        // mp1: upper; mp2: lower
+inline constexpr ULONG SPBM_SETCURRENTVALUE = 0x0208;  // mp1: value, or index into the array
 inline constexpr USHORT SPBQ_DONOTUPDATE = 3;
 inline constexpr USHORT SPBN_CHANGE = 0x020D;
 
@@ -240,9 +240,8 @@ BOOL WinDestroyMsgQueue(HMQ hmq);
 BOOL WinRegisterClass(HAB hab, const char* className, PFNWP proc, ULONG classStyle, ULONG cbWindowData);
 // The client's WM_CREATE is processed before this returns. idResources names the menu template
 // (FCF_MENU) and the pointer (FCF_ICON) in the program's resources.
-HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* frameFlags, const char* className,
-                        const char* title, ULONG clientStyle, HMODULE module, ULONG idResources,
-                        HWND* client);
+HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* frameFlags, const char* className, const char* title,
+                        ULONG clientStyle, HMODULE module, ULONG idResources, HWND* client);
 BOOL WinDestroyWindow(HWND hwnd);
 
 // WinGetMsg returns FALSE when it takes WM_QUIT. A thread's queue is its own; window messages are
@@ -255,8 +254,8 @@ MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 HWND WinQueryWindow(HWND hwnd, LONG cmd);
-BOOL WinQueryWindowPos(HWND hwnd, SWP* swp);     // any thread, never waits; HWND_DESKTOP: the screen
-BOOL WinQueryWindowRect(HWND hwnd, RECTL* rect); // any thread, never waits; left and bottom are 0
+BOOL WinQueryWindowPos(HWND hwnd, SWP* swp);      // any thread, never waits; HWND_DESKTOP: the screen
+BOOL WinQueryWindowRect(HWND hwnd, RECTL* rect);  // any thread, never waits; left and bottom are 0
 BOOL WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy, ULONG fl);
 // Any thread, never waits. For a frame's status line: its text and whether it is shown.
 BOOL WinSetWindowText(HWND hwnd, const char* text);

@@ -94,7 +94,8 @@ void TakeMessage(MsgQueue& queue, QMSG* msg)
         if (front) {
             LONG timeout = -1;
             if (next) {
-                const auto left = std::chrono::ceil<std::chrono::milliseconds>(*next - std::chrono::steady_clock::now());
+                const auto left =
+                    std::chrono::ceil<std::chrono::milliseconds>(*next - std::chrono::steady_clock::now());
                 timeout = static_cast<LONG>(std::max<int64_t>(0, left.count()));
             }
             lock.unlock();

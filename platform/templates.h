@@ -12,10 +12,10 @@
 
 // One menu item; a submenu lists its items in `items`.
 struct MenuItemTemplate {
-    USHORT id;           // command id; MIT_END for separators
-    const char* text;    // UTF-8, '~' before the mnemonic letter; nullptr for separators
-    USHORT style;        // MIS_TEXT, MIS_SUBMENU, MIS_SEPARATOR
-    USHORT attribute;    // 0 or MIA_DISABLED
+    USHORT id;         // command id; MIT_END for separators
+    const char* text;  // UTF-8, '~' before the mnemonic letter; nullptr for separators
+    USHORT style;      // MIS_TEXT, MIS_SUBMENU, MIS_SEPARATOR
+    USHORT attribute;  // 0 or MIA_DISABLED
     std::span<const MenuItemTemplate> items;
 };
 
@@ -27,21 +27,21 @@ struct MenuTemplate {
 // One dialog control. Positions and sizes in dialog units, from the dialog's lower left corner.
 struct DlgControlTemplate {
     USHORT id;
-    ULONG controlClass;       // WC_STATIC, WC_BUTTON, WC_SPINBUTTON
-    ULONG style;              // WS_*, SS_*, BS_*, SPBS_* (WS_VISIBLE included)
+    ULONG controlClass;  // WC_STATIC, WC_BUTTON, WC_SPINBUTTON
+    ULONG style;         // WS_*, SS_*, BS_*, SPBS_* (WS_VISIBLE included)
     SHORT x, y, cx, cy;
-    const char* text;         // UTF-8, '~' before a mnemonic; nullptr for none
-    ULONG resource = 0;       // SS_BITMAP: bitmap id; SS_ICON: pointer id
-    LONG foreground = -1;     // 0xRRGGBB, or -1 for the default colour
+    const char* text;            // UTF-8, '~' before a mnemonic; nullptr for none
+    ULONG resource = 0;          // SS_BITMAP: bitmap id; SS_ICON: pointer id
+    LONG foreground = -1;        // 0xRRGGBB, or -1 for the default colour
     const char* font = nullptr;  // "points.Face", e.g. "16.Helv"; nullptr for the dialog font
 };
 
 struct DlgTemplate {
     ULONG id;
-    const char* title;        // UTF-8
-    ULONG style;              // frame style: WS_*, FS_DLGBORDER
-    ULONG frameFlags;         // FCF_TITLEBAR, FCF_NOBYTEALIGN, ...
-    SHORT x, y, cx, cy;       // dialog units; x and y are replaced when the dialog is centred
+    const char* title;                             // UTF-8
+    ULONG style;                                   // frame style: WS_*, FS_DLGBORDER
+    ULONG frameFlags;                              // FCF_TITLEBAR, FCF_NOBYTEALIGN, ...
+    SHORT x, y, cx, cy;                            // dialog units; x and y are replaced when the dialog is centred
     std::span<const DlgControlTemplate> controls;  // template order is the tab order
 };
 

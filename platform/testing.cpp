@@ -10,6 +10,7 @@ namespace platform::testing {
 
 void SetScreenSize(LONG cx, LONG cy) { SetDefaultScreenSize(cx, cy); }
 void SetDialogUnit(double dx, double dy) { SetDefaultDialogUnit(dx, dy); }
+void SetDialogDecoration(LONG cx, LONG cy) { SetDefaultDialogDecoration(cx, cy); }
 
 namespace {
 
@@ -51,10 +52,7 @@ HWND WaitForDialog(ULONG templateId, std::chrono::milliseconds timeout)
     }
 }
 
-BOOL ControlInfo(HWND dialog, ULONG id, WindowInfo* info)
-{
-    return QueryWindowInfo(WinWindowFromID(dialog, id), info);
-}
+BOOL ControlInfo(HWND dialog, ULONG id, WindowInfo* info) { return QueryWindowInfo(WinWindowFromID(dialog, id), info); }
 
 void Click(HWND dialog, ULONG id) { ReportControlInput(WinWindowFromID(dialog, id), 0); }
 void Spin(HWND dialog, ULONG id, LONG delta) { ReportControlInput(WinWindowFromID(dialog, id), delta); }
@@ -78,10 +76,7 @@ void ResizeFrame(HWND frame, LONG cx, LONG cy)
     ReportFramePos(frame, swp.x, swp.y, cx, cy, cx - decorationCx, cy - decorationCy);
 }
 
-uint32_t Pixel(HWND client, LONG x, LONG y)
-{
-    return DevicePixel(client, x, y, true);
-}
+uint32_t Pixel(HWND client, LONG x, LONG y) { return DevicePixel(client, x, y, true); }
 
 uint32_t DevicePixel(HWND client, LONG x, LONG y, bool clientPixels)
 {
@@ -100,7 +95,8 @@ uint32_t DevicePixel(HWND client, LONG x, LONG y, bool clientPixels)
     }
     if (x < 0 || y < 0 || x >= image->cx || y >= image->cy)
         return 0xFFFFFFFF;
-    return image->pixels[static_cast<size_t>(image->cy - 1 - y) * static_cast<size_t>(image->cx) + static_cast<size_t>(x)] &
+    return image->pixels[static_cast<size_t>(image->cy - 1 - y) * static_cast<size_t>(image->cx) +
+                         static_cast<size_t>(x)] &
            0xFFFFFF;
 }
 

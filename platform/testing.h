@@ -16,6 +16,9 @@ namespace platform::testing {
 // 1.5 × 2.0 pixels per dialog unit, a 6 × 16 font).
 void SetScreenSize(LONG cx, LONG cy);
 void SetDialogUnit(double dx, double dy);
+// What a window manager would add around a dialog's client area when no front is installed
+// (default 0 × 0).
+void SetDialogDecoration(LONG cx, LONG cy);
 
 // The dialog open on the given thread (the innermost one), or built from the given template;
 // NULLHANDLE when there is none. WaitForDialog waits up to the timeout for one to open.
@@ -27,12 +30,12 @@ HWND WaitForDialog(ULONG templateId, std::chrono::milliseconds timeout = std::ch
 BOOL ControlInfo(HWND dialog, ULONG id, WindowInfo* info);
 
 // Input, as the user would give it.
-void Click(HWND dialog, ULONG id);               // push button, radio button, check box
-void Spin(HWND dialog, ULONG id, LONG delta);    // a spin button's arrow, +1 up, -1 down
+void Click(HWND dialog, ULONG id);             // push button, radio button, check box
+void Spin(HWND dialog, ULONG id, LONG delta);  // a spin button's arrow, +1 up, -1 down
 void PressEscape(HWND dialog);
 void ChooseMenu(HWND frame, USHORT command);
 void Close(HWND frame);
-void DoubleClick(HWND client, LONG x, LONG y);   // PM client coordinates
+void DoubleClick(HWND client, LONG x, LONG y);  // PM client coordinates
 // The user resizes the frame; without a front the client takes the frame's whole size.
 void ResizeFrame(HWND frame, LONG cx, LONG cy);
 

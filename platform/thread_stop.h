@@ -30,8 +30,7 @@ void WaitOrStop(std::condition_variable_any& cv, Lock& lock, Pred ready)
 
 // As WaitOrStop, but gives up after timeout; returns ready().
 template <class Lock, class Rep, class Period, class Pred>
-bool WaitForOrStop(std::condition_variable_any& cv, Lock& lock,
-                   std::chrono::duration<Rep, Period> timeout, Pred ready)
+bool WaitForOrStop(std::condition_variable_any& cv, Lock& lock, std::chrono::duration<Rep, Period> timeout, Pred ready)
 {
     const bool result = cv.wait_for(lock, CurrentStopToken(), timeout, std::move(ready));
     if (!result && CurrentStopToken().stop_requested())

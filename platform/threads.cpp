@@ -40,7 +40,7 @@ constexpr TID kMainThreadId = 1;
 std::mutex g_threadsMutex;
 // Never destroyed: threads may still be running while the process exits.
 auto& g_running = *new std::unordered_map<TID, std::shared_ptr<ThreadRecord>>;  // guarded by g_threadsMutex
-TID g_nextId = kMainThreadId + 1;                                   // guarded by g_threadsMutex
+TID g_nextId = kMainThreadId + 1;                                               // guarded by g_threadsMutex
 
 thread_local std::stop_token t_stopToken;  // never stopped unless the layer started the thread
 thread_local TID t_threadId = kMainThreadId;

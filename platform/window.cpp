@@ -28,11 +28,12 @@ std::atomic<Front*> g_front{nullptr};
 
 // The registries are never destroyed: threads may still draw or post while the process exits.
 auto& g_windows = *new std::unordered_map<HWND, std::shared_ptr<Window>>;  // guarded by g_windowsMutex
-HWND g_nextHandle = 0x10000;                                 // guarded by g_windowsMutex; never reused
-auto& g_classes = *new std::map<std::string, WindowClass>;   // guarded by g_windowsMutex
+HWND g_nextHandle = 0x10000;                                               // guarded by g_windowsMutex; never reused
+auto& g_classes = *new std::map<std::string, WindowClass>;                 // guarded by g_windowsMutex
 
-LONG g_screenCx = 1024, g_screenCy = 768;    // guarded by g_windowsMutex
-double g_unitDx = 1.5, g_unitDy = 2.0;       // guarded by g_windowsMutex
+LONG g_screenCx = 1024, g_screenCy = 768;     // guarded by g_windowsMutex
+double g_unitDx = 1.5, g_unitDy = 2.0;        // guarded by g_windowsMutex
+LONG g_decorationCx = 0, g_decorationCy = 0;  // guarded by g_windowsMutex
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
@@ -310,6 +311,20 @@ void SetDefaultDialogUnit(double dx, double dy)
     g_unitDy = dy;
 }
 
+void DefaultDialogDecoration(LONG* cx, LONG* cy)
+{
+    std::lock_guard lock(g_windowsMutex);
+    *cx = g_decorationCx;
+    *cy = g_decorationCy;
+}
+
+void SetDefaultDialogDecoration(LONG cx, LONG cy)
+{
+    std::lock_guard lock(g_windowsMutex);
+    g_decorationCx = cx;
+    g_decorationCy = cy;
+}
+
 }  // namespace platform
 
 void InstallFront(Front* front) { g_front.store(front); }
@@ -324,9 +339,8 @@ BOOL WinRegisterClass(HAB /*hab*/, const char* className, PFNWP proc, ULONG clas
     return TRUE;
 }
 
-HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* frameFlags, const char* className,
-                        const char* title, ULONG clientStyle, HMODULE /*module*/, ULONG idResources,
-                        HWND* client)
+HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* frameFlags, const char* className, const char* title,
+                        ULONG clientStyle, HMODULE /*module*/, ULONG idResources, HWND* client)
 {
     const std::shared_ptr<platform::MsgQueue> queue = platform::CurrentQueue();
     WindowClass windowClass{};
@@ -429,8 +443,7 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM /*mp1*/, MPARAM /*mp2*/)
     case WM_PAINT:
         // The whole backing image is the window's screen: nothing is left to validate.
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -578,6 +591,8 @@ BOOL QueryWindowInfo(HWND hwnd, WindowInfo* info)
     info->font = w->font;
     info->pos = w->pos;
     info->pos.hwnd = hwnd;
+    info->decorationCx = w->decorationCx;
+    info->decorationCy = w->decorationCy;
     info->enabled = w->enabled ? TRUE : FALSE;
     info->visible = w->visible ? TRUE : FALSE;
     info->minClientCx = w->minClientCx;
@@ -648,11 +663,13 @@ void ReportFramePos(HWND frame, LONG x, LONG y, LONG cx, LONG cy, LONG clientCx,
         window->pos.y = y;
         window->pos.cx = cx;
         window->pos.cy = cy;
-        if (Window* client = platform::Lookup(window->client)) {
+        if (window->kind == WindowKind::Dialog) {
             window->decorationCx = cx - clientCx;
             window->decorationCy = cy - clientCy;
-            if (ResizeClient(*client, std::max<LONG>(0, clientCx), std::max<LONG>(0, clientCy)) &&
-                window->shownOnce)
+        } else if (Window* client = platform::Lookup(window->client)) {
+            window->decorationCx = cx - clientCx;
+            window->decorationCy = cy - clientCy;
+            if (ResizeClient(*client, std::max<LONG>(0, clientCx), std::max<LONG>(0, clientCy)) && window->shownOnce)
                 paintClient = window->client;
         }
     }
@@ -685,7 +702,8 @@ void ReportClose(HWND frame) { PostToOwner(ClientOf(frame), WM_CLOSE, 0, 0); }
 void ReportDoubleClick(HWND client, LONG x, LONG y)
 {
     PostToOwner(client, WM_BUTTON1DBLCLK,
-                MPFROM2SHORT(static_cast<USHORT>(static_cast<SHORT>(x)), static_cast<USHORT>(static_cast<SHORT>(y))), 0);
+                MPFROM2SHORT(static_cast<USHORT>(static_cast<SHORT>(x)), static_cast<USHORT>(static_cast<SHORT>(y))),
+                0);
 }
 
 void ReportControlInput(HWND control, LONG delta)

@@ -53,10 +53,10 @@ inline constexpr unsigned IDC_OPENINGBOOK = 117;
 
 // ---- About dialog controls ------------------------------------------------------------------------------
 inline constexpr unsigned IDC_ABOUTTITLE = 101;
-inline constexpr unsigned IDC_ABOUTWHAT = 102;     // credit line: what the program is
+inline constexpr unsigned IDC_ABOUTWHAT = 102;  // credit line: what the program is
 inline constexpr unsigned IDC_ABOUTPICTURE = 103;
-inline constexpr unsigned IDC_ABOUTHOWTO = 104;    // credit line: how to play
-inline constexpr unsigned IDC_ABOUTYEAR = 105;     // credit line: the year
+inline constexpr unsigned IDC_ABOUTHOWTO = 104;  // credit line: how to play
+inline constexpr unsigned IDC_ABOUTYEAR = 105;   // credit line: the year
 
 // ---- result dialog controls ------------------------------------------------------------------------------
 inline constexpr unsigned IDC_RESULTTEXT = 301;

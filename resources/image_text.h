@@ -25,8 +25,7 @@ constexpr uint32_t HexDigit(char c)
 
 // One hex digit per pixel, each an index into palette (0xAARRGGBB).
 template <int W, int H>
-constexpr std::array<uint32_t, W * H> FromPaletteRows(std::span<const uint32_t> palette,
-                                                      const char* const (&rows)[H])
+constexpr std::array<uint32_t, W * H> FromPaletteRows(std::span<const uint32_t> palette, const char* const (&rows)[H])
 {
     std::array<uint32_t, W * H> pixels{};
     for (int y = 0; y < H; ++y) {

@@ -13,32 +13,40 @@ namespace {
 
 // ---- menu IDR_MAIN ----------------------------------------------------------------------------------
 
+// clang-format off
 constexpr MenuItemTemplate kGameMenu[] = {
     // id            text              style           attribute      items
     {IDM_NEW,        "~New",           MIS_TEXT,       0,             {}},
     {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
     {IDM_SETTINGS,   "Se~ttings",      MIS_TEXT,       0,             {}},
 };
+// clang-format on
 
 // Switches kept in the VIEW profile entry; the main window sets their checks when it is created.
+// clang-format off
 constexpr MenuItemTemplate kViewMenu[] = {
     {IDM_STATUSLINE, "~Status line",   MIS_TEXT | MIS_CHECKABLE,  0,  {}},
     {IDM_LASTMOVE,   "~Last move",     MIS_TEXT | MIS_CHECKABLE,  0,  {}},
     {IDM_LEGALMOVES, "L~egal moves",   MIS_TEXT | MIS_CHECKABLE,  0,  {}},
 };
+// clang-format on
 
+// clang-format off
 constexpr MenuItemTemplate kHelpMenu[] = {
     // "~General help" stays disabled: the program has no help, so it never sends a command.
     {IDM_GENERALHELP, "~General help", MIS_TEXT,       MIA_DISABLED,  {}},
     {MIT_END,         nullptr,         MIS_SEPARATOR,  MIA_DISABLED,  {}},
     {IDM_ABOUT,       "~About",        MIS_TEXT,       0,             {}},
 };
+// clang-format on
 
+// clang-format off
 constexpr MenuItemTemplate kMenuBar[] = {
     {IDM_GAME,       "~Game",          MIS_TEXT | MIS_SUBMENU,  0,    kGameMenu},
     {IDM_VIEW,       "~View",          MIS_TEXT | MIS_SUBMENU,  0,    kViewMenu},
     {IDM_HELP,       "~Help",          MIS_TEXT | MIS_SUBMENU,  0,    kHelpMenu},
 };
+// clang-format on
 
 constexpr MenuTemplate kMenus[] = {
     {IDR_MAIN, kMenuBar},
@@ -53,6 +61,7 @@ constexpr LONG kRed = 0xFF0000;
 constexpr LONG kBlack = 0x000000;
 
 // Template order is the tab order; WS_GROUP starts a group of mutually exclusive radio buttons.
+// clang-format off
 constexpr DlgControlTemplate kSettingsControls[] = {
     // id                class          style                                                      x    y    cx   cy   text
     {IDC_BLACKGROUP,     WC_STATIC,     V | SS_GROUPBOX | WS_GROUP | WS_TABSTOP,                   8,   87,  90,  34,  "Black plays a..."},
@@ -75,10 +84,12 @@ constexpr DlgControlTemplate kSettingsControls[] = {
     {DID_CANCEL,         WC_BUTTON,     V | BS_PUSHBUTTON | WS_TABSTOP,                            187, 8,   40,  14,  "~Cancel"},
     {IDC_HELPBUTTON,     WC_BUTTON,     V | BS_PUSHBUTTON | BS_HELP | WS_TABSTOP | WS_DISABLED,    243, 8,   40,  14,  "~Help"},
 };
+// clang-format on
 
 // The picture is shown at its own size, 89 × 112 pixels, upwards and rightwards from its control's
 // corner, so it reaches far beyond the 20 × 16 units of the control: about 60 units wide and up to
 // the title. The credit lines keep clear of it: one on either side, the longest one below it.
+// clang-format off
 constexpr DlgControlTemplate kAboutControls[] = {
     // id                class      style                           x    y    cx   cy   text                              resource   colour  font
     {IDC_ABOUTTITLE,     WC_STATIC, V | SS_TEXT | WS_GROUP,         34,  102, 110, 18,  "Vantrel V.0.92",                 0,         kRed,   "16.Helv"},
@@ -88,24 +99,32 @@ constexpr DlgControlTemplate kAboutControls[] = {
     {IDC_ABOUTYEAR,      WC_STATIC, V | SS_TEXT | WS_GROUP,         130, 64,  38,  9,   "© 2026",                         0,         kBlack, "8.Helv"},
     {DID_OK,             WC_BUTTON, V | BS_PUSHBUTTON | WS_TABSTOP, 67,  2,   40,  14,  "~Ok"},
 };
+// clang-format on
 
 // The three result dialogs differ only in their text and its width; the icon sits above the text.
+// clang-format off
 constexpr DlgControlTemplate kBlackWinsControls[] = {
     {DID_OK,             WC_BUTTON, V | BS_PUSHBUTTON | WS_TABSTOP, 81,  4,   40,  14,  "~Ok"},
     {IDC_RESULTTEXT,     WC_STATIC, V | SS_TEXT | WS_GROUP,         18,  32,  164, 8,   "The player of black has won the game."},
     {IDC_RESULTICON,     WC_STATIC, V | SS_ICON | WS_GROUP,         90,  56,  20,  16,  nullptr, IDP_RESULT},
 };
+// clang-format on
+// clang-format off
 constexpr DlgControlTemplate kWhiteWinsControls[] = {
     {DID_OK,             WC_BUTTON, V | BS_PUSHBUTTON | WS_TABSTOP, 81,  4,   40,  14,  "~Ok"},
     {IDC_RESULTTEXT,     WC_STATIC, V | SS_TEXT | WS_GROUP,         18,  32,  164, 8,   "The player of white has won the game."},
     {IDC_RESULTICON,     WC_STATIC, V | SS_ICON | WS_GROUP,         90,  56,  20,  16,  nullptr, IDP_RESULT},
 };
+// clang-format on
+// clang-format off
 constexpr DlgControlTemplate kDrawControls[] = {
     {DID_OK,             WC_BUTTON, V | BS_PUSHBUTTON | WS_TABSTOP, 81,  4,   40,  14,  "~Ok"},
     {IDC_RESULTTEXT,     WC_STATIC, V | SS_TEXT | WS_GROUP,         33,  32,  132, 8,   "The game has ended in a draw!"},
     {IDC_RESULTICON,     WC_STATIC, V | SS_ICON | WS_GROUP,         90,  56,  20,  16,  nullptr, IDP_RESULT},
 };
+// clang-format on
 
+// clang-format off
 constexpr DlgTemplate kDialogs[] = {
     // id              title             style          flags          x  y  cx   cy   controls
     {IDD_SETTINGS,     "Settings...",    kDialogStyle,  kDialogFlags,  0, 0, 301, 131, kSettingsControls},
@@ -114,6 +133,7 @@ constexpr DlgTemplate kDialogs[] = {
     {IDD_WHITEWINS,    "White has won!", kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kWhiteWinsControls},
     {IDD_DRAW,         "It's a draw!",   kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kDrawControls},
 };
+// clang-format on
 
 // ---- pointers and bitmaps -----------------------------------------------------------------------
 
@@ -127,14 +147,18 @@ constexpr ImageTemplate kWarningIcon[] = {
     {kIconLarge, kIconLarge, g_warningIcon40.data()},
 };
 
+// clang-format off
 constexpr PointerTemplate kPointers[] = {
     {IDP_MAIN,   kBoardIcon},
     {IDP_RESULT, kWarningIcon},
 };
+// clang-format on
 
+// clang-format off
 constexpr BitmapTemplate kBitmaps[] = {
     {IDB_ABOUT,  {kAboutPictureWidth, kAboutPictureHeight, g_aboutPicture.data()}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -79,7 +79,7 @@ inline constexpr std::array<std::array<uint64_t, 256>, 8> OrderOfBytes = [] {
     return table;
 }();
 
-} // namespace masks_detail
+}  // namespace masks_detail
 
 // Legal moves by the direction in which they flip: bit b of along[k] is set when the owner of
 // `mine` placing a disc on the square of bit b flips in direction k.
@@ -93,9 +93,8 @@ inline MovesByDirection LegalMovesByDirection(uint64_t mine, uint64_t theirs)
 {
     using namespace masks_detail;
     const uint64_t empty = ~(mine | theirs);
-    return {{MovesAlong<0>(mine, theirs, empty), MovesAlong<1>(mine, theirs, empty),
-             MovesAlong<2>(mine, theirs, empty), MovesAlong<3>(mine, theirs, empty),
-             MovesAlong<4>(mine, theirs, empty), MovesAlong<5>(mine, theirs, empty),
+    return {{MovesAlong<0>(mine, theirs, empty), MovesAlong<1>(mine, theirs, empty), MovesAlong<2>(mine, theirs, empty),
+             MovesAlong<3>(mine, theirs, empty), MovesAlong<4>(mine, theirs, empty), MovesAlong<5>(mine, theirs, empty),
              MovesAlong<6>(mine, theirs, empty), MovesAlong<7>(mine, theirs, empty)}};
 }
 
@@ -106,18 +105,14 @@ inline uint64_t LegalMask(const MovesByDirection& moves)
     return (a[0] | a[1]) | (a[2] | a[3]) | (a[4] | a[5]) | (a[6] | a[7]);
 }
 
-inline uint64_t LegalMask(uint64_t mine, uint64_t theirs)
-{
-    return LegalMask(LegalMovesByDirection(mine, theirs));
-}
+inline uint64_t LegalMask(uint64_t mine, uint64_t theirs) { return LegalMask(LegalMovesByDirection(mine, theirs)); }
 
 // The `directions` of a move on the square with mask bit `bit`, as NextMove records them.
 inline unsigned DirectionsOf(const MovesByDirection& moves, int bit)
 {
     const uint64_t* a = moves.along;
-    return static_cast<unsigned>(((a[0] >> bit) & 1) | ((a[1] >> bit) & 1) << 1 |
-                                 ((a[2] >> bit) & 1) << 2 | ((a[3] >> bit) & 1) << 3 |
-                                 ((a[4] >> bit) & 1) << 4 | ((a[5] >> bit) & 1) << 5 |
+    return static_cast<unsigned>(((a[0] >> bit) & 1) | ((a[1] >> bit) & 1) << 1 | ((a[2] >> bit) & 1) << 2 |
+                                 ((a[3] >> bit) & 1) << 3 | ((a[4] >> bit) & 1) << 4 | ((a[5] >> bit) & 1) << 5 |
                                  ((a[6] >> bit) & 1) << 6 | ((a[7] >> bit) & 1) << 7);
 }
 
@@ -135,7 +130,6 @@ inline uint64_t InMoveOrder(uint64_t mask)
 {
     const auto& table = masks_detail::OrderOfBytes;
     return table[0][mask & 0xff] | table[1][(mask >> 8) & 0xff] | table[2][(mask >> 16) & 0xff] |
-           table[3][(mask >> 24) & 0xff] | table[4][(mask >> 32) & 0xff] |
-           table[5][(mask >> 40) & 0xff] | table[6][(mask >> 48) & 0xff] | table[7][mask >> 56];
+           table[3][(mask >> 24) & 0xff] | table[4][(mask >> 32) & 0xff] | table[5][(mask >> 40) & 0xff] |
+           table[6][(mask >> 48) & 0xff] | table[7][mask >> 56];
 }
-

@@ -108,12 +108,9 @@ inline uint64_t PlayMoveAndMask(Position& p, int square, const uint64_t* squareB
     return mask;
 }
 
-} // namespace rules_detail
+}  // namespace rules_detail
 
-inline void PlayMove(Position& p, int square)
-{
-    rules_detail::PlayMoveAndMask<false>(p, square, nullptr);
-}
+inline void PlayMove(Position& p, int square) { rules_detail::PlayMoveAndMask<false>(p, square, nullptr); }
 
 inline Position ChildAfterMove(const Position& p)
 {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
+// clang-format off
 const int8_t InitialLiberties[100] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0, 3, 5, 5, 5, 5, 5, 5, 3, 0,
@@ -15,6 +16,7 @@ const int8_t InitialLiberties[100] = {
     0, 3, 5, 5, 5, 5, 5, 5, 3, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 };
+// clang-format on
 
 void ResetPosition(Position& p)
 {

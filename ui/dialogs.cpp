@@ -10,12 +10,14 @@
 
 const char* const LevelNames[3] = {"Beginner", "Amateur", "Expert"};
 
+// clang-format off
 const LevelDepths kLevelDepths[3] = {
     // set  lowest  highest
     {3,     1,      3},
     {6,     4,      6},
     {9,     7,      10},
 };
+// clang-format on
 
 namespace {
 
@@ -68,9 +70,13 @@ void InitSettingsDialog(HWND hwnd)
         std::lock_guard lock(g_settingsMutex);
         s = g_settings;
     }
-    Check(hwnd, s.blackPlayer == COMPUTER ? IDC_BLACKCOMPUTER : IDC_BLACKHUMAN);
-    Check(hwnd, s.whitePlayer == COMPUTER ? IDC_WHITECOMPUTER : IDC_WHITEHUMAN);
-    Check(hwnd, s.starter == BLACK ? IDC_STARTBLACK : IDC_STARTWHITE);
+    // A damaged code shows what the game plays for it: the field's default.
+    const int32_t black = CodeOrDefault(s.blackPlayer, kDefaultSettings.blackPlayer);
+    const int32_t white = CodeOrDefault(s.whitePlayer, kDefaultSettings.whitePlayer);
+    const int32_t starter = CodeOrDefault(s.starter, kDefaultSettings.starter);
+    Check(hwnd, black == COMPUTER ? IDC_BLACKCOMPUTER : IDC_BLACKHUMAN);
+    Check(hwnd, white == COMPUTER ? IDC_WHITECOMPUTER : IDC_WHITEHUMAN);
+    Check(hwnd, starter == BLACK ? IDC_STARTBLACK : IDC_STARTWHITE);
     // A depth outside 1..10 can only come from a damaged profile entry: the level keeps its first
     // entry and the depth spin button shows the nearest valid depth, which OK then stores.
     if (const int level = LevelOfDepth(s.searchDepth); level >= 0)
@@ -126,8 +132,7 @@ void OnControl(HWND hwnd, USHORT id, USHORT code)
             SetSpin(hwnd, IDC_LEVELSPIN, level);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr ULONG kFrameFlags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_SIZEBORDER | FCF_MINBUTTON |
-                              FCF_MAXBUTTON | FCF_SHELLPOSITION | FCF_TASKLIST | FCF_ICON;
+constexpr ULONG kFrameFlags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_SIZEBORDER | FCF_MINBUTTON | FCF_MAXBUTTON |
+                              FCF_SHELLPOSITION | FCF_TASKLIST | FCF_ICON;
 static_assert(kFrameFlags == 0x4C3F);
 constexpr ULONG kClientStyle = 4;
 
@@ -63,26 +63,13 @@ void ToggleViewOption(HWND client, bool ViewOptions::*field)
 void OnCommand(HWND hwnd, USHORT command)
 {
     switch (command) {
-    case IDM_NEW:
-        StartNewGame();
-        break;
-    case IDM_SETTINGS:
-        WinDlgBox(HWND_DESKTOP, hwnd, SettingsDlgProc, 0, IDD_SETTINGS, nullptr);
-        break;
-    case IDM_ABOUT:
-        WinDlgBox(HWND_DESKTOP, hwnd, PlainDlgProc, 0, IDD_ABOUT, nullptr);
-        break;
-    case IDM_STATUSLINE:
-        ToggleViewOption(hwnd, &ViewOptions::status);
-        break;
-    case IDM_LASTMOVE:
-        ToggleViewOption(hwnd, &ViewOptions::lastMove);
-        break;
-    case IDM_LEGALMOVES:
-        ToggleViewOption(hwnd, &ViewOptions::legalMoves);
-        break;
-    default:
-        break;
+    case IDM_NEW: StartNewGame(); break;
+    case IDM_SETTINGS: WinDlgBox(HWND_DESKTOP, hwnd, SettingsDlgProc, 0, IDD_SETTINGS, nullptr); break;
+    case IDM_ABOUT: WinDlgBox(HWND_DESKTOP, hwnd, PlainDlgProc, 0, IDD_ABOUT, nullptr); break;
+    case IDM_STATUSLINE: ToggleViewOption(hwnd, &ViewOptions::status); break;
+    case IDM_LASTMOVE: ToggleViewOption(hwnd, &ViewOptions::lastMove); break;
+    case IDM_LEGALMOVES: ToggleViewOption(hwnd, &ViewOptions::legalMoves); break;
+    default: break;
     }
 }
 
@@ -128,20 +115,11 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         if (SHORT1FROMMP(mp1) == TID_THINKING)
             UpdateStatusLine(hwnd);
         break;
-    case WM_COMMAND:
-        OnCommand(hwnd, SHORT1FROMMP(mp1));
-        break;
-    case WM_PAINT:
-        PaintBoard(hwnd, 1);
-        break;
-    case WM_CLOSE:
-        SaveSettings();
-        break;
-    case WM_BUTTON1DBLCLK:
-        OnDoubleClick(mp1);
-        break;
-    default:
-        break;
+    case WM_COMMAND: OnCommand(hwnd, SHORT1FROMMP(mp1)); break;
+    case WM_PAINT: PaintBoard(hwnd, 1); break;
+    case WM_CLOSE: SaveSettings(); break;
+    case WM_BUTTON1DBLCLK: OnDoubleClick(mp1); break;
+    default: break;
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

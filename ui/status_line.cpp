@@ -20,19 +20,16 @@ std::string StatusText(const GameStatus& status, int blackDiscs, int whiteDiscs,
                        std::chrono::steady_clock::time_point now)
 {
     switch (status.phase) {
-    case GamePhase::NotStarted:
-        return "Choose Game \u2192 New to start a game.";
+    case GamePhase::NotStarted: return "Choose Game \u2192 New to start a game.";
     case GamePhase::Over: {
         if (status.result == 3)
             return "Draw, " + std::to_string(blackDiscs) + " to " + std::to_string(whiteDiscs) + ".";
         const bool black = status.result == 1;
-        return std::string(black ? "Black" : "White") + " wins " +
-               std::to_string(black ? blackDiscs : whiteDiscs) + " to " +
-               std::to_string(black ? whiteDiscs : blackDiscs) + ".";
+        return std::string(black ? "Black" : "White") + " wins " + std::to_string(black ? blackDiscs : whiteDiscs) +
+               " to " + std::to_string(black ? whiteDiscs : blackDiscs) + ".";
     }
     case GamePhase::HumanToMove:
-    case GamePhase::ComputerThinking:
-        break;
+    case GamePhase::ComputerThinking: break;
     }
     std::string text;
     if (status.passed != 0)
@@ -43,8 +40,8 @@ std::string StatusText(const GameStatus& status, int blackDiscs, int whiteDiscs,
         text += std::string(ColourName(status.colour)) + " to move (you)";
     } else {
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now - status.since).count();
-        text += std::string(ColourName(status.colour)) + " is thinking\u2026 " + std::to_string(seconds < 0 ? 0 : seconds) +
-                " s";
+        text += std::string(ColourName(status.colour)) + " is thinking\u2026 " +
+                std::to_string(seconds < 0 ? 0 : seconds) + " s";
     }
     return text + "   " + Counts(blackDiscs, whiteDiscs);
 }

@@ -4,9 +4,9 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStatusBar>
 #include <QWindow>
 #include <vector>
 
@@ -144,8 +144,8 @@ void FrameWindow::PlaceOuter(const QRect& outer)
 {
     wanted_ = outer;
     const QRect inner = geometry(), frame = frameGeometry();
-    placedWith_ = QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
-                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    placedWith_ = QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                           frame.bottom() - inner.bottom());
     const QSize size(std::max(1, outer.width() - placedWith_.left() - placedWith_.right()),
                      std::max(1, outer.height() - placedWith_.top() - placedWith_.bottom()));
     if (minimumSize() == maximumSize())
@@ -160,8 +160,8 @@ void FrameWindow::Report()
     if (!isVisible())
         return;
     const QRect inner = geometry(), frame = frameGeometry();
-    const QMargins now(inner.left() - frame.left(), inner.top() - frame.top(),
-                       frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QMargins now(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                       frame.bottom() - inner.bottom());
     if (!replaced_ && now != placedWith_ && wanted_.isValid()) {
         // The window manager's decorations arrived after the window was placed: place the outer
         // rectangle the program asked for once more.

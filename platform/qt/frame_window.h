@@ -19,7 +19,7 @@ struct FrameHooks {
     std::function<void(HWND frame, QRect outer, QSize client)> moved;  // Qt coordinates
     std::function<void(HWND frame, USHORT command)> command;
     std::function<void(HWND frame)> close;
-    std::function<void(HWND client, LONG x, LONG y)> doubleClick;      // PM client coordinates
+    std::function<void(HWND client, LONG x, LONG y)> doubleClick;  // PM client coordinates
 };
 
 class ClientWidget : public QWidget {
@@ -67,9 +67,9 @@ private:
     QLabel* statusText_;
     std::unordered_map<USHORT, QAction*> actions_;
     FrameHooks hooks_;
-    QRect wanted_;          // the outer rectangle asked for
-    QMargins placedWith_;   // the decorations known when it was placed
-    bool replaced_ = false; // placed again after the decorations became known
+    QRect wanted_;           // the outer rectangle asked for
+    QMargins placedWith_;    // the decorations known when it was placed
+    bool replaced_ = false;  // placed again after the decorations became known
 };
 
 }  // namespace platform::qt

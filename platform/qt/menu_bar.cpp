@@ -27,8 +27,8 @@ QString Convert(const char* utf8, bool keepMnemonic)
 
 // Adds the items to a menu or to the menu bar (both are QWidget with addAction / addMenu).
 template <class Container>
-void AddItems(Container* container, std::span<const MenuItemTemplate> items,
-              const std::function<void(USHORT)>& command, std::unordered_map<USHORT, QAction*>* actions)
+void AddItems(Container* container, std::span<const MenuItemTemplate> items, const std::function<void(USHORT)>& command,
+              std::unordered_map<USHORT, QAction*>* actions)
 {
     for (const MenuItemTemplate& item : items) {
         const bool disabled = (item.attribute & MIA_DISABLED) != 0;

@@ -37,6 +37,7 @@ TEST_F(EvaluateTest, ScoresPatternsAndPotentials)
     Position potentials = WithDiscs({}, {});
     potentials.potential[BLACK] = 7;
     potentials.potential[WHITE] = 3;
+    // clang-format off
     const Case cases[] = {
         {"initial position", WithDiscs({}, {}), 0},
         {"black corner 11", WithDiscs({11}, {}), 88},
@@ -50,6 +51,7 @@ TEST_F(EvaluateTest, ScoresPatternsAndPotentials)
         {"black 11, white 22", WithDiscs({11}, {22}), 34 + 34 + 30},
         {"potentials 7 and 3", potentials, 8},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(Evaluate(c.p), c.score) << c.what;
 }
@@ -146,4 +148,4 @@ TEST_F(EvaluateTest, IsSymmetricUnderColourExchange)
     EXPECT_GT(compared, 4000);
 }
 
-} // namespace
+}  // namespace

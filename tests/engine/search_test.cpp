@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/counting_search.h"
 #include "engine/evaluate.h"
 #include "engine/search.h"
 #include "engine/stop.h"
@@ -312,4 +313,4 @@ TEST_F(SearchTest, StopsPromptlyWhenItsThreadIsAskedTo)
     EXPECT_LT(seconds, 2.0);
 }
 
-} // namespace
+}  // namespace

@@ -118,8 +118,7 @@ class GameWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        configHome_ = std::filesystem::temp_directory_path() /
-                      ("vantrel-game-test-" + std::to_string(::getpid()));
+        configHome_ = std::filesystem::temp_directory_path() / ("vantrel-game-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(configHome_);
         ::setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1);
         hab_ = WinInitialize(0);
@@ -138,8 +137,8 @@ protected:
     {
         ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_SIZEBORDER | FCF_MINBUTTON | FCF_MAXBUTTON |
                       FCF_SHELLPOSITION | FCF_TASKLIST | FCF_ICON;
-        frame_ = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, 4, 0,
-                                    IDR_MAIN, &client_);
+        frame_ =
+            WinCreateStdWindow(HWND_DESKTOP, 0, &flags, MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, 4, 0, IDR_MAIN, &client_);
         pt::DispatchPending();
     }
 

@@ -179,8 +179,8 @@ TEST_F(PonderGameTest, WorkersRunOnlyWithOneHumanOneComputerAndPonderingOn)
         int32_t black, white, ponder;
         bool workers;
     };
-    for (const Case c : {Case{HUMAN, HUMAN, 1, false}, Case{HUMAN, COMPUTER, 0, false},
-                         Case{HUMAN, COMPUTER, 1, true}}) {
+    for (const Case c :
+         {Case{HUMAN, HUMAN, 1, false}, Case{HUMAN, COMPUTER, 0, false}, Case{HUMAN, COMPUTER, 1, true}}) {
         Configure(c.black, c.white, BLACK, 9, c.ponder);  // deep enough to be still searching
         New();
         ASSERT_TRUE(PumpUntil(AwaitingHuman));

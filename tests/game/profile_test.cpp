@@ -123,6 +123,7 @@ TEST_F(ProfileTest, MissingFileOrEntryIsNoEntry)
 
 TEST_F(ProfileTest, DamagedFileReadsAsNoEntryAndIsKeptAsideOnWrite)
 {
+    // clang-format off
     const std::string damaged[] = {
         "",                                                   // empty
         "\x7f" "ELF\x02\x01",                                 // not text at all
@@ -138,6 +139,7 @@ TEST_F(ProfileTest, DamagedFileReadsAsNoEntryAndIsKeptAsideOnWrite)
         "vantrel-profile 2\nVantrel SETTINGS x01\nend\n",     // a format we do not know
         "vantrel-profile 1\nend\nVantrel SETTINGS x01\n",     // entry after the trailer
     };
+    // clang-format on
     for (const std::string& text : damaged) {
         SCOPED_TRACE(::testing::PrintToString(text));
         std::filesystem::remove(home_.Dir() / "profile.damaged");

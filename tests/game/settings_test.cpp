@@ -12,16 +12,16 @@
 // Shown by failing expectations.
 void PrintTo(const Settings& s, std::ostream* out)
 {
-    *out << "{" << s.blackPlayer << ", " << s.whitePlayer << ", " << s.starter << ", " << s.usePredefinedLevel
-         << ", " << s.searchDepth << ", " << s.thinkOnOpponentsTime << ", " << s.useOpeningBook << "}";
+    *out << "{" << s.blackPlayer << ", " << s.whitePlayer << ", " << s.starter << ", " << s.usePredefinedLevel << ", "
+         << s.searchDepth << ", " << s.thinkOnOpponentsTime << ", " << s.useOpeningBook << "}";
 }
 
 namespace {
 
 void StoreEntry(const std::vector<unsigned char>& bytes)
 {
-    ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, "Vantrel", "SETTINGS", bytes.data(),
-                                    static_cast<ULONG>(bytes.size())));
+    ASSERT_TRUE(
+        PrfWriteProfileData(HINI_USERPROFILE, "Vantrel", "SETTINGS", bytes.data(), static_cast<ULONG>(bytes.size())));
 }
 
 std::vector<unsigned char> StoredEntry()
@@ -50,8 +50,8 @@ TEST_F(SettingsTest, FirstRunKeepsTheDefaults)
 TEST_F(SettingsTest, DefaultsAreWrittenAsTwentyEightLittleEndianBytes)
 {
     SaveSettings();
-    EXPECT_EQ(StoredEntry(), (std::vector<unsigned char>{1, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0,
-                                                          9, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(StoredEntry(), (std::vector<unsigned char>{1, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0,
+                                                         0, 0, 9, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(SettingsTest, EveryFieldSurvivesSaveAndLoad)
@@ -60,9 +60,9 @@ TEST_F(SettingsTest, EveryFieldSurvivesSaveAndLoad)
     const Settings stored{HUMAN, COMPUTER, 1, 0, -7, 0x12345678, -1};
     g_settings = stored;
     SaveSettings();
-    EXPECT_EQ(StoredEntry(), (std::vector<unsigned char>{2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,
-                                                          0xf9, 0xff, 0xff, 0xff, 0x78, 0x56, 0x34, 0x12,
-                                                          0xff, 0xff, 0xff, 0xff}));
+    EXPECT_EQ(StoredEntry(), (std::vector<unsigned char>{2,    0,    0,    0,    1,    0,    0,    0,    1,    0,
+                                                         0,    0,    0,    0,    0,    0,    0xf9, 0xff, 0xff, 0xff,
+                                                         0x78, 0x56, 0x34, 0x12, 0xff, 0xff, 0xff, 0xff}));
     g_settings = kDefaultSettings;
     LoadSettings();
     EXPECT_EQ(g_settings, stored);

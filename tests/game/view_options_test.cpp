@@ -44,10 +44,10 @@ TEST(ViewOptionsText, EachLineSetsItsSwitchAndDamageGivesTheDefault)
     const Case cases[] = {
         {"", kDefaults, ""},
         {"status=0\nlastmove=0\nlegalmoves=1\n", {false, false, true}, ""},
-        {"legalmoves=1", {true, true, true}, ""},                       // missing names, no final newline
-        {"status=0\r\nlegalmoves=1\r\n", {false, true, true}, ""},      // CR LF
-        {"status=2\nlastmove=\nlegalmoves=yes\n", kDefaults, ""},        // damaged values
-        {"status=0\nstatus=1\n", kDefaults, ""},                         // the last one counts
+        {"legalmoves=1", {true, true, true}, ""},                   // missing names, no final newline
+        {"status=0\r\nlegalmoves=1\r\n", {false, true, true}, ""},  // CR LF
+        {"status=2\nlastmove=\nlegalmoves=yes\n", kDefaults, ""},   // damaged values
+        {"status=0\nstatus=1\n", kDefaults, ""},                    // the last one counts
         {"values=1\nstatus=0\nsingleclick=0\n", {false, true, false}, "values=1\nsingleclick=0"},
         {"garbage\n\x01\x02=1\nlastmove=0\n", {true, false, false}, "garbage"},  // binary is not kept
     };
@@ -86,7 +86,8 @@ TEST_F(ViewOptionsTest, NoEntryOrADamagedOneGivesTheDefaultsAndLeavesSettingsAlo
     LoadViewOptions();
     EXPECT_EQ(CurrentViewOptions(), kDefaults) << "first run";
 
-    const unsigned char settings[28] = {2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const unsigned char settings[28] = {2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0,
+                                        0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, kSettingsApp, kSettingsKey, settings, sizeof settings));
     StoreView(std::string("\xff\xfe\0status=\x80", 12));
     LoadViewOptions();

@@ -29,8 +29,8 @@ struct Notification {
 
 class DialogTest : public PlatformTest {
 protected:
-    static inline std::vector<Notification> s_notes;   // WM_CONTROL as (id, code); WM_COMMAND as (id, 0)
-    static inline std::function<void(HWND)> s_body;     // runs at WM_INITDLG, inside the dialog
+    static inline std::vector<Notification> s_notes;  // WM_CONTROL as (id, code); WM_COMMAND as (id, 0)
+    static inline std::function<void(HWND)> s_body;   // runs at WM_INITDLG, inside the dialog
     static inline MPARAM s_createParams = 0;
 
     static MRESULT DlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
@@ -91,25 +91,28 @@ TEST_F(DialogTest, BuildsControlsWithTheTemplatesTextsStatesAndPixelGeometry)
 {
     CreateShownWindow(400, 300);
     int seen = 0;
-    const ULONG result = Run(kControlsDialog, [&](HWND dlg) {
-        SWP pos{};
-        WinQueryWindowPos(dlg, &pos);
-        EXPECT_EQ(pos.cx, 452);  // 301 × 1.5, rounded
-        EXPECT_EQ(pos.cy, 262);  // 131 × 2
-        EXPECT_EQ(WinQueryWindow(dlg, QW_OWNER), frame_) << "the owner is the client's frame";
-        WindowInfo dialogInfo{};
-        ASSERT_TRUE(QueryWindowInfo(dlg, &dialogInfo));
-        EXPECT_EQ(dialogInfo.kind, WindowKind::Dialog);
-        EXPECT_EQ(dialogInfo.text, "Controls");
-        EXPECT_EQ(dialogInfo.frameFlags, FCF_TITLEBAR | FCF_NOBYTEALIGN);
+    const ULONG result = Run(
+        kControlsDialog,
+        [&](HWND dlg) {
+            SWP pos{};
+            WinQueryWindowPos(dlg, &pos);
+            EXPECT_EQ(pos.cx, 452);  // 301 × 1.5, rounded
+            EXPECT_EQ(pos.cy, 262);  // 131 × 2
+            EXPECT_EQ(WinQueryWindow(dlg, QW_OWNER), frame_) << "the owner is the client's frame";
+            WindowInfo dialogInfo{};
+            ASSERT_TRUE(QueryWindowInfo(dlg, &dialogInfo));
+            EXPECT_EQ(dialogInfo.kind, WindowKind::Dialog);
+            EXPECT_EQ(dialogInfo.text, "Controls");
+            EXPECT_EQ(dialogInfo.frameFlags, FCF_TITLEBAR | FCF_NOBYTEALIGN);
 
-        struct Expected {
-            USHORT id;
-            ULONG controlClass;
-            const char* text;
-            std::array<LONG, 4> pos;  // x, y, cx, cy in pixels from the dialog's lower left
-            BOOL enabled;
-        };
+            struct Expected {
+                USHORT id;
+                ULONG controlClass;
+                const char* text;
+                std::array<LONG, 4> pos;  // x, y, cx, cy in pixels from the dialog's lower left
+                BOOL enabled;
+            };
+            // clang-format off
         const Expected expected[] = {
             {kGroupA, WC_STATIC, "Group ~A", {12, 174, 135, 68}, TRUE},
             {kRadioA1, WC_BUTTON, "A one", {23, 202, 89, 20}, TRUE},  // 22.5 and 88.5 round up
@@ -118,29 +121,31 @@ TEST_F(DialogTest, BuildsControlsWithTheTemplatesTextsStatesAndPixelGeometry)
             {kTitle, WC_STATIC, "Title", {51, 40, 165, 36}, TRUE},
             {DID_OK, WC_BUTTON, "~Ok", {197, 16, 60, 28}, TRUE},
         };
-        for (const Expected& e : expected) {
-            WindowInfo info{};
-            ASSERT_TRUE(platform::testing::ControlInfo(dlg, e.id, &info)) << e.id;
-            EXPECT_EQ(info.kind, WindowKind::Control);
-            EXPECT_EQ(info.parent, dlg);
-            EXPECT_EQ(info.controlClass, e.controlClass) << e.id;
-            EXPECT_EQ(info.text, e.text) << e.id;
-            EXPECT_EQ((std::array{info.pos.x, info.pos.y, info.pos.cx, info.pos.cy}), e.pos) << e.id;
-            EXPECT_EQ(info.enabled, e.enabled) << e.id;
-            EXPECT_EQ(WinIsWindowEnabled(WinWindowFromID(dlg, e.id)), e.enabled) << e.id;
-            EXPECT_FALSE(info.checked);
-            ++seen;
-        }
-        WindowInfo title{};
-        platform::testing::ControlInfo(dlg, kTitle, &title);
-        EXPECT_EQ(title.foreground, 0xFF0000);
-        EXPECT_EQ(title.font, "16.Helv");
-        WindowInfo ok{};
-        platform::testing::ControlInfo(dlg, DID_OK, &ok);
-        EXPECT_EQ(ok.style, WS_VISIBLE | BS_PUSHBUTTON | BS_DEFAULT | WS_GROUP | WS_TABSTOP);
-        EXPECT_EQ(WinWindowFromID(dlg, 4711), NULLHANDLE);
-        WinDismissDlg(dlg, 77);
-    }, client_);
+            // clang-format on
+            for (const Expected& e : expected) {
+                WindowInfo info{};
+                ASSERT_TRUE(platform::testing::ControlInfo(dlg, e.id, &info)) << e.id;
+                EXPECT_EQ(info.kind, WindowKind::Control);
+                EXPECT_EQ(info.parent, dlg);
+                EXPECT_EQ(info.controlClass, e.controlClass) << e.id;
+                EXPECT_EQ(info.text, e.text) << e.id;
+                EXPECT_EQ((std::array{info.pos.x, info.pos.y, info.pos.cx, info.pos.cy}), e.pos) << e.id;
+                EXPECT_EQ(info.enabled, e.enabled) << e.id;
+                EXPECT_EQ(WinIsWindowEnabled(WinWindowFromID(dlg, e.id)), e.enabled) << e.id;
+                EXPECT_FALSE(info.checked);
+                ++seen;
+            }
+            WindowInfo title{};
+            platform::testing::ControlInfo(dlg, kTitle, &title);
+            EXPECT_EQ(title.foreground, 0xFF0000);
+            EXPECT_EQ(title.font, "16.Helv");
+            WindowInfo ok{};
+            platform::testing::ControlInfo(dlg, DID_OK, &ok);
+            EXPECT_EQ(ok.style, WS_VISIBLE | BS_PUSHBUTTON | BS_DEFAULT | WS_GROUP | WS_TABSTOP);
+            EXPECT_EQ(WinWindowFromID(dlg, 4711), NULLHANDLE);
+            WinDismissDlg(dlg, 77);
+        },
+        client_);
     EXPECT_EQ(result, 77u);
     EXPECT_EQ(seen, 6);
     EXPECT_EQ(platform::testing::FindDialog(kControlsDialog), NULLHANDLE) << "the dialog outlived WinDlgBox";
@@ -275,13 +280,16 @@ TEST_F(DialogTest, EscapeAndOkEndTheDialogWithTheirIds)
     EXPECT_EQ(Run(kPlainDialog, [](HWND dlg) { Click(dlg, DID_OK); }), DID_OK);
     int marker = 0;
     s_body = nullptr;
-    WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, [](HWND h, ULONG m, MPARAM a, MPARAM b) -> MRESULT {
-        if (m == WM_INITDLG) {
-            *static_cast<int*>(PVOIDFROMMP(b)) = 1;
-            WinDismissDlg(h, DID_OK);
-        }
-        return WinDefDlgProc(h, m, a, b);
-    }, 0, kPlainDialog, &marker);
+    WinDlgBox(
+        HWND_DESKTOP, HWND_DESKTOP,
+        [](HWND h, ULONG m, MPARAM a, MPARAM b) -> MRESULT {
+            if (m == WM_INITDLG) {
+                *static_cast<int*>(PVOIDFROMMP(b)) = 1;
+                WinDismissDlg(h, DID_OK);
+            }
+            return WinDefDlgProc(h, m, a, b);
+        },
+        0, kPlainDialog, &marker);
     EXPECT_EQ(marker, 1) << "WM_INITDLG did not carry the creation parameters";
     EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, DlgProc, 0, 999, nullptr), 0xFFFFu) << "no such template";
 }
@@ -301,10 +309,13 @@ TEST_F(DialogTest, ModalLoopOnTheMainThreadServesOtherWindowsUntilDismissed)
     const ULONG result = Run(kPlainDialog, [&](HWND dlg) {
         s_dialog = dlg;
         TID tid = 0;
-        DosCreateThread(&tid, [](uintptr_t arg) {
-            DosSleep(5);
-            WinPostMsg(reinterpret_cast<Ping*>(arg)->client, WM_PING, 0, 0);
-        }, reinterpret_cast<uintptr_t>(&ping), 0, 65536);
+        DosCreateThread(
+            &tid,
+            [](uintptr_t arg) {
+                DosSleep(5);
+                WinPostMsg(reinterpret_cast<Ping*>(arg)->client, WM_PING, 0, 0);
+            },
+            reinterpret_cast<uintptr_t>(&ping), 0, 65536);
         EXPECT_EQ(platform::testing::DialogOnThread(platform::CurrentThreadId()), dlg);
     });
     EXPECT_EQ(result, 55u);
@@ -331,13 +342,17 @@ TEST_F(DialogTest, DialogOnASecondThreadRunsWhileTheMainThreadGoesOn)
         std::atomic<ULONG> result{0};
     } shared{client_};
     TID tid = 0;
-    ASSERT_EQ(DosCreateThread(&tid, [](uintptr_t arg) {
-        auto* s = reinterpret_cast<Shared*>(arg);
-        const HAB hab = WinInitialize(0);
-        const HMQ hmq = WinCreateMsgQueue(hab, 0);
-        s->result = WinDlgBox(HWND_DESKTOP, s->owner, WinDefDlgProc, 0, kPlainDialog, nullptr);
-        WinDestroyMsgQueue(hmq);
-    }, reinterpret_cast<uintptr_t>(&shared), 0, 65536), NO_ERROR);
+    ASSERT_EQ(DosCreateThread(
+                  &tid,
+                  [](uintptr_t arg) {
+                      auto* s = reinterpret_cast<Shared*>(arg);
+                      const HAB hab = WinInitialize(0);
+                      const HMQ hmq = WinCreateMsgQueue(hab, 0);
+                      s->result = WinDlgBox(HWND_DESKTOP, s->owner, WinDefDlgProc, 0, kPlainDialog, nullptr);
+                      WinDestroyMsgQueue(hmq);
+                  },
+                  reinterpret_cast<uintptr_t>(&shared), 0, 65536),
+              NO_ERROR);
 
     const HWND dialog = platform::testing::WaitForDialog(kPlainDialog);
     ASSERT_NE(dialog, NULLHANDLE);

@@ -12,7 +12,7 @@
 
 class PlatformTest : public ::testing::Test {
 protected:
-    static inline std::vector<QMSG> s_received;               // every message the client got
+    static inline std::vector<QMSG> s_received;  // every message the client got
     static inline std::function<void(HWND, ULONG, MPARAM, MPARAM)> s_onMessage;
 
     static MRESULT ClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)

@@ -21,11 +21,15 @@ constexpr ULONG kStack = 65536;
 TID Start(std::function<void()>* body)
 {
     TID tid = 0;
-    EXPECT_EQ(DosCreateThread(&tid, [](uintptr_t arg) {
-        const HAB hab = WinInitialize(0);
-        WinCreateMsgQueue(hab, 0);
-        (*reinterpret_cast<std::function<void()>*>(arg))();
-    }, reinterpret_cast<uintptr_t>(body), 0, kStack), NO_ERROR);
+    EXPECT_EQ(DosCreateThread(
+                  &tid,
+                  [](uintptr_t arg) {
+                      const HAB hab = WinInitialize(0);
+                      WinCreateMsgQueue(hab, 0);
+                      (*reinterpret_cast<std::function<void()>*>(arg))();
+                  },
+                  reinterpret_cast<uintptr_t>(body), 0, kStack),
+              NO_ERROR);
     return tid;
 }
 
@@ -51,15 +55,19 @@ TEST(Threads, RunOnTheStackSizeAskedForAndRecurseDeeplyOnIt)
     static std::atomic<size_t> s_stackSize{0};
     static std::atomic<int> s_result{0};
     TID tid = 0;
-    ASSERT_EQ(DosCreateThread(&tid, [](uintptr_t) {
-        pthread_attr_t attr;
-        pthread_getattr_np(pthread_self(), &attr);
-        size_t size = 0;
-        pthread_attr_getstacksize(&attr, &size);
-        pthread_attr_destroy(&attr);
-        s_stackSize = size;
-        s_result = Recurse(80);
-    }, 0, 0, kStack), NO_ERROR);
+    ASSERT_EQ(DosCreateThread(
+                  &tid,
+                  [](uintptr_t) {
+                      pthread_attr_t attr;
+                      pthread_getattr_np(pthread_self(), &attr);
+                      size_t size = 0;
+                      pthread_attr_getstacksize(&attr, &size);
+                      pthread_attr_destroy(&attr);
+                      s_stackSize = size;
+                      s_result = Recurse(80);
+                  },
+                  0, 0, kStack),
+              NO_ERROR);
     EXPECT_NE(tid, 0u);
     DosWaitThread(&tid, DCWW_WAIT);
     EXPECT_EQ(s_result.load(), 81);
@@ -75,13 +83,17 @@ TEST(Threads, KillOfABusyThreadReturnsAfterItsLastStep)
     static std::atomic<bool> s_after{false};
     s_steps = 0;
     TID tid = 0;
-    ASSERT_EQ(DosCreateThread(&tid, [](uintptr_t) {
-        for (;;) {
-            CheckStop();  // the search's per-node check
-            s_steps.fetch_add(1, std::memory_order_relaxed);
-        }
-        s_after = true;
-    }, 0, 0, kStack), NO_ERROR);
+    ASSERT_EQ(DosCreateThread(
+                  &tid,
+                  [](uintptr_t) {
+                      for (;;) {
+                          CheckStop();  // the search's per-node check
+                          s_steps.fetch_add(1, std::memory_order_relaxed);
+                      }
+                      s_after = true;
+                  },
+                  0, 0, kStack),
+              NO_ERROR);
     while (s_steps.load() < 1000)
         DosSleep(0);
     const int running = platform::RunningThreadCount();
@@ -98,7 +110,9 @@ TEST(Threads, KillAndWaitOnEndedOrUnknownIdsReturnAtOnceAndIdsAreNeverReused)
     TID previous = 0;
     for (int i = 0; i < 5; ++i) {
         TID tid = 0;
-        ASSERT_EQ(DosCreateThread(&tid, [](uintptr_t) {}, 0, 0, kStack), NO_ERROR);
+        ASSERT_EQ(DosCreateThread(
+                      &tid, [](uintptr_t) {}, 0, 0, kStack),
+                  NO_ERROR);
         EXPECT_GT(tid, previous);
         previous = tid;
         DosWaitThread(&tid, DCWW_WAIT);
@@ -113,10 +127,13 @@ TEST(Threads, KillAndWaitOnEndedOrUnknownIdsReturnAtOnceAndIdsAreNeverReused)
 
     static std::atomic<bool> s_exited{false};
     TID tid = 0;
-    DosCreateThread(&tid, [](uintptr_t) {
-        DosExit(EXIT_THREAD, 0);
-        s_exited = true;
-    }, 0, 0, kStack);
+    DosCreateThread(
+        &tid,
+        [](uintptr_t) {
+            DosExit(EXIT_THREAD, 0);
+            s_exited = true;
+        },
+        0, 0, kStack);
     DosWaitThread(&tid, DCWW_WAIT);
     EXPECT_FALSE(s_exited) << "DosExit returned";
 }
@@ -130,6 +147,7 @@ TEST(Threads, KillWakesAThreadInEveryWaitOfTheLayer)
         const char* name;
         std::function<void()> wait;
     };
+    // clang-format off
     const Case cases[] = {
         {"DosSleep", [] { DosSleep(3600 * 1000); }},
         {"WinGetMsg", [] {
@@ -142,6 +160,7 @@ TEST(Threads, KillWakesAThreadInEveryWaitOfTheLayer)
              DosWaitThread(&other, DCWW_WAIT);
          }},
     };
+    // clang-format on
     s_sleeper = Start(&sleeper);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

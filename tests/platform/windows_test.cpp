@@ -27,7 +27,8 @@ TEST_F(WindowTest, ClientGetsWmCreateBeforeCreateStdWindowReturnsAndCanPlaceItsF
         frameSeen = WinQueryWindow(hwnd, QW_PARENT);
         WinQueryWindowPos(HWND_DESKTOP, &desktop);
         const LONG a = desktop.cx / 20, b = desktop.cy / 20;
-        WinSetWindowPos(frameSeen, HWND_TOP, 2 * a, 2 * b, 16 * a, 16 * b, SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+        WinSetWindowPos(frameSeen, HWND_TOP, 2 * a, 2 * b, 16 * a, 16 * b,
+                        SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
     };
     platform::testing::SetScreenSize(640, 480);
     ULONG flags = 0x4C3F;
@@ -213,23 +214,27 @@ TEST_F(DrawingTest, DrawingFromAnotherThreadLandsInTheBackingImage)
         std::atomic<bool> done{false};
     } job{client_};
     TID tid = 0;
-    ASSERT_EQ(DosCreateThread(&tid, [](uintptr_t arg) {
-        auto* j = reinterpret_cast<Job*>(arg);
-        const HAB hab = WinInitialize(0);
-        const HMQ hmq = WinCreateMsgQueue(hab, 0);
-        const HPS hps = WinGetPS(j->client);
-        const RECTL rect{60, 50, 70, 60};
-        WinFillRect(hps, &rect, CLR_RED);
-        POINTL at{5, 60};
-        GpiSetColor(hps, CLR_DARKGREEN);
-        GpiMove(hps, &at);
-        POINTL to{8, 63};
-        GpiBox(hps, DRO_OUTLINEFILL, &to, 0, 0);
-        WinReleasePS(hps);
-        WinDestroyMsgQueue(hmq);
-        WinTerminate(hab);
-        j->done = true;
-    }, reinterpret_cast<uintptr_t>(&job), 0, 65536), NO_ERROR);
+    ASSERT_EQ(DosCreateThread(
+                  &tid,
+                  [](uintptr_t arg) {
+                      auto* j = reinterpret_cast<Job*>(arg);
+                      const HAB hab = WinInitialize(0);
+                      const HMQ hmq = WinCreateMsgQueue(hab, 0);
+                      const HPS hps = WinGetPS(j->client);
+                      const RECTL rect{60, 50, 70, 60};
+                      WinFillRect(hps, &rect, CLR_RED);
+                      POINTL at{5, 60};
+                      GpiSetColor(hps, CLR_DARKGREEN);
+                      GpiMove(hps, &at);
+                      POINTL to{8, 63};
+                      GpiBox(hps, DRO_OUTLINEFILL, &to, 0, 0);
+                      WinReleasePS(hps);
+                      WinDestroyMsgQueue(hmq);
+                      WinTerminate(hab);
+                      j->done = true;
+                  },
+                  reinterpret_cast<uintptr_t>(&job), 0, 65536),
+              NO_ERROR);
     DosWaitThread(&tid, DCWW_WAIT);
     ASSERT_TRUE(job.done);
     EXPECT_EQ(Pixel(client_, 60, 50), kRed);

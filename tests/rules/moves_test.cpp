@@ -174,4 +174,4 @@ TEST(NextMove, AColourWithoutMovesLeavesTheScanFreshForTheOther)
     EXPECT_EQ(AllMoves(p), (std::vector<Found>{{14, 32, 0x40}}));
 }
 
-} // namespace
+}  // namespace

@@ -8,10 +8,7 @@
 
 namespace {
 
-bool IsFrame(int s)
-{
-    return s < 10 || s >= 90 || s % 10 == 0 || s % 10 == 9;
-}
+bool IsFrame(int s) { return s < 10 || s >= 90 || s % 10 == 0 || s % 10 == 9; }
 
 TEST(ResetPosition, SetsUpTheInitialPosition)
 {
@@ -106,4 +103,4 @@ TEST(GameResult, ComparesTheDiscCountsOnly)
     }
 }
 
-} // namespace
+}  // namespace

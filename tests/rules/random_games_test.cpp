@@ -13,10 +13,7 @@
 
 namespace {
 
-int OrderIndex(int square)
-{
-    return static_cast<int>(std::find(MoveOrder, MoveOrder + 64, square) - MoveOrder);
-}
+int OrderIndex(int square) { return static_cast<int>(std::find(MoveOrder, MoveOrder + 64, square) - MoveOrder); }
 
 // Every incremental field but the potential sums, recomputed from the board.
 void ExpectConsistent(const Position& p, const slow::Board& b)
@@ -144,4 +141,4 @@ TEST(Perft, LeafCountsAgreeWithTheSlowRules)
     }
 }
 
-} // namespace
+}  // namespace

@@ -115,4 +115,4 @@ inline uint64_t Perft(const Board& b, int colour, int depth)
     return leaves;
 }
 
-} // namespace slow
+}  // namespace slow

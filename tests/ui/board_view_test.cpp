@@ -153,10 +153,13 @@ TEST_F(BoardViewTest, DiscsOnlyPaintDrawsNewDiscsAndErasesNothing)
     SetClientSize(600, 400);
     PaintBoard(client_, 1);
     // Marks in an empty square, on a grid line and in the margin must survive the disc pass.
-    Mark({145, 45, 150, 50});  // square 11
-    Mark({179, 100, 182, 102}); // the line between columns 1 and 2
-    Mark({5, 5, 10, 10});      // margin
-    SetPosition([](Position& p) { p.board[18] = WHITE; p.board[44] = WHITE; });
+    Mark({145, 45, 150, 50});    // square 11
+    Mark({179, 100, 182, 102});  // the line between columns 1 and 2
+    Mark({5, 5, 10, 10});        // margin
+    SetPosition([](Position& p) {
+        p.board[18] = WHITE;
+        p.board[44] = WHITE;
+    });
 
     PaintBoard(client_, 0);
     EXPECT_EQ(Pixel(client_, 147, 47), kMarker);
@@ -195,6 +198,7 @@ TEST_F(BoardViewTest, HitTestFindsOnlyPointsStrictlyInsideASquare)
         SHORT x, y;
         int square;
     };
+    // clang-format off
     const Hit hits[] = {
         {160, 60, 11}, {141, 41, 11}, {179, 79, 11}, {181, 60, 12}, {440, 60, 18}, {160, 100, 21},
         {459, 359, 88},
@@ -209,6 +213,7 @@ TEST_F(BoardViewTest, HitTestFindsOnlyPointsStrictlyInsideASquare)
         {300, 380, 0}, // margin above
         {-1, -1, 0},   {-32768, 32767, 0},
     };
+    // clang-format on
     for (const Hit& h : hits)
         EXPECT_EQ(SquareAtPoint(h.x, h.y), h.square) << "(" << h.x << ", " << h.y << ")";
 }

@@ -16,8 +16,8 @@
 
 void PrintTo(const Settings& s, std::ostream* out)
 {
-    *out << "{" << s.blackPlayer << ", " << s.whitePlayer << ", " << s.starter << ", " << s.usePredefinedLevel
-         << ", " << s.searchDepth << ", " << s.thinkOnOpponentsTime << ", " << s.useOpeningBook << "}";
+    *out << "{" << s.blackPlayer << ", " << s.whitePlayer << ", " << s.starter << ", " << s.usePredefinedLevel << ", "
+         << s.searchDepth << ", " << s.thinkOnOpponentsTime << ", " << s.useOpeningBook << "}";
 }
 
 namespace {
@@ -123,36 +123,42 @@ protected:
 
 TEST_F(DialogsTest, SettingsDialogShowsTheSettings)
 {
-    RunSettings(kDefaultSettings, [](HWND dlg) {
-        EXPECT_TRUE(Checked(dlg, IDC_BLACKCOMPUTER));
-        EXPECT_FALSE(Checked(dlg, IDC_BLACKHUMAN));
-        EXPECT_TRUE(Checked(dlg, IDC_WHITEHUMAN));
-        EXPECT_TRUE(Checked(dlg, IDC_STARTWHITE));
-        EXPECT_TRUE(Checked(dlg, IDC_PREDEFINED));
-        EXPECT_FALSE(Checked(dlg, IDC_INDIVIDUAL));
-        EXPECT_EQ(Level(dlg), "Expert");
-        EXPECT_EQ(Depth(dlg), 9);
-        EXPECT_TRUE(Enabled(dlg, IDC_LEVELSPIN));
-        EXPECT_FALSE(Enabled(dlg, IDC_DEPTHSPIN));
-        EXPECT_TRUE(Checked(dlg, IDC_PONDER));
-        EXPECT_FALSE(Checked(dlg, IDC_OPENINGBOOK));
-        EXPECT_FALSE(Enabled(dlg, IDC_OPENINGBOOK));
-        EXPECT_FALSE(Enabled(dlg, IDC_HELPBUTTON));
-    }, DID_CANCEL);
+    RunSettings(
+        kDefaultSettings,
+        [](HWND dlg) {
+            EXPECT_TRUE(Checked(dlg, IDC_BLACKCOMPUTER));
+            EXPECT_FALSE(Checked(dlg, IDC_BLACKHUMAN));
+            EXPECT_TRUE(Checked(dlg, IDC_WHITEHUMAN));
+            EXPECT_TRUE(Checked(dlg, IDC_STARTWHITE));
+            EXPECT_TRUE(Checked(dlg, IDC_PREDEFINED));
+            EXPECT_FALSE(Checked(dlg, IDC_INDIVIDUAL));
+            EXPECT_EQ(Level(dlg), "Expert");
+            EXPECT_EQ(Depth(dlg), 9);
+            EXPECT_TRUE(Enabled(dlg, IDC_LEVELSPIN));
+            EXPECT_FALSE(Enabled(dlg, IDC_DEPTHSPIN));
+            EXPECT_TRUE(Checked(dlg, IDC_PONDER));
+            EXPECT_FALSE(Checked(dlg, IDC_OPENINGBOOK));
+            EXPECT_FALSE(Enabled(dlg, IDC_OPENINGBOOK));
+            EXPECT_FALSE(Enabled(dlg, IDC_HELPBUTTON));
+        },
+        DID_CANCEL);
 
-    RunSettings({HUMAN, COMPUTER, 1, 0, 5, 0, 1}, [](HWND dlg) {
-        EXPECT_TRUE(Checked(dlg, IDC_BLACKHUMAN));
-        EXPECT_TRUE(Checked(dlg, IDC_WHITECOMPUTER));
-        EXPECT_FALSE(Checked(dlg, IDC_WHITEHUMAN));
-        EXPECT_TRUE(Checked(dlg, IDC_STARTBLACK));
-        EXPECT_TRUE(Checked(dlg, IDC_INDIVIDUAL));
-        EXPECT_EQ(Depth(dlg), 5);
-        EXPECT_EQ(Level(dlg), "Amateur");
-        EXPECT_FALSE(Enabled(dlg, IDC_LEVELSPIN));
-        EXPECT_TRUE(Enabled(dlg, IDC_DEPTHSPIN));
-        EXPECT_FALSE(Checked(dlg, IDC_PONDER));
-        EXPECT_FALSE(Checked(dlg, IDC_OPENINGBOOK)) << "the stored opening-book switch is never shown";
-    }, DID_CANCEL);
+    RunSettings(
+        {HUMAN, COMPUTER, 1, 0, 5, 0, 1},
+        [](HWND dlg) {
+            EXPECT_TRUE(Checked(dlg, IDC_BLACKHUMAN));
+            EXPECT_TRUE(Checked(dlg, IDC_WHITECOMPUTER));
+            EXPECT_FALSE(Checked(dlg, IDC_WHITEHUMAN));
+            EXPECT_TRUE(Checked(dlg, IDC_STARTBLACK));
+            EXPECT_TRUE(Checked(dlg, IDC_INDIVIDUAL));
+            EXPECT_EQ(Depth(dlg), 5);
+            EXPECT_EQ(Level(dlg), "Amateur");
+            EXPECT_FALSE(Enabled(dlg, IDC_LEVELSPIN));
+            EXPECT_TRUE(Enabled(dlg, IDC_DEPTHSPIN));
+            EXPECT_FALSE(Checked(dlg, IDC_PONDER));
+            EXPECT_FALSE(Checked(dlg, IDC_OPENINGBOOK)) << "the stored opening-book switch is never shown";
+        },
+        DID_CANCEL);
 }
 
 TEST_F(DialogsTest, EveryStoredDepthOpensShowingItsLevelAndOkKeepsAValidDepth)
@@ -162,12 +168,14 @@ TEST_F(DialogsTest, EveryStoredDepthOpensShowingItsLevelAndOkKeepsAValidDepth)
         const char* level;
         LONG shown;  // also what OK stores
     };
+    // clang-format off
     const Case cases[] = {
         {1, "Beginner", 1}, {3, "Beginner", 3}, {4, "Amateur", 4}, {5, "Amateur", 5}, {6, "Amateur", 6},
         {7, "Expert", 7},   {9, "Expert", 9},   {10, "Expert", 10},
         // Only a damaged profile holds these: the level keeps its first entry, the depth is clamped.
         {0, "Beginner", 1}, {-3, "Beginner", 1}, {11, "Beginner", 10}, {1000000, "Beginner", 10},
     };
+    // clang-format on
     for (const int32_t predefined : {1, 0})
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "depth " << c.stored << ", predefined " << predefined);
@@ -253,9 +261,16 @@ TEST_F(DialogsTest, ChoosingARadioButtonChangesWhichSpinButtonIsEnabledButNoValu
 TEST_F(DialogsTest, OkStoresTheControlsAsNormalisedCodes)
 {
     // Whatever the profile held, OK stores 1 or 2 for players and starter, 1 or 0 for the switches,
-    // and 0 for the opening book.
-    Settings after = RunSettings({7, -1, 0, 5, 9, 3, 1}, [](HWND) {});
-    EXPECT_EQ(after, (Settings{HUMAN, HUMAN, 2, 0, 9, 0, 0}));
+    // and 0 for the opening book. A damaged code is shown, and so stored, as what the game plays
+    // for it: the field's default.
+    Settings after = RunSettings({7, -1, 0, 5, 9, 3, 1}, [](HWND dlg) {
+        EXPECT_TRUE(Checked(dlg, IDC_BLACKCOMPUTER));
+        EXPECT_TRUE(Checked(dlg, IDC_WHITEHUMAN));
+        EXPECT_TRUE(Checked(dlg, IDC_STARTWHITE));
+    });
+    EXPECT_EQ(after, (Settings{COMPUTER, HUMAN, 2, 0, 9, 0, 0}));
+    after = RunSettings({0, 0, 3, 1, 9, 1, 0}, [](HWND) {});
+    EXPECT_EQ(after, (Settings{COMPUTER, HUMAN, 2, 1, 9, 1, 0}));
 
     after = RunSettings(kDefaultSettings, [](HWND dlg) {
         Press(dlg, IDC_BLACKHUMAN);
@@ -326,6 +341,20 @@ TEST_F(DialogsTest, DialogsCentreOnTheMainWindowWithoutKeepingToTheScreen)
             });
         }
     }
+
+    // Where a window manager adds a title bar and borders, the rule centres the whole frame.
+    platform::testing::SetDialogDecoration(2, 22);
+    WinSetWindowPos(frame_, HWND_TOP, 102, 76, 816, 608, SWP_SIZE | SWP_MOVE);
+    Run(PlainDlgProc, IDD_ABOUT, [&](HWND dlg) {
+        SWP swp{};
+        WinQueryWindowPos(dlg, &swp);
+        EXPECT_EQ(swp.cx, 454);
+        EXPECT_EQ(swp.cy, 235);
+        EXPECT_EQ(swp.x, 283);  // 102 + 408 - 227
+        EXPECT_EQ(swp.y, 263);  // 76 + 304 - 117
+        Press(dlg, DID_OK);
+    });
+    platform::testing::SetDialogDecoration(0, 0);
 }
 
 TEST_F(DialogsTest, PlainDialogsEndWithOkOrEscape)
@@ -333,10 +362,11 @@ TEST_F(DialogsTest, PlainDialogsEndWithOkOrEscape)
     for (const ULONG id : {IDD_ABOUT, IDD_BLACKWINS, IDD_WHITEWINS, IDD_DRAW}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(Run(PlainDlgProc, id, [](HWND dlg) { Press(dlg, DID_OK); }), DID_OK);
-        EXPECT_EQ(Run(PlainDlgProc, id, [](HWND dlg) {
-                      platform::testing::PressEscape(dlg);
-                      DispatchPending();
-                  }),
+        EXPECT_EQ(Run(PlainDlgProc, id,
+                      [](HWND dlg) {
+                          platform::testing::PressEscape(dlg);
+                          DispatchPending();
+                      }),
                   DID_CANCEL);
     }
     EXPECT_EQ(g_settings, kDefaultSettings);

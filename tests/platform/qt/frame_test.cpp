@@ -1,11 +1,11 @@
 // The frame window: menu, icon, title, geometry both ways, input as messages, the backing image.
 
+#include <gtest/gtest.h>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <atomic>
-#include <gtest/gtest.h>
 #include <vector>
 
 #include "platform/testing.h"
@@ -62,8 +62,8 @@ protected:
         WinRegisterClass(0, "TEST_CLASS", TestWndProc, CS_SIZEREDRAW, 0);
         ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_SIZEBORDER | FCF_MINBUTTON | FCF_MAXBUTTON |
                       FCF_SHELLPOSITION | FCF_TASKLIST | FCF_ICON;
-        frame_ = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "TEST_CLASS", "Vantrel \xC3\x9F-REV", 4, 0,
-                                    ID_FRAME, &client_);
+        frame_ =
+            WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "TEST_CLASS", "Vantrel \xC3\x9F-REV", 4, 0, ID_FRAME, &client_);
         ASSERT_NE(frame_, NULLHANDLE);
         ASSERT_TRUE(PumpUntil([&] {
             window_ = FrameWidget(frame_);

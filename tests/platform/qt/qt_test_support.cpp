@@ -3,8 +3,8 @@
 #include <thread>
 
 #include "platform/qt_front.h"
-#include "platform/testing.h"
 #include "platform/templates.h"
+#include "platform/testing.h"
 
 namespace qt_test {
 

@@ -35,8 +35,8 @@ inline constexpr USHORT IDM_GAME = 11, IDM_NEW = 12, IDM_SETTINGS = 14, IDM_HELP
                         IDM_ABOUT = 22;
 
 // Dialog controls.
-inline constexpr ULONG IDC_LABEL = 10, IDC_GROUP = 11, IDC_FIRST = 12, IDC_SECOND = 13, IDC_CHECK = 14,
-                       IDC_LEVEL = 15, IDC_DISABLED = 16, IDC_ICON = 17, IDC_PICTURE = 18, IDC_DEPTH = 19;
+inline constexpr ULONG IDC_LABEL = 10, IDC_GROUP = 11, IDC_FIRST = 12, IDC_SECOND = 13, IDC_CHECK = 14, IDC_LEVEL = 15,
+                       IDC_DISABLED = 16, IDC_ICON = 17, IDC_PICTURE = 18, IDC_DEPTH = 19;
 
 extern const char* const kLevelNames[3];
 

@@ -1,7 +1,7 @@
 // The pieces the front builds from templates alone: mnemonic texts, pictures, control fonts.
 
-#include <QFontInfo>
 #include <gtest/gtest.h>
+#include <QFontInfo>
 
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/images.h"
@@ -46,8 +46,8 @@ TEST(QtImages, PointerKeepsEverySizeAndPicksTheNearestOne)
         QRgb colour;
         int side;
     };
-    for (const Case c : {Case{16, 0xFFFFFF00, 32}, Case{32, 0xFFFFFF00, 32}, Case{33, 0xFF800080, 40},
-                         Case{64, 0xFF800080, 40}}) {
+    for (const Case c :
+         {Case{16, 0xFFFFFF00, 32}, Case{32, 0xFFFFFF00, 32}, Case{33, 0xFF800080, 40}, Case{64, 0xFF800080, 40}}) {
         const QImage image = PointerImage(*pointer, c.size);
         EXPECT_EQ(image.width(), c.side) << c.size;
         EXPECT_EQ(image.pixel(c.side - 1, c.side - 1), c.colour) << c.size;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/counting_search.h"
 #include "engine/evaluate.h"
 #include "engine/search.h"
 #include "engine/stop.h"

@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/qt_front.h"
+#include "platform/qt/qt_front.h"
+#include "platform/templates.h"
+#include "resources/resources.h"
 #include "ui/main_window.h"
 
 int main(int argc, char** argv)
 {
+    InstallResources(g_moduleResources);
     InstallQtFront(argc, argv);
     const LONG ok = AppMain();
     // A game thread or pondering workers may still be running: the process ends with them, without

@@ -35,8 +35,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/core/profile_testing.h"
 #include "platform/pm.h"
-#include "platform/profile_testing.h"
 
 namespace {
 

@@ -37,6 +37,8 @@ const char* const Usage =
     "      the search calls and their rate\n"
     "  --help\n"
     "      this text\n"
+    "  --version\n"
+    "      print the version\n"
     "\n"
     "SEQ: moves separated by spaces or commas, each a square number 11..88 (10 * row + column),\n"
     "a square as a1..h8 (letter = column, digit = 9 - row) or \"pass\"; a colour that must pass\n"
@@ -326,6 +328,10 @@ int main(int argc, char** argv)
     const std::string_view command = argv[1];
     if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (command == "--version") {
+        std::puts("vantrel-engine " VANTREL_VERSION);
         return 0;
     }
     if (command == "perft")

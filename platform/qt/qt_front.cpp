@@ -21,6 +21,7 @@
 #include <unordered_set>
 
 #include "platform/core/front.h"
+#include "platform/qt/application.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/frame_window.h"
 
@@ -307,7 +308,7 @@ void InstallQtFront(int& argc, char** argv)
     if (front)
         return;
     if (QApplication::instance() == nullptr)
-        new QApplication(argc, argv);
+        platform::qt::CreateApplication(argc, argv);
     front = new platform::qt::QtFront();
     InstallFront(front);
 }

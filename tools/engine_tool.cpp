@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/counting_search.h"
 #include "engine/search.h"
 #include "rules/moves.h"
 #include "tools/bench_positions.h"
@@ -32,9 +33,10 @@ const char* const Usage =
     "      of search calls and the time\n"
     "  selfplay --depth D [--first black|white]\n"
     "      play a whole game computer against computer and print every move and the result\n"
-    "  bench\n"
+    "  bench [--quick]\n"
     "      search the benchmark positions (depth 9, and 13 empty squares to the end) and print\n"
-    "      the search calls and their rate\n"
+    "      the chosen moves, the search calls and their rate; --quick searches three positions\n"
+    "      of each set\n"
     "  --help\n"
     "      this text\n"
     "  --version\n"
@@ -273,22 +275,29 @@ struct Suite {
     int depth;
 };
 
-// Searches every position of the suite; prints one line per position and the totals.
-void RunSuite(const Suite& suite, uint64_t& allNodes, double& allSeconds)
+// Searches the positions `picked` (indexes into the suite) or, when it is empty, every position
+// of the suite; prints one line per position and the totals. The `moves` line lists the chosen
+// squares, so that it and the node count together pin what the search does.
+void RunSuite(const Suite& suite, const std::vector<size_t>& picked, uint64_t& allNodes, double& allSeconds)
 {
+    std::vector<size_t> indexes = picked;
+    if (indexes.empty())
+        for (size_t i = 0; i < suite.count; ++i)
+            indexes.push_back(i);
     std::vector<double> times;
+    std::string moves;
     uint64_t nodes = 0;
-    for (size_t i = 0; i < suite.count; ++i) {
+    for (size_t i : indexes) {
         Position p = BenchPosition(suite.lines[i]);
         g_searchDepth.store(suite.depth, std::memory_order_relaxed);
         const Turn turn = ComputerTurn(p);
-        const int square = turn.square;
-        const uint64_t calls = turn.nodes;
-        const double seconds = turn.seconds;
-        times.push_back(seconds);
-        nodes += calls;
+        times.push_back(turn.seconds);
+        nodes += turn.nodes;
+        if (!moves.empty())
+            moves += ' ';
+        moves += SquareName(turn.square);
         std::printf("%s_%zu: empties %d move %s nodes %llu seconds %.6f\n", suite.name, i + 1, p.empties,
-                    SquareName(square).c_str(), static_cast<unsigned long long>(calls), seconds);
+                    SquareName(turn.square).c_str(), static_cast<unsigned long long>(turn.nodes), turn.seconds);
         std::fflush(stdout);
     }
     double total = 0;
@@ -298,22 +307,31 @@ void RunSuite(const Suite& suite, uint64_t& allNodes, double& allSeconds)
     const size_t n = times.size();
     const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
     std::printf(
-        "%s_nodes: %llu\n%s_seconds: %.6f\n%s_nodes_per_second: %.0f\n"
+        "%s_moves: %s\n%s_nodes: %llu\n%s_seconds: %.6f\n%s_nodes_per_second: %.0f\n"
         "%s_median_seconds: %.6f\n%s_worst_seconds: %.6f\n",
-        suite.name, static_cast<unsigned long long>(nodes), suite.name, total, suite.name,
+        suite.name, moves.c_str(), suite.name, static_cast<unsigned long long>(nodes), suite.name, total, suite.name,
         static_cast<double>(nodes) / total, suite.name, median, suite.name, times.back());
     allNodes += nodes;
     allSeconds += total;
 }
 
-int RunBench(int argc)
+int RunBench(int argc, char** argv)
 {
-    if (argc != 2)
-        return UsageError();
+    bool quick = false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--quick")
+            quick = true;
+        else
+            return UsageError();
+    }
+    const std::vector<size_t> none;
+    const std::vector<size_t> quickMidgame(std::begin(QuickMidgame), std::end(QuickMidgame));
+    const std::vector<size_t> quickEndgame(std::begin(QuickEndgame), std::end(QuickEndgame));
     uint64_t nodes = 0;
     double seconds = 0;
-    RunSuite({"depth9", MidgameLines, std::size(MidgameLines), 9}, nodes, seconds);
-    RunSuite({"endgame13", EndgameLines, std::size(EndgameLines), g_endgameEmpties}, nodes, seconds);
+    RunSuite({"depth9", MidgameLines, std::size(MidgameLines), 9}, quick ? quickMidgame : none, nodes, seconds);
+    RunSuite({"endgame13", EndgameLines, std::size(EndgameLines), g_endgameEmpties}, quick ? quickEndgame : none, nodes,
+             seconds);
     std::printf("nodes: %llu\nseconds: %.6f\nnodes_per_second: %.0f\n", static_cast<unsigned long long>(nodes), seconds,
                 static_cast<double>(nodes) / seconds);
     return 0;
@@ -341,6 +359,6 @@ int main(int argc, char** argv)
     if (command == "selfplay")
         return RunSelfplay(argc, argv);
     if (command == "bench")
-        return RunBench(argc);
+        return RunBench(argc, argv);
     return UsageError();
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "base/stop.h"
+#include "engine/counting_search.h"
 #include "engine/evaluate.h"
 #include "engine/search.h"
 #include "rules/moves.h"

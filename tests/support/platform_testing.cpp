@@ -10,6 +10,7 @@ namespace platform::testing {
 
 void SetScreenSize(LONG cx, LONG cy) { SetDefaultScreenSize(cx, cy); }
 void SetDialogUnit(double dx, double dy) { SetDefaultDialogUnit(dx, dy); }
+void SetDialogDecoration(LONG cx, LONG cy) { SetDefaultDialogDecoration(cx, cy); }
 
 namespace {
 

@@ -1,54 +1,88 @@
 // The user profile: PrfQueryProfileData, PrfWriteProfileData on HINI_USERPROFILE.
 //
 // One per-user file, $XDG_CONFIG_HOME/vantrel/profile (else ~/.config/vantrel/profile), holds byte
-// strings by application name and key. It is plain text so that a person can read it:
+// strings by application name and key, as text (platform/profile_text.h) that a person can read.
 //
-//     vantrel-profile 1
-//     Vantrel SETTINGS x01000000020000000200000001000000090000000100000000000000
-//     end
+// What may be found at that path decides what is done with it:
+// - A regular file is read (at most kMaxProfileSize bytes: a larger one is no profile of ours).
+//   Saving writes the whole new text to a file of its own beside it (profile.tmp-<pid>-<n>),
+//   flushes it and renames it over the old one, so a crash at any moment leaves either the old or
+//   the new record. A crash may leave the temporary file; the next load or save removes it once
+//   its process is gone or it is a minute old.
+// - A symlink (as dotfile managers make) is followed: the new file is written beside the link's
+//   final target and renamed over that, so the link stays a link. A dangling link is written
+//   through when the folder of its target exists.
+// - Anything that is not a regular file (a FIFO, a directory, a device) is never opened, so
+//   nothing can block on it, and never written over: it reads as no entries, saving fails, and
+//   one line on stderr says why.
+// - A file that cannot be parsed or is too large reads as holding no entries; before the first
+//   write over it, it is kept as profile.damaged (then profile.damaged.1, .2, ...) so that
+//   nothing in it is lost. A file that exists but cannot be read (permissions, I/O error) is never
+//   replaced: the write fails instead.
 //
-// Names are written with every byte outside '!'..'~' and '%' itself as %XX; values are hex after an
-// 'x'. The closing "end" line tells a complete file from a cut one.
-//
-// A write never leaves a half-written profile behind: the whole new file is written beside the old
-// one, flushed to the disk and renamed over it, so a crash at any moment leaves either the old or
-// the new file. A file that cannot be parsed reads as holding no entries; before the first write
-// over it, it is kept as profile.damaged so that nothing in it is lost. A file that exists but
-// cannot be read at all (permissions, I/O error) is never replaced: the write fails instead.
-//
-// The file is read on every call, so two programs sharing it see each other's writes; one mutex
-// keeps the read-modify-write of this process's threads from interleaving.
+// The file is read again only when it has changed (another inode, size or time), so two programs
+// sharing it see each other's writes while many queries read it once. One mutex keeps this
+// process's threads' read-modify-writes from interleaving and guards everything below.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <ctime>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/core/profile_testing.h"
+#include "platform/core/profile_text.h"
 #include "platform/pm.h"
 
 namespace {
 
-using Entries = std::map<std::pair<std::string, std::string>, std::string>;
+using platform::ProfileEntries;
 
-constexpr const char* kHeader = "vantrel-profile 1";
-constexpr const char* kTrailer = "end";
+// Far above anything this program writes (a few hundred bytes), far below what hurts to read.
+constexpr off_t kMaxProfileSize = 1 << 20;
+// A temporary file this old belongs to no save in progress.
+constexpr time_t kStaleSeconds = 60;
+constexpr int kMaxLinkHops = 40;
+constexpr std::string_view kTempPrefix = "profile.tmp-";
 
 std::mutex g_profileMutex;
 void (*g_midWriteHook)() = nullptr;  // guarded by g_profileMutex
+unsigned g_tempCounter = 0;          // guarded by g_profileMutex
 
-// The directory of the profile, or empty when neither variable gives an absolute path.
+// ---- where the file is -------------------------------------------------------------------------------
+
+// The user's home from the password database; getpwuid_r, as getpwuid's static buffer may be
+// overwritten by any other thread that looks a user up.
+std::string PasswdHome()
+{
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 20))
+        buffer.resize(buffer.size() * 2);
+    if (found && entry.pw_dir && entry.pw_dir[0] == '/')
+        return entry.pw_dir;
+    return {};
+}
+
+// The directory of the profile, or empty when nothing gives an absolute path.
 std::string ProfileDirectory()
 {
     // Relative paths in these variables are to be ignored, as the XDG base directory rules say.
@@ -58,138 +92,117 @@ std::string ProfileDirectory()
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/')
         return std::string(home) + "/.config/vantrel";
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/')
-        return std::string(pw->pw_dir) + "/.config/vantrel";
+    if (const std::string passwdHome = PasswdHome(); !passwdHome.empty())
+        return passwdHome + "/.config/vantrel";
     return {};
 }
 
-// ---- text form ---------------------------------------------------------------------------------------
+std::string DirectoryOf(const std::string& path) { return path.substr(0, std::max<size_t>(path.rfind('/'), 1)); }
 
-constexpr char kHexDigits[] = "0123456789abcdef";
-
-int HexValue(char c)
+// The path with every symlink in its last component followed; a dangling link gives the path of
+// its target. Empty when the links go round in a circle or cannot be read.
+std::string FollowLinks(std::string path)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::string EncodeName(const std::string& name)
-{
-    std::string out;
-    for (const char ch : name) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c > ' ' && c <= '~' && c != '%') {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHexDigits[c >> 4];
-            out += kHexDigits[c & 15];
-        }
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        char target[PATH_MAX];
+        const ssize_t n = readlink(path.c_str(), target, sizeof target);
+        if (n <= 0 || static_cast<size_t>(n) >= sizeof target)
+            return {};
+        const std::string link(target, static_cast<size_t>(n));
+        path = link[0] == '/' ? link : DirectoryOf(path) + "/" + link;
     }
-    return out;
+    return {};
 }
 
-std::optional<std::string> DecodeName(std::string_view text)
+bool MakeDirectories(const std::string& dir)
 {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c == '%') {
-            if (i + 2 >= text.size())
-                return std::nullopt;
-            const int hi = HexValue(text[i + 1]), lo = HexValue(text[i + 2]);
-            if (hi < 0 || lo < 0)
-                return std::nullopt;
-            out += static_cast<char>(hi << 4 | lo);
-            i += 2;
-        } else if (c > ' ' && c <= '~') {
-            out += static_cast<char>(c);
-        } else {
-            return std::nullopt;
-        }
+    for (size_t slash = dir.find('/', 1);; slash = dir.find('/', slash + 1)) {
+        const std::string prefix = dir.substr(0, slash);
+        if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+        if (slash == std::string::npos)
+            return true;
     }
-    return out;
 }
 
-std::string EncodeValue(const std::string& value)
+// One line on stderr, once per path and reason: the profile is read and written often.
+void Warn(const std::string& path, const char* why)
 {
-    std::string out = "x";
-    for (const char ch : value) {
-        const auto c = static_cast<unsigned char>(ch);
-        out += kHexDigits[c >> 4];
-        out += kHexDigits[c & 15];
-    }
-    return out;
+    static std::set<std::string> warned;  // guarded by g_profileMutex
+    if (warned.insert(path + '\n' + why).second)
+        std::fprintf(stderr, "vantrel: the profile %s %s\n", path.c_str(), why);
 }
 
-std::optional<std::string> DecodeValue(std::string_view text)
+// ---- temporary files that a crash left ---------------------------------------------------------------
+
+bool AllDigits(std::string_view text)
 {
-    if (text.empty() || text[0] != 'x' || text.size() % 2 != 1)
-        return std::nullopt;
-    std::string out;
-    for (size_t i = 1; i < text.size(); i += 2) {
-        const int hi = HexValue(text[i]), lo = HexValue(text[i + 1]);
-        if (hi < 0 || lo < 0)
-            return std::nullopt;
-        out += static_cast<char>(hi << 4 | lo);
-    }
-    return out;
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string Serialise(const Entries& entries)
+// profile.tmp-<pid>-<n> of a process that is gone, or a minute old. Our own process saves only
+// under the mutex, so one of ours found now is left from an earlier process with our pid.
+bool IsStaleTemporary(std::string_view name, const struct stat& st, time_t now)
 {
-    std::string out = std::string(kHeader) + "\n";
-    for (const auto& [name, value] : entries)
-        out += EncodeName(name.first) + " " + EncodeName(name.second) + " " + EncodeValue(value) + "\n";
-    out += std::string(kTrailer) + "\n";
-    return out;
+    if (!name.starts_with(kTempPrefix))
+        return false;
+    name.remove_prefix(kTempPrefix.size());
+    const size_t dash = name.find('-');
+    if (dash == std::string_view::npos || !AllDigits(name.substr(0, dash)) || !AllDigits(name.substr(dash + 1)) ||
+        dash > 9)
+        return false;
+    if (now - st.st_mtime > kStaleSeconds)
+        return true;
+    const pid_t pid = static_cast<pid_t>(std::atol(std::string(name.substr(0, dash)).c_str()));
+    return pid == getpid() || (kill(pid, 0) != 0 && errno == ESRCH);
 }
 
-// nullopt when the text is not a whole profile.
-std::optional<Entries> Parse(const std::string& text)
+// profile.XXXXXX as mkstemp made them in earlier versions, a minute old and holding the start of a
+// profile. No process is named in them, so only age tells. Six lower-case letters are a word
+// (profile.backup), never taken for one: mkstemp's mixed letters and digits seldom give that.
+bool IsOldMkstempFile(const std::string& dir, std::string_view name, const struct stat& st, time_t now)
 {
-    Entries entries;
-    size_t pos = 0;
-    bool first = true;
-    bool ended = false;
-    while (pos < text.size()) {
-        const size_t end = text.find('\n', pos);
-        if (end == std::string::npos)
-            return std::nullopt;  // every line, the last one too, ends with a newline
-        const std::string_view line(text.data() + pos, end - pos);
-        pos = end + 1;
-        if (ended)
-            return std::nullopt;  // nothing may follow the trailer
-        if (first) {
-            if (line != kHeader)
-                return std::nullopt;
-            first = false;
+    constexpr std::string_view prefix = "profile.";
+    if (!name.starts_with(prefix) || name.size() != prefix.size() + 6 || now - st.st_mtime <= kStaleSeconds ||
+        st.st_size > kMaxProfileSize)
+        return false;
+    const std::string_view random = name.substr(prefix.size());
+    if (!std::all_of(random.begin(), random.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }) ||
+        std::all_of(random.begin(), random.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        return false;
+    const int fd = open((dir + "/" + std::string(name)).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char start[platform::kProfileHeader.size()];
+    const ssize_t n = read(fd, start, sizeof start);
+    close(fd);
+    return n >= 0 && platform::kProfileHeader.starts_with(std::string_view(start, static_cast<size_t>(n)));
+}
+
+void RemoveStaleTemporaries(const std::string& dir, bool mkstempFilesToo)
+{
+    DIR* listing = opendir(dir.c_str());
+    if (!listing)
+        return;
+    const time_t now = std::time(nullptr);
+    std::vector<std::string> stale;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with("profile."))
             continue;
-        }
-        if (line == kTrailer) {
-            ended = true;
+        struct stat st {};
+        if (fstatat(dirfd(listing), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
             continue;
-        }
-        const size_t s1 = line.find(' ');
-        const size_t s2 = s1 == std::string_view::npos ? s1 : line.find(' ', s1 + 1);
-        if (s2 == std::string_view::npos || line.find(' ', s2 + 1) != std::string_view::npos)
-            return std::nullopt;
-        auto app = DecodeName(line.substr(0, s1));
-        auto key = DecodeName(line.substr(s1 + 1, s2 - s1 - 1));
-        auto value = DecodeValue(line.substr(s2 + 1));
-        if (!app || !key || !value || app->empty() || key->empty())
-            return std::nullopt;
-        if (!entries.emplace(std::pair(std::move(*app), std::move(*key)), std::move(*value)).second)
-            return std::nullopt;  // the same entry twice: which one was meant is unknown
+        if (IsStaleTemporary(name, st, now) || (mkstempFilesToo && IsOldMkstempFile(dir, name, st, now)))
+            stale.emplace_back(name);
     }
-    if (!ended)
-        return std::nullopt;
-    return entries;
+    closedir(listing);
+    for (const std::string& name : stale)
+        unlink((dir + "/" + name).c_str());
 }
 
 // ---- the file ----------------------------------------------------------------------------------------
@@ -198,14 +211,67 @@ enum class FileState { Missing, Good, Damaged, Unreadable };
 
 struct Profile {
     FileState state = FileState::Missing;
-    Entries entries;  // empty unless Good
+    ProfileEntries entries;  // empty unless Good
 };
 
+// What tells one version of the file from another without reading it.
+struct FileVersion {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{}, changed{};
+
+    explicit FileVersion(const struct stat& st)
+        : device(st.st_dev), inode(st.st_ino), size(st.st_size), modified(st.st_mtim), changed(st.st_ctim)
+    {}
+    bool operator==(const FileVersion& other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+// The last file read or written. Guarded by g_profileMutex.
+struct LastRead {
+    std::string path;
+    std::optional<FileVersion> version;
+    Profile profile;
+};
+LastRead g_lastRead;
+
+void Remember(const std::string& path, const FileVersion& version, const Profile& profile)
+{
+    g_lastRead = {path, version, profile};
+}
+
+// path has its links followed already.
 Profile ReadProfile(const std::string& path)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0)
+        return {errno == ENOENT ? FileState::Missing : FileState::Unreadable, {}};
+    if (!S_ISREG(st.st_mode)) {
+        Warn(path, "is not a regular file: it is left as it is and not used");
+        return {FileState::Unreadable, {}};
+    }
+    if (st.st_size > kMaxProfileSize) {
+        Warn(path, "is larger than 1 MiB: it is not used and will be kept aside");
+        return {FileState::Damaged, {}};
+    }
+    // Not blocking, in case something else has taken the path's place since.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return {errno == ENOENT ? FileState::Missing : FileState::Unreadable, {}};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return {FileState::Unreadable, {}};
+    }
+    const FileVersion version(st);
+    if (g_lastRead.path == path && g_lastRead.version == version) {
+        close(fd);
+        return g_lastRead.profile;
+    }
     std::string text;
     char buffer[65536];
     for (;;) {
@@ -219,12 +285,37 @@ Profile ReadProfile(const std::string& path)
         if (n == 0)
             break;
         text.append(buffer, static_cast<size_t>(n));
+        if (text.size() > static_cast<size_t>(kMaxProfileSize)) {  // it grew while we read
+            close(fd);
+            return {FileState::Damaged, {}};
+        }
     }
     close(fd);
-    auto entries = Parse(text);
-    if (!entries)
-        return {FileState::Damaged, {}};
-    return {FileState::Good, std::move(*entries)};
+    auto entries = platform::ParseProfile(text);
+    Profile profile = entries ? Profile{FileState::Good, std::move(*entries)} : Profile{FileState::Damaged, {}};
+    Remember(path, version, profile);
+    return profile;
+}
+
+// Moves a damaged file aside under the first free name, never over an earlier one.
+bool KeepAside(const std::string& path)
+{
+    for (int n = 0; n < 1000; ++n) {
+        std::string aside = path + ".damaged";
+        if (n > 0)
+            aside += '.' + std::to_string(n);
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL)  // EINVAL: the file system cannot rename without replacing
+            return false;
+        if (link(path.c_str(), aside.c_str()) == 0)
+            return unlink(path.c_str()) == 0;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 bool WriteAll(int fd, const char* data, size_t size)
@@ -241,22 +332,21 @@ bool WriteAll(int fd, const char* data, size_t size)
     return true;
 }
 
-bool MakeDirectories(const std::string& dir)
-{
-    for (size_t slash = dir.find('/', 1);; slash = dir.find('/', slash + 1)) {
-        const std::string prefix = dir.substr(0, slash);
-        if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
-        if (slash == std::string::npos)
-            return true;
-    }
-}
-
 // Replaces the file at path by text: a new file in the same directory, flushed, then renamed.
-bool ReplaceFile(const std::string& dir, const std::string& path, const std::string& text)
+bool ReplaceFile(const std::string& path, const Profile& profile)
 {
-    std::string temp = dir + "/profile.XXXXXX";
-    const int fd = mkostemp(temp.data(), O_CLOEXEC);
+    const std::string dir = DirectoryOf(path);
+    const std::string text = platform::SerialiseProfile(profile.entries);
+    if (text.size() > static_cast<size_t>(kMaxProfileSize))
+        return false;  // the next load would not take it
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = dir + "/" + std::string(kTempPrefix) + std::to_string(getpid()) + "-" + std::to_string(g_tempCounter++);
+        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
     if (fd < 0)
         return false;
     const size_t half = text.size() / 2;
@@ -265,6 +355,8 @@ bool ReplaceFile(const std::string& dir, const std::string& path, const std::str
         g_midWriteHook();
     ok = ok && WriteAll(fd, text.data() + half, text.size() - half);
     ok = ok && fsync(fd) == 0;
+    struct stat written {};
+    ok = ok && fstat(fd, &written) == 0;
     ok = close(fd) == 0 && ok;
     ok = ok && rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
@@ -276,10 +368,39 @@ bool ReplaceFile(const std::string& dir, const std::string& path, const std::str
         fsync(dirFd);
         close(dirFd);
     }
+    // The rename changed the file's times; remember it as it is now, if it is still ours.
+    if (struct stat now{};
+        stat(path.c_str(), &now) == 0 && now.st_ino == written.st_ino && now.st_dev == written.st_dev)
+        Remember(path, FileVersion(now), profile);
     return true;
 }
 
 bool ValidName(const char* name) { return name != nullptr && name[0] != '\0'; }
+
+// The profile's folder, the path of the file itself (links followed) and what is there now, with
+// the temporaries that crashes left removed first. Caller holds g_profileMutex.
+struct Located {
+    std::string dir;
+    std::string path;
+    Profile profile;
+};
+
+std::optional<Located> Locate()
+{
+    Located found;
+    found.dir = ProfileDirectory();
+    if (found.dir.empty())
+        return std::nullopt;
+    found.path = FollowLinks(found.dir + "/profile");
+    if (found.path.empty())
+        return std::nullopt;
+    // Earlier versions made their temporaries in the profile's folder only.
+    RemoveStaleTemporaries(found.dir, true);
+    if (const std::string target = DirectoryOf(found.path); target != found.dir)
+        RemoveStaleTemporaries(target, false);
+    found.profile = ReadProfile(found.path);
+    return found;
+}
 
 }  // namespace
 
@@ -291,14 +412,13 @@ BOOL PrfQueryProfileData(HINI ini, const char* app, const char* key, void* buffe
     *length = 0;
     if (ini != HINI_USERPROFILE || !ValidName(app) || !ValidName(key) || (buffer == nullptr && room > 0))
         return FALSE;
-    const std::string dir = ProfileDirectory();
-    if (dir.empty())
-        return FALSE;
 
     std::lock_guard lock(g_profileMutex);
-    const Profile profile = ReadProfile(dir + "/profile");
-    const auto it = profile.entries.find({app, key});
-    if (it == profile.entries.end())
+    const std::optional<Located> found = Locate();
+    if (!found)
+        return FALSE;
+    const auto it = found->profile.entries.find({app, key});
+    if (it == found->profile.entries.end())
         return FALSE;
     const size_t given = std::min<size_t>(room, it->second.size());
     if (given > 0)
@@ -311,19 +431,18 @@ BOOL PrfWriteProfileData(HINI ini, const char* app, const char* key, const void*
 {
     if (ini != HINI_USERPROFILE || !ValidName(app) || !ValidName(key) || (data == nullptr && length > 0))
         return FALSE;
-    const std::string dir = ProfileDirectory();
-    if (dir.empty() || !MakeDirectories(dir))
-        return FALSE;
-    const std::string path = dir + "/profile";
 
     std::lock_guard lock(g_profileMutex);
-    Profile profile = ReadProfile(path);
-    if (profile.state == FileState::Unreadable)
-        return FALSE;  // what it holds is unknown, so it must not be replaced
-    if (profile.state == FileState::Damaged && rename(path.c_str(), (dir + "/profile.damaged").c_str()) != 0)
+    if (const std::string dir = ProfileDirectory(); dir.empty() || !MakeDirectories(dir))
         return FALSE;
-    profile.entries[{app, key}] = length ? std::string(static_cast<const char*>(data), length) : std::string();
-    return ReplaceFile(dir, path, Serialise(profile.entries)) ? TRUE : FALSE;
+    std::optional<Located> found = Locate();
+    if (!found || found->profile.state == FileState::Unreadable)
+        return FALSE;  // what it holds is unknown, so it must not be replaced
+    if (found->profile.state == FileState::Damaged && !KeepAside(found->path))
+        return FALSE;
+    found->profile.state = FileState::Good;
+    found->profile.entries[{app, key}] = length ? std::string(static_cast<const char*>(data), length) : std::string();
+    return ReplaceFile(found->path, found->profile) ? TRUE : FALSE;
 }
 
 namespace platform {

@@ -9,7 +9,6 @@
 #include "game/game_view.h"
 #include "game/ponder.h"
 #include "game/settings.h"
-#include "resources/ids.h"
 #include "rules/moves.h"
 #include "rules/position.h"
 
@@ -85,9 +84,7 @@ public:
                 break;
         }
 
-        const int result = GameResult(g_game);
-        const ULONG dialog = result == 1 ? IDD_BLACKWINS : result == 2 ? IDD_WHITEWINS : IDD_DRAW;
-        WinDlgBox(HWND_DESKTOP, clientWindow_, g_gameView.resultDialogProc, 0, dialog, nullptr);
+        g_gameView.showResult(clientWindow_, GameResult(g_game));
     }
 
 private:

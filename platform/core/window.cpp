@@ -11,8 +11,8 @@
 #include <map>
 #include <unordered_map>
 
-#include "platform/core.h"
-#include "platform/thread_stop.h"
+#include "platform/core/core.h"
+#include "platform/core/thread_stop.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <exception>
 #include <string>
 
-#include "platform/core.h"
-#include "platform/thread_stop.h"
+#include "platform/core/core.h"
+#include "platform/core/thread_stop.h"
 
 namespace {
 

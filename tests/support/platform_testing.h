@@ -7,7 +7,7 @@
 
 #include <chrono>
 
-#include "platform/front.h"
+#include "platform/core/front.h"
 #include "platform/pm.h"
 
 namespace platform::testing {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/front.h"
+#include "platform/core/front.h"
 #include "platform/pm.h"
 #include "platform/templates.h"
 

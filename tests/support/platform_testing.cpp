@@ -1,10 +1,10 @@
 // Driving the layer from tests: platform/testing.h.
 
-#include "platform/testing.h"
+#include "tests/support/platform_testing.h"
 
 #include <thread>
 
-#include "platform/core.h"
+#include "platform/core/core.h"
 
 namespace platform::testing {
 

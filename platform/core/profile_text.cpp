@@ -1,4 +1,4 @@
-#include "platform/profile_text.h"
+#include "platform/core/profile_text.h"
 
 namespace platform {
 

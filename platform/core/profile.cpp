@@ -47,9 +47,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/profile_testing.h"
+#include "platform/core/profile_text.h"
 #include "platform/pm.h"
-#include "platform/profile_testing.h"
-#include "platform/profile_text.h"
 
 namespace {
 

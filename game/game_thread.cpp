@@ -12,7 +12,6 @@
 #include "game/game_view.h"
 #include "game/ponder.h"
 #include "game/settings.h"
-#include "resources/ids.h"
 #include "rules/moves.h"
 #include "rules/position.h"
 
@@ -96,8 +95,7 @@ public:
             status.phase = GamePhase::Over;
             status.result = result;
         });
-        const ULONG dialog = result == 1 ? IDD_BLACKWINS : result == 2 ? IDD_WHITEWINS : IDD_DRAW;
-        WinDlgBox(HWND_DESKTOP, clientWindow_, g_gameView.resultDialogProc, 0, dialog, nullptr);
+        g_gameView.showResult(clientWindow_, result);
     }
 
 private:

@@ -7,7 +7,7 @@
 #include <functional>
 #include <unordered_map>
 
-#include "platform/front.h"
+#include "platform/core/front.h"
 
 class QAction;
 class QLabel;

@@ -6,7 +6,7 @@
 // facts the core asks for on other threads (screen size, dialog unit) are kept in atomics that
 // the GUI thread refreshes.
 
-#include "platform/qt_front.h"
+#include "platform/qt/qt_front.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -21,7 +21,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/front.h"
+#include "platform/core/front.h"
 #include "platform/qt/application.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/frame_window.h"
@@ -367,9 +367,3 @@ void InstallQtFront(int& argc, char** argv)
     front = new platform::qt::QtFront();
     InstallFront(front);
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-// The application is never torn down (see above), so fontconfig's caches, which only FcFini would
-// free, are still allocated at exit. They are the system library's, not leaks of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/pm.h"
-#include "platform/testing.h"
 #include "tests/platform/platform_fixture.h"
+#include "tests/support/platform_testing.h"
 #include "tests/platform/test_resources.h"
 
 namespace {

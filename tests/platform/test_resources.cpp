@@ -46,4 +46,4 @@ constexpr MenuTemplate kMenus[] = {{10, kMenuBar}};
 
 }  // namespace
 
-const ResourceTable g_moduleResources{kMenus, kDialogs, {}, {}};
+const ResourceTable kTestResources{kMenus, kDialogs, {}, {}};

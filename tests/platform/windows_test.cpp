@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/pm.h"
-#include "platform/testing.h"
 #include "tests/platform/platform_fixture.h"
+#include "tests/support/platform_testing.h"
 
 namespace {
 

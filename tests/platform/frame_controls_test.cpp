@@ -8,8 +8,8 @@
 
 #include "platform/pm.h"
 #include "tests/platform/platform_fixture.h"
-#include "tests/support/platform_testing.h"
 #include "tests/platform/test_resources.h"
+#include "tests/support/platform_testing.h"
 
 namespace {
 

@@ -26,11 +26,8 @@ extern const int32_t g_endgameEmpties;
 // written only while no search runs, so relaxed loads are enough.
 extern std::atomic<int32_t> g_searchDepth;
 
-// Before the call, NextMove has just found the first move of p.sideToMove. Only p's cursor, move
-// and directions change. A root call passes g_searchDepth and WinScore[p.sideToMove].
-// Checks the thread's stop flag at every node and throws StopRequested when it is set.
+// Before the call, NextMove has just found the first move of p.sideToMove, and depth is at most
+// g_searchDepth. Only p's cursor, move and directions change. A root call passes g_searchDepth
+// and WinScore[p.sideToMove]. Checks the thread's stop flag at every node and throws
+// StopRequested when it is set. Counts nothing: engine/counting_search.h counts the same nodes.
 int32_t Search(Position& p, int32_t depth, int32_t bound);
-
-// The same search, also counting its calls (the root included) into `calls`. For the engine
-// tool and the benchmarks; the game uses Search, which counts nothing.
-int32_t SearchCounting(Position& p, int32_t depth, int32_t bound, uint64_t& calls);

@@ -9,7 +9,6 @@
 #include "game/game_view.h"
 #include "game/ponder.h"
 #include "game/settings.h"
-#include "resources/ids.h"
 #include "rules/moves.h"
 #include "rules/position.h"
 
@@ -32,17 +31,15 @@ struct GameSetup {
     int32_t searchDepth;
 };
 
-int32_t Valid(int32_t value, int32_t fallback) { return value == 1 || value == 2 ? value : fallback; }
-
 GameSetup CopySettings()
 {
     const Settings& defaults = kDefaultSettings;
     std::lock_guard lock(g_settingsMutex);
     GameSetup setup;
     setup.player[0] = 0;
-    setup.player[BLACK] = Valid(g_settings.blackPlayer, defaults.blackPlayer);
-    setup.player[WHITE] = Valid(g_settings.whitePlayer, defaults.whitePlayer);
-    setup.starter = Valid(g_settings.starter, defaults.starter);
+    setup.player[BLACK] = CodeOrDefault(g_settings.blackPlayer, defaults.blackPlayer);
+    setup.player[WHITE] = CodeOrDefault(g_settings.whitePlayer, defaults.whitePlayer);
+    setup.starter = CodeOrDefault(g_settings.starter, defaults.starter);
     setup.thinkOnOpponentsTime = g_settings.thinkOnOpponentsTime;
     setup.searchDepth = g_settings.searchDepth < 1 ? 1 : g_settings.searchDepth > 10 ? 10 : g_settings.searchDepth;
     return setup;
@@ -87,9 +84,7 @@ public:
                 break;
         }
 
-        const int result = GameResult(g_game);
-        const ULONG dialog = result == 1 ? IDD_BLACKWINS : result == 2 ? IDD_WHITEWINS : IDD_DRAW;
-        WinDlgBox(HWND_DESKTOP, clientWindow_, g_gameView.resultDialogProc, 0, dialog, nullptr);
+        g_gameView.showResult(clientWindow_, GameResult(g_game));
     }
 
 private:

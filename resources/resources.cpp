@@ -4,8 +4,9 @@
 // template up from any thread at any moment, even before main. Positions and sizes of dialogs and
 // controls are dialog units measured from the lower left corner of the dialog.
 
+#include "resources/resources.h"
+
 #include "platform/pm.h"
-#include "platform/templates.h"
 #include "resources/ids.h"
 #include "resources/images.h"
 

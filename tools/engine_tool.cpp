@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/counting_search.h"
 #include "engine/search.h"
 #include "rules/moves.h"
 #include "tools/bench_positions.h"
@@ -27,19 +28,22 @@ const char* const Usage =
     "      count the leaves of the move tree DEPTH plies deep (0..21) from the initial position,\n"
     "      black to move; a forced pass counts as a ply and a finished game is a leaf wherever it\n"
     "      is met. Prints the count of every depth up to DEPTH as it is done, or with --divide the\n"
-    "      leaves below each first move. Here depth 11 takes about 1 s, and each further depth\n"
-    "      about 10 times as long (12: 10 s, 13: 2 min, 14: 20 min, 15: 3 h)\n"
+    "      leaves below each first move. On a 2026 desktop core depth 11 takes about 1 s, and\n"
+    "      each further depth about 10 times as long (12: 8 s, 13: 80 s, 14: 15 min, 15: 2.5 h)\n"
     "  search --depth D [--first black|white] [--moves \"SEQ\"]\n"
     "      play SEQ from the initial position, then make one computer turn with depth D (1..13;\n"
     "      13 when 13 or fewer squares are empty) and print the move, the depth used, the number\n"
     "      of search calls and the time\n"
     "  selfplay --depth D [--first black|white]\n"
     "      play a whole game computer against computer and print every move and the result\n"
-    "  bench\n"
+    "  bench [--quick]\n"
     "      search the benchmark positions (depth 9, and 13 empty squares to the end) and print\n"
-    "      the search calls and their rate\n"
+    "      the chosen moves, the search calls and their rate; --quick searches three positions\n"
+    "      of each set\n"
     "  --help\n"
     "      this text\n"
+    "  --version\n"
+    "      print the version\n"
     "\n"
     "SEQ: moves separated by spaces or commas, each a square number 11..88 (10 * row + column),\n"
     "a square as a1..h8 (letter = column, digit = 9 - row) or \"pass\"; a colour that must pass\n"
@@ -325,22 +329,29 @@ struct Suite {
     int depth;
 };
 
-// Searches every position of the suite; prints one line per position and the totals.
-void RunSuite(const Suite& suite, uint64_t& allNodes, double& allSeconds)
+// Searches the positions `picked` (indexes into the suite) or, when it is empty, every position
+// of the suite; prints one line per position and the totals. The `moves` line lists the chosen
+// squares, so that it and the node count together pin what the search does.
+void RunSuite(const Suite& suite, const std::vector<size_t>& picked, uint64_t& allNodes, double& allSeconds)
 {
+    std::vector<size_t> indexes = picked;
+    if (indexes.empty())
+        for (size_t i = 0; i < suite.count; ++i)
+            indexes.push_back(i);
     std::vector<double> times;
+    std::string moves;
     uint64_t nodes = 0;
-    for (size_t i = 0; i < suite.count; ++i) {
+    for (size_t i : indexes) {
         Position p = BenchPosition(suite.lines[i]);
         g_searchDepth.store(suite.depth, std::memory_order_relaxed);
         const Turn turn = ComputerTurn(p);
-        const int square = turn.square;
-        const uint64_t calls = turn.nodes;
-        const double seconds = turn.seconds;
-        times.push_back(seconds);
-        nodes += calls;
+        times.push_back(turn.seconds);
+        nodes += turn.nodes;
+        if (!moves.empty())
+            moves += ' ';
+        moves += SquareName(turn.square);
         std::printf("%s_%zu: empties %d move %s nodes %llu seconds %.6f\n", suite.name, i + 1, p.empties,
-                    SquareName(square).c_str(), static_cast<unsigned long long>(calls), seconds);
+                    SquareName(turn.square).c_str(), static_cast<unsigned long long>(turn.nodes), turn.seconds);
         std::fflush(stdout);
     }
     double total = 0;
@@ -350,9 +361,9 @@ void RunSuite(const Suite& suite, uint64_t& allNodes, double& allSeconds)
     const size_t n = times.size();
     const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
     std::printf(
-        "%s_nodes: %llu\n%s_seconds: %.6f\n%s_nodes_per_second: %.0f\n"
+        "%s_moves: %s\n%s_nodes: %llu\n%s_seconds: %.6f\n%s_nodes_per_second: %.0f\n"
         "%s_median_seconds: %.6f\n%s_worst_seconds: %.6f\n",
-        suite.name, static_cast<unsigned long long>(nodes), suite.name, total, suite.name,
+        suite.name, moves.c_str(), suite.name, static_cast<unsigned long long>(nodes), suite.name, total, suite.name,
         static_cast<double>(nodes) / total, suite.name, median, suite.name, times.back());
     allNodes += nodes;
     allSeconds += total;
@@ -360,12 +371,21 @@ void RunSuite(const Suite& suite, uint64_t& allNodes, double& allSeconds)
 
 int RunBench(int argc, char** argv)
 {
-    if (argc > 2)
-        return UsageError(std::string("bench: unknown option ") + Quoted(argv[2]));
+    bool quick = false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--quick")
+            quick = true;
+        else
+            return UsageError(std::string("bench: unknown option ") + Quoted(argv[i]));
+    }
+    const std::vector<size_t> none;
+    const std::vector<size_t> quickMidgame(std::begin(QuickMidgame), std::end(QuickMidgame));
+    const std::vector<size_t> quickEndgame(std::begin(QuickEndgame), std::end(QuickEndgame));
     uint64_t nodes = 0;
     double seconds = 0;
-    RunSuite({"depth9", MidgameLines, std::size(MidgameLines), 9}, nodes, seconds);
-    RunSuite({"endgame13", EndgameLines, std::size(EndgameLines), g_endgameEmpties}, nodes, seconds);
+    RunSuite({"depth9", MidgameLines, std::size(MidgameLines), 9}, quick ? quickMidgame : none, nodes, seconds);
+    RunSuite({"endgame13", EndgameLines, std::size(EndgameLines), g_endgameEmpties}, quick ? quickEndgame : none, nodes,
+             seconds);
     std::printf("nodes: %llu\nseconds: %.6f\nnodes_per_second: %.0f\n", static_cast<unsigned long long>(nodes), seconds,
                 static_cast<double>(nodes) / seconds);
     return 0;
@@ -380,6 +400,10 @@ int main(int argc, char** argv)
     const std::string_view command = argv[1];
     if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (command == "--version") {
+        std::puts("vantrel-engine " VANTREL_VERSION);
         return 0;
     }
     if (command == "perft")

@@ -55,6 +55,12 @@ void OnDoubleClick(MPARAM mp1)
         g_humanMove.store(square);
 }
 
+void ShowResult(HWND clientWindow, int result)
+{
+    const ULONG dialog = result == 1 ? IDD_BLACKWINS : result == 2 ? IDD_WHITEWINS : IDD_DRAW;
+    WinDlgBox(HWND_DESKTOP, clientWindow, PlainDlgProc, 0, dialog, nullptr);
+}
+
 }  // namespace
 
 MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
@@ -67,7 +73,7 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
             std::lock_guard lock(g_gameMutex);
             ResetPosition(g_game);
         }
-        g_gameView = GameView{PaintBoard, PlainDlgProc};
+        g_gameView = GameView{PaintBoard, ShowResult};
         g_clientWindow = hwnd;
         break;
     case WM_COMMAND: OnCommand(hwnd, SHORT1FROMMP(mp1)); break;

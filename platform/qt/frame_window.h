@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/front.h"
+#include "platform/core/front.h"
 
 namespace platform::qt {
 

@@ -36,4 +36,4 @@ constexpr DlgTemplate kDialogs[] = {
 
 }  // namespace
 
-const ResourceTable g_moduleResources{{}, kDialogs, {}, {}};
+const ResourceTable kTestResources{{}, kDialogs, {}, {}};

@@ -3,6 +3,9 @@
 
 #include "platform/templates.h"
 
+// The platform tests' resource table; PlatformTest installs it.
+extern const ResourceTable kTestResources;
+
 inline constexpr ULONG kControlsDialog = 100;
 inline constexpr ULONG kPlainDialog = 300;
 

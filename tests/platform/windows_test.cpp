@@ -5,8 +5,8 @@
 #include <atomic>
 
 #include "platform/pm.h"
-#include "platform/testing.h"
 #include "tests/platform/platform_fixture.h"
+#include "tests/support/platform_testing.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "platform/templates.h"
 #include "resources/ids.h"
+#include "resources/resources.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <map>
 #include <unordered_map>
 
-#include "platform/core.h"
-#include "platform/thread_stop.h"
+#include "platform/core/core.h"
+#include "platform/core/thread_stop.h"
 
 namespace {
 
@@ -31,8 +31,9 @@ auto& g_windows = *new std::unordered_map<HWND, std::shared_ptr<Window>>;  // gu
 HWND g_nextHandle = 0x10000;                                               // guarded by g_windowsMutex; never reused
 auto& g_classes = *new std::map<std::string, WindowClass>;                 // guarded by g_windowsMutex
 
-LONG g_screenCx = 1024, g_screenCy = 768;  // guarded by g_windowsMutex
-double g_unitDx = 1.5, g_unitDy = 2.0;     // guarded by g_windowsMutex
+LONG g_screenCx = 1024, g_screenCy = 768;     // guarded by g_windowsMutex
+double g_unitDx = 1.5, g_unitDy = 2.0;        // guarded by g_windowsMutex
+LONG g_decorationCx = 0, g_decorationCy = 0;  // guarded by g_windowsMutex
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
@@ -250,6 +251,20 @@ void SetDefaultDialogUnit(double dx, double dy)
     g_unitDy = dy;
 }
 
+void DefaultDialogDecoration(LONG* cx, LONG* cy)
+{
+    std::lock_guard lock(g_windowsMutex);
+    *cx = g_decorationCx;
+    *cy = g_decorationCy;
+}
+
+void SetDefaultDialogDecoration(LONG cx, LONG cy)
+{
+    std::lock_guard lock(g_windowsMutex);
+    g_decorationCx = cx;
+    g_decorationCy = cy;
+}
+
 }  // namespace platform
 
 void InstallFront(Front* front) { g_front.store(front); }
@@ -443,6 +458,8 @@ BOOL QueryWindowInfo(HWND hwnd, WindowInfo* info)
     info->font = w->font;
     info->pos = w->pos;
     info->pos.hwnd = hwnd;
+    info->decorationCx = w->decorationCx;
+    info->decorationCy = w->decorationCy;
     info->enabled = w->enabled ? TRUE : FALSE;
     info->checked = w->checked ? TRUE : FALSE;
     info->spinValue = w->spinValue;
@@ -483,7 +500,10 @@ void ReportFramePos(HWND frame, LONG x, LONG y, LONG cx, LONG cy, LONG clientCx,
         window->pos.y = y;
         window->pos.cx = cx;
         window->pos.cy = cy;
-        if (Window* client = platform::Lookup(window->client)) {
+        if (window->kind == WindowKind::Dialog) {
+            window->decorationCx = cx - clientCx;
+            window->decorationCy = cy - clientCy;
+        } else if (Window* client = platform::Lookup(window->client)) {
             window->decorationCx = cx - clientCx;
             window->decorationCy = cy - clientCy;
             if (ResizeClient(*client, std::max<LONG>(0, clientCx), std::max<LONG>(0, clientCy)) && window->shownOnce)

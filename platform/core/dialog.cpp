@@ -13,8 +13,8 @@
 #include <exception>
 #include <string>
 
-#include "platform/core.h"
-#include "platform/thread_stop.h"
+#include "platform/core/core.h"
+#include "platform/core/thread_stop.h"
 
 namespace {
 
@@ -73,7 +73,18 @@ HWND BuildDialog(const DlgTemplate& dlg, HWND parent, HWND owner, PFNWP dlgProc,
     dialog->style = dlg.style;
     dialog->frameFlags = dlg.frameFlags;
     dialog->text = dlg.title ? dlg.title : "";
+    // The template gives the client area; the window manager's title bar and borders come on top,
+    // so the rectangle that centring measures is the whole frame.
+    LONG decorationCx = 0, decorationCy = 0;
+    if (Front* front = InstalledFront())
+        front->DialogDecoration(&decorationCx, &decorationCy);
+    else
+        platform::DefaultDialogDecoration(&decorationCx, &decorationCy);
     dialog->pos = PixelPos(dlg.x, dlg.y, dlg.cx, dlg.cy, dx, dy);
+    dialog->pos.cx += decorationCx;
+    dialog->pos.cy += decorationCy;
+    dialog->decorationCx = decorationCx;
+    dialog->decorationCy = decorationCy;
     dialog->enabled = !(dlg.style & WS_DISABLED);
     dialog->thread = platform::CurrentThreadId();
     const HWND hwnd = platform::Register(dialog);

@@ -7,7 +7,7 @@
 
 #include <chrono>
 
-#include "platform/front.h"
+#include "platform/core/front.h"
 #include "platform/pm.h"
 
 namespace platform::testing {
@@ -16,6 +16,9 @@ namespace platform::testing {
 // 1.5 × 2.0 pixels per dialog unit, a 6 × 16 font).
 void SetScreenSize(LONG cx, LONG cy);
 void SetDialogUnit(double dx, double dy);
+// What a window manager would add around a dialog's client area when no front is installed
+// (default 0 × 0).
+void SetDialogDecoration(LONG cx, LONG cy);
 
 // The dialog open on the given thread (the innermost one), or built from the given template;
 // NULLHANDLE when there is none. WaitForDialog waits up to the timeout for one to open.

@@ -44,6 +44,10 @@ public:
     // Pixels of one dialog unit, as the dialog font gives them: a quarter of the average character
     // width horizontally, an eighth of the character height vertically.
     virtual void DialogUnit(double* dx, double* dy) = 0;
+    // What the window manager adds around a dialog's client area (title bar and borders), as far
+    // as the front knows it yet; 0 × 0 where there are no decorations. A dialog's rectangle is its
+    // frame's, so that centring places the whole frame.
+    virtual void DialogDecoration(LONG* cx, LONG* cy) = 0;
 
     // The GUI thread's message queue is served by the front's event loop: WinGetMsg on that
     // thread calls WaitOnGuiThread until a message is there, and posting to it calls WakeGuiThread.
@@ -64,13 +68,14 @@ struct WindowInfo {
     HWND owner;
     ULONG id;  // dialog or control id
     ULONG style;
-    ULONG frameFlags;    // frames and dialogs
-    ULONG controlClass;  // controls
-    std::string text;    // title or control text
-    ULONG resourceId;    // frame: menu and pointer id; control: bitmap or pointer id
-    LONG foreground;     // control text colour 0xRRGGBB, -1 default
-    std::string font;    // control font, e.g. "16.Helv"; empty for the dialog font
-    SWP pos;             // PM coordinates: frames and dialogs on the desktop, controls in the dialog
+    ULONG frameFlags;                 // frames and dialogs
+    ULONG controlClass;               // controls
+    std::string text;                 // title or control text
+    ULONG resourceId;                 // frame: menu and pointer id; control: bitmap or pointer id
+    LONG foreground;                  // control text colour 0xRRGGBB, -1 default
+    std::string font;                 // control font, e.g. "16.Helv"; empty for the dialog font
+    SWP pos;                          // PM coordinates: frames and dialogs on the desktop, controls in the dialog
+    LONG decorationCx, decorationCy;  // frames and dialogs: frame size minus client size, as known
     BOOL enabled;
     BOOL checked;    // buttons
     LONG spinValue;  // spin buttons: the value, or the index into spinArray
@@ -85,8 +90,8 @@ BOOL QueryWindowInfo(HWND hwnd, WindowInfo* info);
 void CopyBackingImage(HWND client, std::vector<uint32_t>* pixels, LONG* cx, LONG* cy);
 
 // The user moved or resized a frame or dialog (PM coordinates of the frame rectangle) and the
-// client now has this size: the core updates its records, resizes the backing image and, when
-// the client's size changed, posts WM_PAINT to it.
+// client (a dialog's client area) now has this size: the core updates its records and the
+// decorations, resizes the backing image and, when the client's size changed, posts WM_PAINT to it.
 void ReportFramePos(HWND frame, LONG x, LONG y, LONG cx, LONG cy, LONG clientCx, LONG clientCy);
 
 // User input, posted to the queue of the thread that owns the window (never run on the GUI

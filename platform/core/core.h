@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/front.h"
+#include "platform/core/front.h"
 #include "platform/pm.h"
 #include "platform/templates.h"
 
@@ -69,7 +69,7 @@ struct Window {
 
     // Frames.
     HWND client = 0;
-    LONG decorationCx = 0, decorationCy = 0;  // frame size minus client size, as the front reported
+    LONG decorationCx = 0, decorationCy = 0;  // frames and dialogs: frame size minus client size
     // Clients: the backing image (its own lock).
     std::shared_ptr<BackingImage> image;
 
@@ -123,11 +123,13 @@ void FrontCreated(HWND hwnd);
 // Tells the front that a control changed, once it knows the control.
 void NotifyControlChanged(HWND control);
 
-// Screen size and dialog unit without a front (platform/testing.h sets them).
+// Screen size, dialog unit and dialog decorations without a front (platform/testing.h sets them).
 void DefaultScreenSize(LONG* cx, LONG* cy);
 void DefaultDialogUnit(double* dx, double* dy);
 void SetDefaultScreenSize(LONG cx, LONG cy);
 void SetDefaultDialogUnit(double dx, double dy);
+void DefaultDialogDecoration(LONG* cx, LONG* cy);
+void SetDefaultDialogDecoration(LONG cx, LONG cy);
 
 // The procedure of dialog controls (platform/dialog.cpp).
 MRESULT ControlProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

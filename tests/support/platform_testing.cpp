@@ -1,15 +1,16 @@
 // Driving the layer from tests: platform/testing.h.
 
-#include "platform/testing.h"
+#include "tests/support/platform_testing.h"
 
 #include <thread>
 
-#include "platform/core.h"
+#include "platform/core/core.h"
 
 namespace platform::testing {
 
 void SetScreenSize(LONG cx, LONG cy) { SetDefaultScreenSize(cx, cy); }
 void SetDialogUnit(double dx, double dy) { SetDefaultDialogUnit(dx, dy); }
+void SetDialogDecoration(LONG cx, LONG cy) { SetDefaultDialogDecoration(cx, cy); }
 
 namespace {
 

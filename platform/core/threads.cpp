@@ -15,9 +15,9 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "platform/core.h"
+#include "platform/core/core.h"
+#include "platform/core/thread_stop.h"
 #include "platform/pm.h"
-#include "platform/thread_stop.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <atomic>
 
-#include "platform/core.h"
-#include "platform/thread_stop.h"
+#include "platform/core/core.h"
+#include "platform/core/thread_stop.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <condition_variable>
 #include <stop_token>
 
-#include "engine/stop.h"
+#include "base/stop.h"
 #include "platform/pm.h"
 
 namespace platform {

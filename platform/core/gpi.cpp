@@ -8,7 +8,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "platform/core.h"
+#include "platform/core/core.h"
 
 namespace {
 

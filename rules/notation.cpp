@@ -1,0 +1,147 @@
+#include "rules/notation.h"
+
+#include "rules/moves.h"
+
+namespace {
+
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\n' || c == '\r'; }
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool IsPass(std::string_view text)
+{
+    if (text.size() < 4)
+        return false;
+    return Lower(text[0]) == 'p' && Lower(text[1]) == 'a' && Lower(text[2]) == 's' && Lower(text[3]) == 's';
+}
+
+const char* ColourName(int colour) { return colour == BLACK ? "black" : "white"; }
+
+int SetTurn(Position& p, int colour)
+{
+    p.sideToMove = static_cast<int8_t>(colour);
+    p.opponent = static_cast<int8_t>(3 - colour);
+    p.cursor = -1;
+    return NextMove(p);
+}
+
+// Splits the text into moves: words between separators, each read as a run of two-character
+// squares or "pass". A word that does not split that way ends in a bad move, its unread rest.
+class MoveReader {
+public:
+    explicit MoveReader(std::string_view text) : text_(text) {}
+
+    // The next move as written, or false at the end of the text.
+    bool Next(std::string_view& move)
+    {
+        if (inWord_ == 0) {
+            while (at_ < text_.size() && IsSeparator(text_[at_]))
+                ++at_;
+            if (at_ == text_.size())
+                return false;
+            size_t end = at_;
+            while (end < text_.size() && !IsSeparator(text_[end]))
+                ++end;
+            inWord_ = end - at_;
+        }
+        const std::string_view word = text_.substr(at_, inWord_);
+        size_t length = IsPass(word) ? 4 : 2;
+        if (length > word.size() || (length == 2 && ParseSquare(word.substr(0, 2)) == 0))
+            length = word.size();  // unreadable: the rest of the word is the bad move
+        move = word.substr(0, length);
+        at_ += length;
+        inWord_ -= length;
+        return true;
+    }
+
+private:
+    std::string_view text_;
+    size_t at_ = 0;
+    size_t inWord_ = 0;  // characters of the current word not read yet
+};
+
+}  // namespace
+
+std::string SquareName(int square)
+{
+    const int row = square / 10;
+    const int column = square % 10;
+    return {static_cast<char>('a' + column - 1), static_cast<char>('0' + 9 - row)};
+}
+
+int ParseSquare(std::string_view token)
+{
+    if (token.size() != 2)
+        return 0;
+    const char first = token[0];
+    const char second = token[1];
+    if (second < '1' || second > '8')
+        return 0;
+    if (first >= '1' && first <= '8')
+        return 10 * (first - '0') + (second - '0');
+    const char letter = Lower(first);
+    if (letter < 'a' || letter > 'h')
+        return 0;
+    return 10 * (9 - (second - '0')) + (letter - 'a' + 1);
+}
+
+GameText ReadGame(std::string_view text, int first)
+{
+    GameText game;
+    Position& p = game.position;
+    ResetPosition(p);
+    int colour = first;
+    MoveReader reader(text);
+    std::string_view written;
+    while (reader.Next(written)) {
+        ++game.written;
+        game.last = written;
+        auto bad = [&](std::string reason) {
+            game.badIndex = game.written;
+            game.badText = written;
+            game.reason = std::move(reason);
+            return game;
+        };
+
+        const bool pass = IsPass(written) && written.size() == 4;
+        const int square = pass ? 0 : ParseSquare(written);
+        if (!pass && square == 0)
+            return bad("not a move");
+
+        const int canMove = SetTurn(p, colour);
+        const int otherCanMove = SetTurn(p, 3 - colour);
+        if (!canMove && !otherCanMove)
+            return bad("the game is already over");
+        if (pass) {
+            if (canMove)
+                return bad(std::string(ColourName(colour)) + " has a legal move and may not pass");
+            colour = 3 - colour;
+            continue;
+        }
+        if (!canMove)
+            colour = 3 - colour;  // a forced pass left out of the text
+        int found = SetTurn(p, colour);
+        while (found && p.move != square)
+            found = NextMove(p);
+        if (!found)
+            return bad(std::string("not a legal move for ") + ColourName(colour));
+        PlayMove(p, square);
+        game.moves.squares[game.moves.count++] = static_cast<int8_t>(square);
+        colour = 3 - colour;
+    }
+    SetTurn(p, colour);
+    return game;
+}
+
+std::string DescribeBadMove(const GameText& game)
+{
+    return "move " + std::to_string(game.badIndex) + " '" + game.badText + "': " + game.reason;
+}
+
+std::string FormatGame(const MoveList& moves)
+{
+    std::string text;
+    for (int i = 0; i < moves.count; ++i)
+        text += SquareName(moves.squares[i]);
+    return text;
+}

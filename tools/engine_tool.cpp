@@ -28,7 +28,7 @@ const char* const Usage =
     "      count the leaves of the move tree DEPTH plies deep (0..21) from the initial position,\n"
     "      black to move; a forced pass counts as a ply and a finished game is a leaf wherever it\n"
     "      is met. Prints the count of every depth up to DEPTH as it is done, or with --divide the\n"
-    "      leaves below each first move. On a 2026 desktop core depth 11 takes about 1 s, and\n"
+    "      leaves below each first move. On one core of a current desktop depth 11 takes 1 s, and\n"
     "      each further depth about 10 times as long (12: 8 s, 13: 80 s, 14: 15 min, 15: 2.5 h)\n"
     "  search --depth D [--first black|white] [--moves \"SEQ\"]\n"
     "      play SEQ from the initial position, then make one computer turn with depth D (1..13;\n"

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -35,6 +36,8 @@ public:
     {
         context_ = new QObject(qApp);
         guiThread_ = context_->thread();
+        wakeTimer_ = new QTimer(context_);
+        wakeTimer_->setSingleShot(true);
         RefreshScreen();
         RefreshDialogUnit();
         QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, context_, [this](QScreen* screen) {
@@ -171,6 +174,24 @@ public:
         });
     }
 
+    void FrameChanged(HWND frame) override
+    {
+        // Many changes between two runs of the GUI thread need one refresh.
+        {
+            std::lock_guard lock(updateMutex_);
+            if (!refreshesQueued_.insert(frame).second)
+                return;
+        }
+        Post([this, frame] {
+            {
+                std::lock_guard lock(updateMutex_);
+                refreshesQueued_.erase(frame);
+            }
+            if (const auto it = frames_.find(frame); it != frames_.end() && it->second)
+                it->second->Refresh();
+        });
+    }
+
     void ScreenSize(LONG* cx, LONG* cy) override
     {
         *cx = screenCx_.load(std::memory_order_relaxed);
@@ -191,8 +212,11 @@ public:
 
     bool IsGuiThread() override { return QThread::currentThread() == guiThread_; }
 
-    void WaitOnGuiThread() override
+    void WaitOnGuiThread(LONG timeoutMs) override
     {
+        // The timer's only work is to end the wait.
+        if (timeoutMs >= 0)
+            wakeTimer_->start(std::chrono::milliseconds(timeoutMs));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 
@@ -317,7 +341,9 @@ private:
     std::unordered_map<HWND, QPointer<DialogWindow>> controlDialogs_;
 
     std::mutex updateMutex_;
-    std::unordered_set<HWND> updatesQueued_;  // guarded by updateMutex_
+    std::unordered_set<HWND> updatesQueued_;    // guarded by updateMutex_
+    std::unordered_set<HWND> refreshesQueued_;  // guarded by updateMutex_
+    QTimer* wakeTimer_ = nullptr;               // GUI thread only
 
     std::atomic<LONG> screenCx_{1024}, screenCy_{768};
     std::atomic<double> unitX_{1.5}, unitY_{2.0};

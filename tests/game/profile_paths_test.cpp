@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "game/settings.h"
-#include "platform/profile_text.h"
+#include "platform/core/profile_text.h"
 #include "tests/game/temp_config_home.h"
 
 namespace fs = std::filesystem;

@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/profile_testing.h"
 #include "platform/pm.h"
-#include "platform/profile_testing.h"
 #include "tests/game/temp_config_home.h"
 
 namespace {

@@ -271,7 +271,11 @@ TEST_F(BoardViewTest, MarksFollowTheMoveAndADiscsOnlyPaintTakesOldOnesAway)
 {
     constexpr uint32_t kRed = 0xFF0000, kFlipOnBlack = 0x808080, kDot = 0x808080;
     SetClientSize(600, 400);
-    SetPosition([](Position& p) { ResetPosition(p); p.board[34] = BLACK; p.board[44] = BLACK; });
+    SetPosition([](Position& p) {
+        ResetPosition(p);
+        p.board[34] = BLACK;
+        p.board[44] = BLACK;
+    });
     LastMove computer{34, BLACK, true, {}};
     computer.flipped.set(44);
     SetMarks(computer, {});
@@ -288,7 +292,10 @@ TEST_F(BoardViewTest, MarksFollowTheMoveAndADiscsOnlyPaintTakesOldOnesAway)
 
     // The human answers at 35 and waits for the computer: the computer's marks go, the human's
     // move is marked without flips, and no legal dots are shown, since they are off.
-    SetPosition([](Position& p) { p.board[35] = WHITE; p.board[45] = WHITE; });
+    SetPosition([](Position& p) {
+        p.board[35] = WHITE;
+        p.board[45] = WHITE;
+    });
     SetMarks(LastMove{35, WHITE, false, {}}, {53});
     PaintBoard(client_, 0);
     EXPECT_EQ(CountInSquare(34, kRed), 0);

@@ -135,6 +135,7 @@ protected:
         const TID game = g_gameThread.load();
         if (game != 0)
             DosKillThread(game);
+        g_gameThread.store(0);  // so that each test starts as the program does, in one process too
         StopAllWorkers();
     }
 

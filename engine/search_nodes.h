@@ -13,9 +13,9 @@
 
 #include <cstdint>
 
+#include "base/stop.h"
 #include "engine/search.h"
 #include "engine/search_tables.h"
-#include "engine/stop.h"
 #include "rules/position.h"
 
 #ifndef SEARCH_COPY_NAMESPACE
@@ -35,7 +35,7 @@ constexpr const auto& Neighbours = search_tables::RayTables.neighbours;
 constexpr const auto& Base3 = search_tables::Edges.base3;
 constexpr const auto& EdgeLineValues = search_tables::Edges.lineValues;
 
-// The thread's stop check of engine/stop.h, once per node, written here again so that this
+// The thread's stop check of base/stop.h, once per node, written here again so that this
 // copy calls no function of another file.
 inline void StopCheck()
 {

@@ -2,14 +2,16 @@
 
 #include "game/game_thread.h"
 
+#include <bitset>
+#include <chrono>
 #include <mutex>
 
 #include "engine/search.h"
 #include "game/game.h"
+#include "game/game_status.h"
 #include "game/game_view.h"
 #include "game/ponder.h"
 #include "game/settings.h"
-#include "resources/ids.h"
 #include "rules/moves.h"
 #include "rules/position.h"
 
@@ -32,17 +34,15 @@ struct GameSetup {
     int32_t searchDepth;
 };
 
-int32_t Valid(int32_t value, int32_t fallback) { return value == 1 || value == 2 ? value : fallback; }
-
 GameSetup CopySettings()
 {
     const Settings& defaults = kDefaultSettings;
     std::lock_guard lock(g_settingsMutex);
     GameSetup setup;
     setup.player[0] = 0;
-    setup.player[BLACK] = Valid(g_settings.blackPlayer, defaults.blackPlayer);
-    setup.player[WHITE] = Valid(g_settings.whitePlayer, defaults.whitePlayer);
-    setup.starter = Valid(g_settings.starter, defaults.starter);
+    setup.player[BLACK] = CodeOrDefault(g_settings.blackPlayer, defaults.blackPlayer);
+    setup.player[WHITE] = CodeOrDefault(g_settings.whitePlayer, defaults.whitePlayer);
+    setup.starter = CodeOrDefault(g_settings.starter, defaults.starter);
     setup.thinkOnOpponentsTime = g_settings.thinkOnOpponentsTime;
     setup.searchDepth = g_settings.searchDepth < 1 ? 1 : g_settings.searchDepth > 10 ? 10 : g_settings.searchDepth;
     return setup;
@@ -70,7 +70,10 @@ public:
         {
             std::lock_guard lock(g_gameMutex);
             ResetPosition(g_game);
+            g_lastMove = LastMove{};
+            g_humanLegalMoves.reset();
         }
+        SetGameStatus(GameStatus{});
         g_gameView.paintBoard(clientWindow_, 1);
 
         int colour = setup_.starter;
@@ -88,8 +91,11 @@ public:
         }
 
         const int result = GameResult(g_game);
-        const ULONG dialog = result == 1 ? IDD_BLACKWINS : result == 2 ? IDD_WHITEWINS : IDD_DRAW;
-        WinDlgBox(HWND_DESKTOP, clientWindow_, g_gameView.resultDialogProc, 0, dialog, nullptr);
+        ChangeGameStatus([result](GameStatus& status) {
+            status.phase = GamePhase::Over;
+            status.result = result;
+        });
+        g_gameView.showResult(clientWindow_, result);
     }
 
 private:
@@ -100,12 +106,20 @@ private:
         g_game.cursor = -1;
         if (!NextMove(g_game)) {
             noMove_[colour] = 1;
+            ChangeGameStatus([colour](GameStatus& status) { status.passed = colour; });
             return;
         }
         noMove_[colour] = 0;
 
+        const bool computer = setup_.player[colour] == COMPUTER;
+        ChangeGameStatus([colour, computer](GameStatus& status) {
+            status.phase = computer ? GamePhase::ComputerThinking : GamePhase::HumanToMove;
+            status.colour = colour;
+            status.since = std::chrono::steady_clock::now();
+        });
+
         int32_t chosenMove = 0;
-        if (setup_.player[colour] == COMPUTER) {
+        if (computer) {
             if (g_ponderCount.load() > 0)
                 chosenMove = TakePonderedReply(lastHumanMove_);
             // A reply of 0 would mean that no worker finished the answer to the human's move;
@@ -118,12 +132,26 @@ private:
         } else {
             if (setup_.player[BLACK] != setup_.player[WHITE] && setup_.thinkOnOpponentsTime == 1)
                 StartPondering();
+            PublishLegalMoves();
             chosenMove = WaitForHumanMove();
             lastHumanMove_ = chosenMove;
             if (g_ponderCount.load() > 0)
                 StopOtherWorkers(lastHumanMove_);
         }
-        Play(chosenMove);
+        Play(chosenMove, computer);
+    }
+
+    // The squares the human may double-click now, for the board's marks; found on a copy, so that
+    // the wait's own scan of g_game is left as it is.
+    void PublishLegalMoves()
+    {
+        Position copy = g_game;
+        copy.cursor = -1;
+        std::bitset<100> legal;
+        while (NextMove(copy))
+            legal.set(static_cast<size_t>(copy.move));
+        std::lock_guard lock(g_gameMutex);
+        g_humanLegalMoves = legal;
     }
 
     // Polls the square that the board view reports until it is a legal move of the side to move.
@@ -148,7 +176,7 @@ private:
     // Finds the move again, which sets its flipping directions, and plays it. The scan stops when
     // the legal moves are exhausted: a square that is not among them would otherwise loop for
     // ever, so the first legal move is played instead.
-    void Play(int32_t chosenMove)
+    void Play(int32_t chosenMove, bool byComputer)
     {
         g_game.cursor = -1;
         bool found = false;
@@ -165,8 +193,15 @@ private:
         }
         {
             std::lock_guard lock(g_gameMutex);
+            const Position before = g_game;
             PlayMove(g_game, chosenMove);
+            g_lastMove = LastMove{chosenMove, g_game.sideToMove, byComputer, {}};
+            for (int square = 11; square <= 88; ++square)
+                if (square != chosenMove && before.board[square] != g_game.board[square])
+                    g_lastMove.flipped.set(static_cast<size_t>(square));
+            g_humanLegalMoves.reset();
         }
+        ChangeGameStatus([](GameStatus& status) { status.passed = 0; });
         g_gameView.paintBoard(clientWindow_, 0);
     }
 

@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/stop.h"
 #include "engine/counting_search.h"
 #include "engine/evaluate.h"
 #include "engine/search.h"
 #include "engine/search_copy.h"
-#include "engine/stop.h"
 #include "rules/moves.h"
 #include "tests/rules/slow_rules.h"
 

@@ -17,11 +17,13 @@
 #include "game/game_thread.h"
 #include "game/ponder.h"
 #include "game/settings.h"
-#include "platform/testing.h"
-#include "platform/thread_stop.h"
+#include "platform/core/thread_stop.h"
+#include "platform/templates.h"
 #include "resources/ids.h"
+#include "resources/resources.h"
 #include "rules/moves.h"
 #include "rules/position.h"
+#include "tests/support/platform_testing.h"
 #include "ui/main_window.h"
 
 using namespace std::chrono_literals;
@@ -121,6 +123,7 @@ protected:
         configHome_ = std::filesystem::temp_directory_path() / ("vantrel-game-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(configHome_);
         ::setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1);
+        InstallResources(g_moduleResources);
         hab_ = WinInitialize(0);
         hmq_ = WinCreateMsgQueue(hab_, 0);
         WinRegisterClass(hab_, MAIN_WINDOW_CLASS, MainWndProc, CS_SIZEREDRAW, 0);

@@ -101,10 +101,7 @@ public:
 private:
     void Turn(int colour)
     {
-        g_game.sideToMove = static_cast<int8_t>(colour);
-        g_game.opponent = static_cast<int8_t>(3 - colour);
-        g_game.cursor = -1;
-        if (!NextMove(g_game)) {
+        if (!SetTurn(g_game, colour)) {
             noMove_[colour] = 1;
             ChangeGameStatus([colour](GameStatus& status) { status.passed = colour; });
             return;
@@ -126,7 +123,7 @@ private:
             // New stops this thread before any worker, so it cannot happen, but a search is the
             // sound answer rather than playing no move.
             if (chosenMove == 0) {
-                ApplyEndgameDepth();
+                ApplyEndgameDepth(g_game);
                 chosenMove = Search(g_game, g_searchDepth.load(std::memory_order_relaxed), WinScore[colour]);
             }
         } else {
@@ -162,33 +159,20 @@ private:
         for (;;) {
             DosSleep(HUMAN_POLL_MS);
             const int32_t m = g_humanMove.load();
-            g_game.cursor = -1;
-            for (int i = 0; i < 64; ++i) {
-                NextMove(g_game);
-                if (g_game.move == m) {
-                    g_awaitingHumanMove.store(0);
-                    return m;
-                }
+            if (FindMove(g_game, m)) {
+                g_awaitingHumanMove.store(0);
+                return m;
             }
         }
     }
 
-    // Finds the move again, which sets its flipping directions, and plays it. The scan stops when
-    // the legal moves are exhausted: a square that is not among them would otherwise loop for
-    // ever, so the first legal move is played instead.
+    // Finds the move again, which sets its flipping directions, and plays it. A square that is
+    // not among the legal moves would otherwise never be found, so the first legal move is
+    // played instead.
     void Play(int32_t chosenMove, bool byComputer)
     {
-        g_game.cursor = -1;
-        bool found = false;
-        while (NextMove(g_game)) {
-            if (g_game.move == chosenMove) {
-                found = true;
-                break;
-            }
-        }
-        if (!found) {
-            g_game.cursor = -1;
-            NextMove(g_game);
+        if (!FindMove(g_game, chosenMove)) {
+            SetTurn(g_game, g_game.sideToMove);
             chosenMove = g_game.move;
         }
         {
@@ -212,12 +196,6 @@ private:
 };
 
 }  // namespace
-
-void ApplyEndgameDepth()
-{
-    if (g_game.empties <= g_endgameEmpties)
-        g_searchDepth.store(g_endgameEmpties);
-}
 
 void GameThread(uintptr_t clientWindow)
 {

@@ -219,8 +219,7 @@ struct Turn {
 
 Turn ComputerTurn(Position& p)
 {
-    if (p.empties <= g_endgameEmpties)
-        g_searchDepth.store(g_endgameEmpties, std::memory_order_relaxed);
+    ApplyEndgameDepth(p);
     const int depth = g_searchDepth.load(std::memory_order_relaxed);
     uint64_t nodes = 0;
     Position counted = p;
@@ -248,7 +247,7 @@ int RunSearch(int argc, char** argv)
     const int colour = p.sideToMove;
     g_searchDepth.store(options.depth, std::memory_order_relaxed);
     if (!SetTurn(p, colour)) {
-        if (!SetTurn(p, 3 - colour))
+        if (!SetTurn(p, OtherColour(colour)))
             return Fail("the game is over after " + (lastMove.empty() ? std::string("the line") : lastMove));
         std::printf("side: %s\nmove: pass\nnodes: 0\n", ColourName(colour));
         return 0;

@@ -124,7 +124,7 @@ TEST_F(GameThreadTest, NewDuringADeepSearchStartsAFreshGameWithTheCurrentSetting
 {
     Configure(COMPUTER, HUMAN, BLACK, 10);
     New();
-    DosSleep(50);
+    DosSleep(10);  // well within the depth-10 search of the first move, which takes tens of ms
     Configure(HUMAN, HUMAN, BLACK, 3);
     New();  // stops the search in the middle
     ASSERT_TRUE(PumpUntil(AwaitingHuman));

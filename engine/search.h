@@ -13,18 +13,26 @@
 inline constexpr int32_t WIN_SCORE = 928;
 
 // Value of a won game by colour: {0, +928, -928}.
-extern const int32_t WinScore[3];
+inline constexpr int32_t WinScore[3] = {0, +WIN_SCORE, -WIN_SCORE};
 
 // A call whose depth is below this is a leaf and is evaluated at once.
-extern const int32_t g_leafDepth;
+inline constexpr int32_t g_leafDepth = 1;
 
 // At this many empty squares or fewer the game searches to the end; as a root depth it also
 // switches the evaluation to counting discs.
-extern const int32_t g_endgameEmpties;
+inline constexpr int32_t g_endgameEmpties = 13;
 
 // Root depth of the searches now running. Several threads search at once and read it; it is
 // written only while no search runs, so relaxed loads are enough.
 extern std::atomic<int32_t> g_searchDepth;
+
+// From g_endgameEmpties empty squares on, the computer searches to the end of the game: sets
+// g_searchDepth for a search of p, which the game and the engine tool both make before searching.
+inline void ApplyEndgameDepth(const Position& p)
+{
+    if (p.empties <= g_endgameEmpties)
+        g_searchDepth.store(g_endgameEmpties);
+}
 
 // Before the call, NextMove has just found the first move of p.sideToMove, and depth is at most
 // g_searchDepth. Only p's cursor, move and directions change. A root call passes g_searchDepth

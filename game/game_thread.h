@@ -28,5 +28,3 @@ void StartNewGame();
 // Stops the game thread, then its pondering workers and the helpers of its search, so that
 // nothing of the game goes on; New does this before it starts the next game.
 void StopGame();
-// From 13 empty squares on, the computer searches to the end of the game.
-void ApplyEndgameDepth();

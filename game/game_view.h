@@ -1,7 +1,8 @@
 #pragma once
 // What the game thread needs of the user interface: painting the board into the client window,
-// and showing the result of a finished game. The shell fills it in when it creates the window, so
-// that game control depends neither on the user interface's code nor on its resource ids.
+// showing the result of a finished game, and word that the status changed. The shell fills it in
+// when it creates the window, so that game control depends neither on the user interface's code
+// nor on its resource ids.
 
 #include "platform/pm.h"
 
@@ -10,6 +11,8 @@ struct GameView {
     // Shows the result dialog for GameResult's outcome (1 black wins, 2 white wins, 3 a draw),
     // owned by the client window, and returns when the user has closed it.
     void (*showResult)(HWND clientWindow, int result) = nullptr;
+    // The game status changed (game/game_status.h); called on any thread, must not wait.
+    void (*statusChanged)(HWND hwnd) = nullptr;
 };
 
 extern GameView g_gameView;

@@ -23,6 +23,15 @@ constexpr MenuItemTemplate kGameMenu[] = {
 };
 // clang-format on
 
+// Switches kept in the VIEW profile entry; the main window sets their checks when it is created.
+// clang-format off
+constexpr MenuItemTemplate kViewMenu[] = {
+    {IDM_STATUSLINE, "~Status line",   MIS_TEXT | MIS_CHECKABLE,  0,  {}},
+    {IDM_LASTMOVE,   "~Last move",     MIS_TEXT | MIS_CHECKABLE,  0,  {}},
+    {IDM_LEGALMOVES, "L~egal moves",   MIS_TEXT | MIS_CHECKABLE,  0,  {}},
+};
+// clang-format on
+
 // clang-format off
 constexpr MenuItemTemplate kHelpMenu[] = {
     // "~General help" stays disabled: the program has no help, so it never sends a command.
@@ -35,6 +44,7 @@ constexpr MenuItemTemplate kHelpMenu[] = {
 // clang-format off
 constexpr MenuItemTemplate kMenuBar[] = {
     {IDM_GAME,       "~Game",          MIS_TEXT | MIS_SUBMENU,  0,    kGameMenu},
+    {IDM_VIEW,       "~View",          MIS_TEXT | MIS_SUBMENU,  0,    kViewMenu},
     {IDM_HELP,       "~Help",          MIS_TEXT | MIS_SUBMENU,  0,    kHelpMenu},
 };
 // clang-format on

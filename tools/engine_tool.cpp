@@ -13,6 +13,7 @@
 #include "base/cores.h"
 #include "engine/counting_search.h"
 #include "engine/search.h"
+#include "engine/search_copy.h"
 #include "rules/moves.h"
 #include "tools/bench_positions.h"
 #include "tools/line.h"
@@ -42,10 +43,11 @@ const char* const Usage =
     "      every move and the result; --times leaves out the counting run and ends with the\n"
     "      median, 90th percentile and worst time of the computer's moves and the moves before\n"
     "      the worst one\n"
-    "  bench [--quick] [--threads N]\n"
+    "  bench [--quick] [--baseline] [--threads N]\n"
     "      search the benchmark positions (depth 9, and 13 empty squares to the end) and print\n"
-    "      the chosen moves, the search calls and their rate; --quick searches three positions\n"
-    "      of each set\n"
+    "      the compiled copy of the search that ran, the chosen moves, the search calls and\n"
+    "      their rate; --quick searches three positions of each set, --baseline runs the copy\n"
+    "      for every x86-64 processor instead of the one chosen for this processor\n"
     "  --help\n"
     "      this text\n"
     "  --version\n"
@@ -237,8 +239,7 @@ struct Turn {
 
 Turn ComputerTurn(Position& p, int threads, bool count = true)
 {
-    if (p.empties <= g_endgameEmpties)
-        g_searchDepth.store(g_endgameEmpties, std::memory_order_relaxed);
+    ApplyEndgameDepth(p);
     const int depth = g_searchDepth.load(std::memory_order_relaxed);
     uint64_t nodes = 0;
     Position counted = p;
@@ -266,7 +267,7 @@ int RunSearch(int argc, char** argv)
     const int colour = p.sideToMove;
     g_searchDepth.store(options.depth, std::memory_order_relaxed);
     if (!SetTurn(p, colour)) {
-        if (!SetTurn(p, 3 - colour))
+        if (!SetTurn(p, OtherColour(colour)))
             return Fail("the game is over after " + (lastMove.empty() ? std::string("the line") : lastMove));
         std::printf("side: %s\nmove: pass\nnodes: 0\n", ColourName(colour));
         return 0;
@@ -286,15 +287,11 @@ int RunSearch(int argc, char** argv)
 // the search; it ends the tool rather than being looked for for ever.
 void PlayChosen(Position& game, int square)
 {
-    game.cursor = -1;
-    while (NextMove(game)) {
-        if (game.move == square) {
-            PlayMove(game, square);
-            return;
-        }
+    if (!FindMove(game, square)) {
+        std::fprintf(stderr, "vantrel-engine: the search chose %d, which is not a legal move\n", square);
+        std::exit(1);
     }
-    std::fprintf(stderr, "vantrel-engine: the search chose %d, which is not a legal move\n", square);
-    std::exit(1);
+    PlayMove(game, square);
 }
 
 // The wait for one computer move, and the moves of the game before it.
@@ -436,6 +433,8 @@ int RunBench(int argc, char** argv)
         const std::string_view option = argv[i];
         if (option == "--quick") {
             quick = true;
+        } else if (option == "--baseline") {
+            UseSearchCopy(SearchCopy::Baseline);
         } else if (option == "--threads") {
             if (i + 1 >= argc)
                 return UsageError("bench: --threads needs a value");
@@ -446,6 +445,7 @@ int RunBench(int argc, char** argv)
             return UsageError("bench: unknown option " + Quoted(option));
         }
     }
+    std::printf("search_copy: %s\n", SearchCopyName(ActiveSearchCopy()));
     const std::vector<size_t> none;
     const std::vector<size_t> quickMidgame(std::begin(QuickMidgame), std::end(QuickMidgame));
     const std::vector<size_t> quickEndgame(std::begin(QuickEndgame), std::end(QuickEndgame));

@@ -6,8 +6,11 @@
 // never waits for a window query on another. Nothing here is called with the registry mutex held
 // when it calls a window procedure or the front.
 
+#include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,6 +25,14 @@ namespace platform {
 // Control input from the front, applied on the dialog's thread: mp1 is the spin delta (0 for a click).
 inline constexpr ULONG WM_CONTROLINPUT = 0x0F01;
 
+// A timer of a queue's thread (WinStartTimer).
+struct Timer {
+    HWND hwnd;
+    ULONG id;
+    std::chrono::milliseconds interval;
+    std::chrono::steady_clock::time_point due;
+};
+
 struct MsgQueue {
     std::mutex mutex;
     std::condition_variable_any changed;
@@ -29,16 +40,22 @@ struct MsgQueue {
     bool alive = true;          // guarded by mutex; false once the thread destroyed it or ended
     bool gui = false;           // served by the front's event loop
     HMQ handle = 0;
+    std::vector<Timer> timers;  // guarded by mutex
 };
 
+// The pixels of a client. Drawing takes client pixels and scales them: client pixel edge x lies at
+// device pixel edge Device(x), so neighbouring shapes tile the image exactly at any scale.
 struct BackingImage {
     std::mutex mutex;
-    LONG cx = 0;                   // guarded by mutex
-    LONG cy = 0;                   // guarded by mutex
+    LONG cx = 0;                   // guarded by mutex; device pixels
+    LONG cy = 0;                   // guarded by mutex; device pixels
+    double scale = 1.0;            // guarded by mutex; device pixels per client pixel
     std::vector<uint32_t> pixels;  // guarded by mutex; rows from the top, 0xAARRGGBB
 
-    // Resizes, keeping the old picture anchored at the lower left; new parts are white.
-    void Resize(LONG newCx, LONG newCy);
+    LONG Device(LONG x) const { return scale == 1.0 ? x : static_cast<LONG>(std::lround(x * scale)); }
+    // Resizes to a client of cx × cy at the given scale, keeping the old picture anchored at the
+    // lower left; new parts are white.
+    void Resize(LONG clientCx, LONG clientCy, double newScale);
 };
 
 // Every field is guarded by g_windowsMutex unless said otherwise.
@@ -69,7 +86,10 @@ struct Window {
 
     // Frames.
     HWND client = 0;
-    LONG decorationCx = 0, decorationCy = 0;  // frames and dialogs: frame size minus client size
+    LONG minClientCx = 0, minClientCy = 0;
+    // Menus: the attribute of every item of the template, by id.
+    std::map<USHORT, USHORT> menuItems;
+    LONG decorationCx = 0, decorationCy = 0;  // frame size minus client size, as the front reported
     // Clients: the backing image (its own lock).
     std::shared_ptr<BackingImage> image;
 
@@ -122,6 +142,8 @@ void ApplyWindowPos(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy, ULONG fl);
 void FrontCreated(HWND hwnd);
 // Tells the front that a control changed, once it knows the control.
 void NotifyControlChanged(HWND control);
+// Tells the front that a frame's menu, status line or minimum size changed, once it knows the frame.
+void NotifyFrameChanged(HWND frame);
 
 // Screen size, dialog unit and dialog decorations without a front (platform/testing.h sets them).
 void DefaultScreenSize(LONG* cx, LONG* cy);

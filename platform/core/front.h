@@ -19,7 +19,7 @@
 #include "platform/templates.h"
 
 // What the front needs to know of one window; filled by the core (see platform/window.cpp).
-enum class WindowKind { Frame, Client, Dialog, Control };
+enum class WindowKind { Frame, Client, Dialog, Control, Menu, StatusLine };
 
 class Front {
 public:
@@ -38,6 +38,10 @@ public:
     virtual void Update(HWND client) = 0;
     // A control's check state, enabled state or spin value changed.
     virtual void ControlChanged(HWND control) = 0;
+    // Something of the frame beside its position changed: a menu item's check or enabled state,
+    // the status line's text or visibility, the client's minimum size. The front reads them all
+    // again (QueryMenuItem, QueryWindowInfo of the frame and of its FID_STATUSLINE).
+    virtual void FrameChanged(HWND frame) = 0;
 
     // Facts the core asks for; called on any thread, answered without waiting.
     virtual void ScreenSize(LONG* cx, LONG* cy) = 0;
@@ -51,8 +55,9 @@ public:
 
     // The GUI thread's message queue is served by the front's event loop: WinGetMsg on that
     // thread calls WaitOnGuiThread until a message is there, and posting to it calls WakeGuiThread.
+    // WaitOnGuiThread returns at the latest after timeoutMs (-1: no limit), so a timer is served.
     virtual bool IsGuiThread() = 0;
-    virtual void WaitOnGuiThread() = 0;
+    virtual void WaitOnGuiThread(LONG timeoutMs) = 0;
     virtual void WakeGuiThread() = 0;
 };
 
@@ -77,8 +82,10 @@ struct WindowInfo {
     SWP pos;                          // PM coordinates: frames and dialogs on the desktop, controls in the dialog
     LONG decorationCx, decorationCy;  // frames and dialogs: frame size minus client size, as known
     BOOL enabled;
-    BOOL checked;    // buttons
-    LONG spinValue;  // spin buttons: the value, or the index into spinArray
+    BOOL visible;
+    BOOL checked;                   // buttons
+    LONG minClientCx, minClientCy;  // frames: the smallest client the user may size it to
+    LONG spinValue;                 // spin buttons: the value, or the index into spinArray
     LONG spinLower, spinUpper;
     std::span<const char* const> spinArray;  // empty for numeric spin buttons
 };
@@ -86,13 +93,20 @@ struct WindowInfo {
 // Returns FALSE for an unknown (destroyed) window.
 BOOL QueryWindowInfo(HWND hwnd, WindowInfo* info);
 
-// Copies the client's backing image (rows from the top, 0xAARRGGBB) under its lock.
-void CopyBackingImage(HWND client, std::vector<uint32_t>* pixels, LONG* cx, LONG* cy);
+// The attribute (MIA_CHECKED, MIA_DISABLED) of a menu item of the frame; FALSE for an unknown item.
+BOOL QueryMenuItem(HWND frame, USHORT id, USHORT* attribute);
+
+// Copies the client's backing image (rows from the top, 0xAARRGGBB) under its lock. Its size is in
+// device pixels, `scale` of them per client pixel in each direction (see ReportDevicePixelRatio).
+void CopyBackingImage(HWND client, std::vector<uint32_t>* pixels, LONG* cx, LONG* cy, double* scale = nullptr);
 
 // The user moved or resized a frame or dialog (PM coordinates of the frame rectangle) and the
 // client (a dialog's client area) now has this size: the core updates its records and the
 // decorations, resizes the backing image and, when the client's size changed, posts WM_PAINT to it.
 void ReportFramePos(HWND frame, LONG x, LONG y, LONG cx, LONG cy, LONG clientCx, LONG clientCy);
+// The client is shown on a screen with this many device pixels per client pixel: its backing image
+// takes that resolution (the geometry stays in client pixels) and, when it changed, WM_PAINT follows.
+void ReportDevicePixelRatio(HWND client, double ratio);
 
 // User input, posted to the queue of the thread that owns the window (never run on the GUI
 // thread directly unless it owns the window).

@@ -6,7 +6,9 @@
 // thread blocked in its message loop still ends when it is stopped. The GUI thread's queue is
 // served by the front's event loop instead: posting to it wakes that loop.
 
+#include <algorithm>
 #include <atomic>
+#include <optional>
 
 #include "platform/core/core.h"
 #include "platform/core/thread_stop.h"
@@ -37,6 +39,7 @@ void EndThreadQueue()
     std::lock_guard lock(queue->mutex);
     queue->alive = false;
     queue->messages.clear();
+    queue->timers.clear();
 }
 
 BOOL PostToQueue(MsgQueue& queue, const QMSG& msg)
@@ -54,18 +57,56 @@ BOOL PostToQueue(MsgQueue& queue, const QMSG& msg)
     return TRUE;
 }
 
+namespace {
+
+// A due timer becomes WM_TIMER when no message waits, as on the desktop platform: timers never
+// pile up, and a busy queue delays them. Caller holds queue.mutex. Returns the time of the next
+// timer when none is due, or nothing when there are none.
+std::optional<std::chrono::steady_clock::time_point> TakeDueTimer(MsgQueue& queue, QMSG* msg, bool* taken)
+{
+    *taken = false;
+    if (queue.timers.empty())
+        return std::nullopt;
+    const auto now = std::chrono::steady_clock::now();
+    auto next = queue.timers.begin();
+    for (auto it = queue.timers.begin(); it != queue.timers.end(); ++it)
+        if (it->due < next->due)
+            next = it;
+    if (next->due <= now) {
+        *msg = QMSG{next->hwnd, WM_TIMER, MPFROMLONG(static_cast<LONG>(next->id)), 0};
+        next->due = now + next->interval;
+        *taken = true;
+    }
+    return next->due;
+}
+
+}  // namespace
+
 void TakeMessage(MsgQueue& queue, QMSG* msg)
 {
     Front* front = queue.gui ? InstalledFront() : nullptr;
     std::unique_lock lock(queue.mutex);
-    if (front) {
-        while (queue.messages.empty()) {
+    while (queue.messages.empty()) {
+        bool timer = false;
+        const auto next = TakeDueTimer(queue, msg, &timer);
+        if (timer)
+            return;
+        if (front) {
+            LONG timeout = -1;
+            if (next) {
+                const auto left =
+                    std::chrono::ceil<std::chrono::milliseconds>(*next - std::chrono::steady_clock::now());
+                timeout = static_cast<LONG>(std::max<int64_t>(0, left.count()));
+            }
             lock.unlock();
-            front->WaitOnGuiThread();
+            front->WaitOnGuiThread(timeout);
             lock.lock();
+        } else if (next) {
+            WaitForOrStop(queue.changed, lock, *next - std::chrono::steady_clock::now(),
+                          [&] { return !queue.messages.empty(); });
+        } else {
+            WaitOrStop(queue.changed, lock, [&] { return !queue.messages.empty() || !queue.timers.empty(); });
         }
-    } else {
-        WaitOrStop(queue.changed, lock, [&] { return !queue.messages.empty(); });
     }
     *msg = queue.messages.front();
     queue.messages.pop_front();
@@ -150,4 +191,47 @@ BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     return platform::CallWindowProc(hwnd, msg, mp1, mp2);
+}
+
+namespace {
+
+std::shared_ptr<platform::MsgQueue> QueueOf(HWND hwnd)
+{
+    std::lock_guard lock(platform::g_windowsMutex);
+    const platform::Window* window = platform::Lookup(hwnd);
+    return window ? window->queue : nullptr;
+}
+
+}  // namespace
+
+ULONG WinStartTimer(HAB /*hab*/, HWND hwnd, ULONG id, ULONG milliseconds)
+{
+    const std::shared_ptr<platform::MsgQueue> queue = QueueOf(hwnd);
+    if (!queue)
+        return 0;
+    const std::chrono::milliseconds interval(std::max<ULONG>(milliseconds, 1));
+    {
+        std::lock_guard lock(queue->mutex);
+        if (!queue->alive)
+            return 0;
+        std::erase_if(queue->timers, [&](const platform::Timer& t) { return t.hwnd == hwnd && t.id == id; });
+        queue->timers.push_back({hwnd, id, interval, std::chrono::steady_clock::now() + interval});
+    }
+    // A thread waiting without a timer must now wait with one.
+    queue->changed.notify_all();
+    if (queue->gui)
+        if (Front* front = InstalledFront())
+            front->WakeGuiThread();
+    return id;
+}
+
+BOOL WinStopTimer(HAB /*hab*/, HWND hwnd, ULONG id)
+{
+    const std::shared_ptr<platform::MsgQueue> queue = QueueOf(hwnd);
+    if (!queue)
+        return FALSE;
+    std::lock_guard lock(queue->mutex);
+    return std::erase_if(queue->timers, [&](const platform::Timer& t) { return t.hwnd == hwnd && t.id == id; }) > 0
+               ? TRUE
+               : FALSE;
 }

@@ -51,8 +51,53 @@ bool ResizeClient(Window& client, LONG cx, LONG cy)
         return false;
     client.pos.cx = cx;
     client.pos.cy = cy;
-    client.image->Resize(cx, cy);
+    double scale = 1.0;
+    {
+        std::lock_guard lock(client.image->mutex);
+        scale = client.image->scale;
+    }
+    client.image->Resize(cx, cy, scale);
     return true;
+}
+
+// The frame's menu (with FCF_MENU), whose items start with their template's attributes, and its
+// status line, hidden and empty.
+void AddFrameControls(HWND frame, ULONG frameFlags, ULONG idResources, const std::shared_ptr<platform::MsgQueue>& queue)
+{
+    auto statusLine = std::make_shared<Window>();
+    statusLine->kind = WindowKind::StatusLine;
+    statusLine->id = FID_STATUSLINE;
+    statusLine->parent = statusLine->owner = frame;
+    statusLine->queue = queue;
+    std::vector<std::shared_ptr<Window>> controls{statusLine};
+
+    if (frameFlags & FCF_MENU) {
+        auto menu = std::make_shared<Window>();
+        menu->kind = WindowKind::Menu;
+        menu->id = FID_MENU;
+        menu->parent = menu->owner = frame;
+        menu->queue = queue;
+        if (const MenuTemplate* menuTemplate = FindMenuTemplate(idResources)) {
+            std::vector<std::span<const MenuItemTemplate>> pending{menuTemplate->items};
+            while (!pending.empty()) {
+                const auto items = pending.back();
+                pending.pop_back();
+                for (const MenuItemTemplate& item : items) {
+                    if (item.id != MIT_END)
+                        menu->menuItems[item.id] = item.attribute;
+                    if (!item.items.empty())
+                        pending.push_back(item.items);
+                }
+            }
+        }
+        controls.push_back(menu);
+    }
+    for (auto& control : controls) {
+        const HWND hwnd = platform::Register(control);
+        std::lock_guard lock(g_windowsMutex);
+        if (Window* record = platform::Lookup(frame))
+            record->children.push_back(hwnd);
+    }
 }
 
 // Posts to the queue of the thread that owns the window.
@@ -64,9 +109,12 @@ namespace platform {
 
 std::mutex g_windowsMutex;
 
-void BackingImage::Resize(LONG newCx, LONG newCy)
+void BackingImage::Resize(LONG clientCx, LONG clientCy, double newScale)
 {
     std::lock_guard lock(mutex);
+    scale = newScale > 0 ? newScale : 1.0;
+    const LONG newCx = Device(clientCx);
+    const LONG newCy = Device(clientCy);
     std::vector<uint32_t> next(static_cast<size_t>(newCx) * static_cast<size_t>(newCy), kWhite);
     const LONG keepCx = std::min(cx, newCx);
     const LONG keepCy = std::min(cy, newCy);
@@ -223,6 +271,18 @@ void NotifyControlChanged(HWND control)
         front->ControlChanged(control);
 }
 
+void NotifyFrameChanged(HWND frame)
+{
+    {
+        std::lock_guard lock(g_windowsMutex);
+        const Window* window = Lookup(frame);
+        if (!window || !window->inFront || window->kind != WindowKind::Frame)
+            return;
+    }
+    if (Front* front = InstalledFront())
+        front->FrameChanged(frame);
+}
+
 void DefaultScreenSize(LONG* cx, LONG* cy)
 {
     std::lock_guard lock(g_windowsMutex);
@@ -322,6 +382,7 @@ HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* frameFlags, const 
     }
     if (client)
         *client = hwndClient;
+    AddFrameControls(hwndFrame, frame->frameFlags, idResources, queue);
 
     WinSendMsg(hwndClient, WM_CREATE, 0, 0);
     if (!platform::LookupShared(hwndFrame))  // WM_CREATE destroyed it
@@ -437,6 +498,78 @@ BOOL WinSetWindowPos(HWND hwnd, HWND /*behind*/, LONG x, LONG y, LONG cx, LONG c
     return TRUE;
 }
 
+BOOL WinSetWindowText(HWND hwnd, const char* text)
+{
+    HWND frame = 0;
+    {
+        std::lock_guard lock(g_windowsMutex);
+        Window* window = platform::Lookup(hwnd);
+        if (!window)
+            return FALSE;
+        window->text = text ? text : "";
+        if (window->kind == WindowKind::StatusLine)
+            frame = window->parent;
+    }
+    if (frame)
+        platform::NotifyFrameChanged(frame);
+    else
+        platform::NotifyControlChanged(hwnd);
+    return TRUE;
+}
+
+LONG WinQueryWindowText(HWND hwnd, LONG length, char* buffer)
+{
+    if (length <= 0 || !buffer)
+        return 0;
+    std::lock_guard lock(g_windowsMutex);
+    const Window* window = platform::Lookup(hwnd);
+    const std::string text = window ? window->text : std::string();
+    const size_t n = std::min(text.size(), static_cast<size_t>(length - 1));
+    std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n), buffer);
+    buffer[n] = '\0';
+    return static_cast<LONG>(n);
+}
+
+BOOL WinShowWindow(HWND hwnd, BOOL show)
+{
+    HWND frame = 0;
+    {
+        std::lock_guard lock(g_windowsMutex);
+        Window* window = platform::Lookup(hwnd);
+        if (!window)
+            return FALSE;
+        if (window->kind != WindowKind::StatusLine)
+            return FALSE;  // frames and dialogs are shown with WinSetWindowPos
+        if (window->visible == (show != FALSE))
+            return TRUE;
+        window->visible = show != FALSE;
+        frame = window->parent;
+    }
+    platform::NotifyFrameChanged(frame);
+    return TRUE;
+}
+
+BOOL WinIsWindowVisible(HWND hwnd)
+{
+    std::lock_guard lock(g_windowsMutex);
+    const Window* window = platform::Lookup(hwnd);
+    return window && window->visible ? TRUE : FALSE;
+}
+
+BOOL WinSetMinClientSize(HWND frame, LONG cx, LONG cy)
+{
+    {
+        std::lock_guard lock(g_windowsMutex);
+        Window* window = platform::Lookup(frame);
+        if (!window || window->kind != WindowKind::Frame)
+            return FALSE;
+        window->minClientCx = std::max<LONG>(0, cx);
+        window->minClientCy = std::max<LONG>(0, cy);
+    }
+    platform::NotifyFrameChanged(frame);
+    return TRUE;
+}
+
 // ---- the core's answers to the front ----------------------------------------------------------
 
 BOOL QueryWindowInfo(HWND hwnd, WindowInfo* info)
@@ -461,6 +594,9 @@ BOOL QueryWindowInfo(HWND hwnd, WindowInfo* info)
     info->decorationCx = w->decorationCx;
     info->decorationCy = w->decorationCy;
     info->enabled = w->enabled ? TRUE : FALSE;
+    info->visible = w->visible ? TRUE : FALSE;
+    info->minClientCx = w->minClientCx;
+    info->minClientCy = w->minClientCy;
     info->checked = w->checked ? TRUE : FALSE;
     info->spinValue = w->spinValue;
     info->spinLower = w->spinLower;
@@ -469,8 +605,10 @@ BOOL QueryWindowInfo(HWND hwnd, WindowInfo* info)
     return TRUE;
 }
 
-void CopyBackingImage(HWND client, std::vector<uint32_t>* pixels, LONG* cx, LONG* cy)
+void CopyBackingImage(HWND client, std::vector<uint32_t>* pixels, LONG* cx, LONG* cy, double* scale)
 {
+    if (scale)
+        *scale = 1.0;
     std::shared_ptr<platform::BackingImage> image;
     {
         std::lock_guard lock(g_windowsMutex);
@@ -486,6 +624,31 @@ void CopyBackingImage(HWND client, std::vector<uint32_t>* pixels, LONG* cx, LONG
     *pixels = image->pixels;
     *cx = image->cx;
     *cy = image->cy;
+    if (scale)
+        *scale = image->scale;
+}
+
+void ReportDevicePixelRatio(HWND client, double ratio)
+{
+    if (!(ratio > 0))
+        return;
+    HWND paintClient = 0;
+    {
+        std::lock_guard lock(g_windowsMutex);
+        Window* window = platform::Lookup(client);
+        if (!window || !window->image)
+            return;
+        {
+            std::lock_guard imageLock(window->image->mutex);
+            if (window->image->scale == ratio)
+                return;
+        }
+        window->image->Resize(window->pos.cx, window->pos.cy, ratio);
+        if (window->visible)
+            paintClient = client;
+    }
+    if (paintClient)
+        WinPostMsg(paintClient, WM_PAINT, 0, 0);
 }
 
 void ReportFramePos(HWND frame, LONG x, LONG y, LONG cx, LONG cy, LONG clientCx, LONG clientCy)

@@ -14,11 +14,9 @@
 #include "engine/search.h"
 #include "rules/moves.h"
 #include "rules/notation.h"
-#include "tests/engine/random_positions.h"
+#include "tests/support/positions.h"
 
 namespace {
-
-using namespace search_testing;
 
 struct Case {
     Position p;

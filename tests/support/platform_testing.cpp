@@ -76,7 +76,9 @@ void ResizeFrame(HWND frame, LONG cx, LONG cy)
     ReportFramePos(frame, swp.x, swp.y, cx, cy, cx - decorationCx, cy - decorationCy);
 }
 
-uint32_t Pixel(HWND client, LONG x, LONG y)
+uint32_t Pixel(HWND client, LONG x, LONG y) { return DevicePixel(client, x, y, true); }
+
+uint32_t DevicePixel(HWND client, LONG x, LONG y, bool clientPixels)
 {
     std::shared_ptr<BackingImage> image;
     {
@@ -87,12 +89,18 @@ uint32_t Pixel(HWND client, LONG x, LONG y)
     if (!image)
         return 0xFFFFFFFF;
     std::lock_guard lock(image->mutex);
+    if (clientPixels) {
+        x = image->Device(x);
+        y = image->Device(y);
+    }
     if (x < 0 || y < 0 || x >= image->cx || y >= image->cy)
         return 0xFFFFFFFF;
     return image->pixels[static_cast<size_t>(image->cy - 1 - y) * static_cast<size_t>(image->cx) +
                          static_cast<size_t>(x)] &
            0xFFFFFF;
 }
+
+void SetDevicePixelRatio(HWND client, double ratio) { ReportDevicePixelRatio(client, ratio); }
 
 int DispatchPending()
 {

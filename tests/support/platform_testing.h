@@ -39,8 +39,13 @@ void DoubleClick(HWND client, LONG x, LONG y);  // PM client coordinates
 // The user resizes the frame; without a front the client takes the frame's whole size.
 void ResizeFrame(HWND frame, LONG cx, LONG cy);
 
-// A pixel of the client's backing image at PM coordinates, 0xRRGGBB; 0xFFFFFFFF outside.
+// A pixel of the client's backing image at PM coordinates, 0xRRGGBB; 0xFFFFFFFF outside. On a
+// scaled image, the lower left device pixel of that client pixel.
 uint32_t Pixel(HWND client, LONG x, LONG y);
+// A device pixel of the backing image (clientPixels false), counted from the lower left.
+uint32_t DevicePixel(HWND client, LONG x, LONG y, bool clientPixels = false);
+// The client's image takes this many device pixels per client pixel, as on a scaled screen.
+void SetDevicePixelRatio(HWND client, double ratio);
 
 // Dispatches the messages now in the calling thread's queue without waiting; returns how many.
 // WM_QUIT is left in the queue.

@@ -104,7 +104,9 @@ TEST(ResourcesTest, MenuCommandsAreTheOnesTheWindowHandles)
                      (item.attribute & MIA_DISABLED ? "(off)" : "") + " ";
         shape += "] ";
     }
-    EXPECT_EQ(shape, "11~Game[12~New -(off) 14Se~ttings ] 20~Help[21~General help(off) -(off) 22~About ] ");
+    EXPECT_EQ(shape,
+              "11~Game[12~New -(off) 14Se~ttings ] 60~View[61~Status line 62~Last move 63L~egal moves ] "
+              "20~Help[21~General help(off) -(off) 22~About ] ");
 }
 
 }  // namespace

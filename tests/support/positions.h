@@ -1,5 +1,6 @@
 #pragma once
-// Positions for the search's tests: the turn set up as the game sets it, and seeded random games.
+// Positions in tests: the legal moves of a colour, playing a move as the game does, and positions
+// from seeded random games.
 
 #include <cstdint>
 #include <random>
@@ -8,18 +9,8 @@
 #include "rules/moves.h"
 #include "rules/position.h"
 
-namespace search_testing {
-
-// Sets the turn to `colour` and finds its first move; 1 when it has one.
-inline int SetTurn(Position& p, int colour)
-{
-    p.sideToMove = static_cast<int8_t>(colour);
-    p.opponent = static_cast<int8_t>(3 - colour);
-    p.cursor = -1;
-    return NextMove(p);
-}
-
-inline std::vector<int> Moves(Position p, int colour)
+// The legal moves of `colour` in p, in the order NextMove yields them.
+inline std::vector<int> LegalMoves(Position p, int colour)
 {
     std::vector<int> moves;
     for (int found = SetTurn(p, colour); found; found = NextMove(p))
@@ -27,14 +18,15 @@ inline std::vector<int> Moves(Position p, int colour)
     return moves;
 }
 
-inline Position Played(const Position& p, int colour, int square)
+// Plays `square` for `colour`, finding it among the legal moves first as every caller of the
+// rules must; false, with nothing played, when it is not a legal move.
+inline bool Play(Position& p, int colour, int square)
 {
-    Position child = p;
-    SetTurn(child, colour);
-    while (child.move != square)
-        NextMove(child);
-    PlayMove(child, square);
-    return child;
+    SetTurn(p, colour);
+    if (!FindMove(p, square))
+        return false;
+    PlayMove(p, square);
+    return true;
 }
 
 // Positions from seeded random games, each with a move for its colour to move.
@@ -48,25 +40,23 @@ inline std::vector<Position> RandomPositions(uint32_t seed, int count, int minEm
         ResetPosition(p);
         int colour = rng() % 2 ? BLACK : WHITE;
         for (int passes = 0; passes < 2 && p.empties > stopAt;) {
-            const std::vector<int> moves = Moves(p, colour);
+            const std::vector<int> moves = LegalMoves(p, colour);
             if (moves.empty()) {
                 ++passes;
             } else {
                 passes = 0;
-                p = Played(p, colour, moves[rng() % moves.size()]);
+                Play(p, colour, moves[rng() % moves.size()]);
             }
-            colour = 3 - colour;
+            colour = OtherColour(colour);
         }
         if (p.empties != stopAt)
             continue;
-        if (Moves(p, colour).empty())
-            colour = 3 - colour;
-        if (Moves(p, colour).empty())
+        if (LegalMoves(p, colour).empty())
+            colour = OtherColour(colour);
+        if (LegalMoves(p, colour).empty())
             continue;
         SetTurn(p, colour);
         positions.push_back(p);
     }
     return positions;
 }
-
-}  // namespace search_testing

@@ -8,8 +8,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "base/stop.h"
 #include "engine/evaluate.h"
-#include "engine/stop.h"
 #include "rules/masks.h"
 #include "rules/moves.h"
 

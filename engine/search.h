@@ -26,6 +26,14 @@ extern const int32_t g_endgameEmpties;
 // written only while no search runs, so relaxed loads are enough.
 extern std::atomic<int32_t> g_searchDepth;
 
+// From g_endgameEmpties empty squares on, the computer searches to the end of the game: sets
+// g_searchDepth for a search of p, which the game and the engine tool both make before searching.
+inline void ApplyEndgameDepth(const Position& p)
+{
+    if (p.empties <= g_endgameEmpties)
+        g_searchDepth.store(g_endgameEmpties);
+}
+
 // Before the call, NextMove has just found the first move of p.sideToMove, and depth is at most
 // g_searchDepth. Only p's cursor, move and directions change. A root call passes g_searchDepth
 // and WinScore[p.sideToMove]. Checks the thread's stop flag at every node and throws

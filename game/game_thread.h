@@ -25,5 +25,3 @@ inline constexpr ULONG SEARCH_STACK_SIZE = 65536;
 void GameThread(uintptr_t clientWindow);
 // Replaces whatever game runs (computing, waiting for a human, showing its result) by a new one.
 void StartNewGame();
-// From 13 empty squares on, the computer searches to the end of the game.
-void ApplyEndgameDepth();

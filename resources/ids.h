@@ -13,6 +13,12 @@ inline constexpr unsigned IDM_GAME = 11;
 inline constexpr unsigned IDM_NEW = 12;
 inline constexpr unsigned IDM_SETTINGS = 14;
 inline constexpr unsigned IDM_QUIT = 16;
+inline constexpr unsigned IDM_VIEW = 60;
+inline constexpr unsigned IDM_STATUSLINE = 61;
+inline constexpr unsigned IDM_LASTMOVE = 62;
+inline constexpr unsigned IDM_LEGALMOVES = 63;
+inline constexpr unsigned IDM_SINGLECLICK = 65;
+
 inline constexpr unsigned IDM_HELP = 20;
 inline constexpr unsigned IDM_GENERALHELP = 21;
 inline constexpr unsigned IDM_ABOUT = 22;

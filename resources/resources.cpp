@@ -4,8 +4,9 @@
 // template up from any thread at any moment, even before main. Positions and sizes of dialogs and
 // controls are dialog units measured from the lower left corner of the dialog.
 
+#include "resources/resources.h"
+
 #include "platform/pm.h"
-#include "platform/templates.h"
 #include "resources/ids.h"
 #include "resources/images.h"
 
@@ -24,6 +25,17 @@ constexpr MenuItemTemplate kGameMenu[] = {
 };
 // clang-format on
 
+// Switches kept in the VIEW profile entry; the main window sets their checks when it is created.
+// clang-format off
+constexpr MenuItemTemplate kViewMenu[] = {
+    {IDM_STATUSLINE, "~Status line",   MIS_TEXT | MIS_CHECKABLE,  0,  {}},
+    {IDM_LASTMOVE,   "~Last move",     MIS_TEXT | MIS_CHECKABLE,  0,  {}},
+    {IDM_LEGALMOVES, "L~egal moves",   MIS_TEXT | MIS_CHECKABLE,  0,  {}},
+    {MIT_END,        nullptr,          MIS_SEPARATOR,             MIA_DISABLED,  {}},
+    {IDM_SINGLECLICK, "Play with a single ~click", MIS_TEXT | MIS_CHECKABLE,  0,  {}},
+};
+// clang-format on
+
 // clang-format off
 constexpr MenuItemTemplate kHelpMenu[] = {
     {IDM_GENERALHELP, "~General help", MIS_TEXT,       0,             {},    MenuKey::HelpContents},
@@ -35,6 +47,7 @@ constexpr MenuItemTemplate kHelpMenu[] = {
 // clang-format off
 constexpr MenuItemTemplate kMenuBar[] = {
     {IDM_GAME,       "~Game",          MIS_TEXT | MIS_SUBMENU,  0,    kGameMenu},
+    {IDM_VIEW,       "~View",          MIS_TEXT | MIS_SUBMENU,  0,    kViewMenu},
     {IDM_HELP,       "~Help",          MIS_TEXT | MIS_SUBMENU,  0,    kHelpMenu},
 };
 // clang-format on

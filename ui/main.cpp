@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt_front.h"
+#include "platform/qt/qt_front.h"
+#include "platform/templates.h"
+#include "resources/resources.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 
@@ -29,7 +31,9 @@ int main(int argc, char** argv)
         qtArgv.push_back(argument.data());
     qtArgv.push_back(nullptr);
     static int qtArgc = static_cast<int>(qtArguments.size());
+    InstallResources(g_moduleResources);
     InstallQtFront(qtArgc, qtArgv.data());
+    SetDesktopFileName("org.vantrel.Vantrel");
 
     const LONG ok = AppMain();
     // A game thread or pondering workers may still be running: the process ends with them, without

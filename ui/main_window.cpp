@@ -9,11 +9,13 @@
 #include "game/game_thread.h"
 #include "game/game_view.h"
 #include "game/settings.h"
+#include "game/view_options.h"
 #include "resources/ids.h"
 #include "rules/position.h"
 #include "ui/board_view.h"
 #include "ui/dialogs.h"
 #include "ui/keyboard_cursor.h"
+#include "ui/status_line.h"
 
 namespace {
 
@@ -34,6 +36,32 @@ void PlaceFrame(HWND client)
                     SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
 }
 
+// Squares of at least 12 pixels: below that the board cannot be read.
+constexpr LONG kMinClientSide = 10 * 12;
+
+// The View menu's checks and the status line follow the switches.
+void ShowViewOptions(HWND client)
+{
+    const ViewOptions options = CurrentViewOptions();
+    const HWND frame = WinQueryWindow(client, QW_PARENT);
+    const HWND menu = WinWindowFromID(frame, FID_MENU);
+    WinCheckMenuItem(menu, IDM_STATUSLINE, options.status ? TRUE : FALSE);
+    WinCheckMenuItem(menu, IDM_LASTMOVE, options.lastMove ? TRUE : FALSE);
+    WinCheckMenuItem(menu, IDM_LEGALMOVES, options.legalMoves ? TRUE : FALSE);
+    WinCheckMenuItem(menu, IDM_SINGLECLICK, options.singleClick ? TRUE : FALSE);
+    WinShowWindow(WinWindowFromID(frame, FID_STATUSLINE), options.status ? TRUE : FALSE);
+}
+
+void ToggleViewOption(HWND client, bool ViewOptions::*field)
+{
+    ViewOptions options = CurrentViewOptions();
+    options.*field = !(options.*field);
+    SetViewOptions(options);
+    SaveViewOptions();
+    ShowViewOptions(client);
+    WinPostMsg(client, WM_PAINT, 0, 0);  // the marks change
+}
+
 void OnCommand(HWND hwnd, USHORT command)
 {
     switch (command) {
@@ -43,6 +71,10 @@ void OnCommand(HWND hwnd, USHORT command)
     case IDM_GENERALHELP: WinDlgBox(HWND_DESKTOP, hwnd, PlainDlgProc, 0, IDD_HELP, nullptr); break;
     // The same path as closing the window, so the settings are saved.
     case IDM_QUIT: WinPostMsg(hwnd, WM_CLOSE, 0, 0); break;
+    case IDM_STATUSLINE: ToggleViewOption(hwnd, &ViewOptions::status); break;
+    case IDM_LASTMOVE: ToggleViewOption(hwnd, &ViewOptions::lastMove); break;
+    case IDM_LEGALMOVES: ToggleViewOption(hwnd, &ViewOptions::legalMoves); break;
+    case IDM_SINGLECLICK: ToggleViewOption(hwnd, &ViewOptions::singleClick); break;
     default: break;
     }
 }
@@ -55,7 +87,7 @@ void HideCursor(HWND hwnd)
         return;
     cursor.visible = false;
     SetCursor(cursor);
-    PaintBoard(hwnd, 1);
+    PaintBoard(hwnd, 0);  // takes the marks of the last paint away
 }
 
 // Only reports the square: the game thread decides whether it is a legal move.
@@ -96,7 +128,22 @@ void OnChar(HWND hwnd, MPARAM mp1, MPARAM mp2)
         cursor.square = step;
     }
     SetCursor(cursor);
-    PaintBoard(hwnd, 1);
+    PaintBoard(hwnd, 0);  // takes the marks of the last paint away
+}
+
+// In single-click mode the button's press hands the square over, as a double-click does.
+void OnButtonDown(HWND hwnd, MPARAM mp1)
+{
+    if (!CurrentViewOptions().singleClick)
+        return;
+    HideCursor(hwnd);
+    OnDoubleClick(mp1);
+}
+
+void ShowResult(HWND clientWindow, int result)
+{
+    const ULONG dialog = result == 1 ? IDD_BLACKWINS : result == 2 ? IDD_WHITEWINS : IDD_DRAW;
+    WinDlgBox(HWND_DESKTOP, clientWindow, PlainDlgProc, 0, dialog, nullptr);
 }
 
 }  // namespace
@@ -111,8 +158,23 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
             std::lock_guard lock(g_gameMutex);
             ResetPosition(g_game);
         }
-        g_gameView = GameView{PaintBoard, PlainDlgProc};
+        g_gameView = GameView{PaintBoard, ShowResult, PostStatusChanged};
         g_clientWindow = hwnd;
+        SetGameStatus(GameStatus{});
+        LoadViewOptions();
+        ShowViewOptions(hwnd);
+        WinSetMinClientSize(WinQueryWindow(hwnd, QW_PARENT), kMinClientSide, kMinClientSide);
+        UpdateStatusLine(hwnd);
+        break;
+    case WM_STATUSCHANGED:
+        UpdateStatusLine(hwnd);
+        // The legal moves' dots come and go with the turn.
+        if (CurrentViewOptions().legalMoves)
+            PaintBoard(hwnd, 0);
+        break;
+    case WM_TIMER:
+        if (SHORT1FROMMP(mp1) == TID_THINKING)
+            UpdateStatusLine(hwnd);
         break;
     case WM_COMMAND: OnCommand(hwnd, SHORT1FROMMP(mp1)); break;
     case WM_PAINT: PaintBoard(hwnd, 1); break;
@@ -121,6 +183,7 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         HideCursor(hwnd);
         OnDoubleClick(mp1);
         break;
+    case WM_BUTTON1DOWN: OnButtonDown(hwnd, mp1); break;
     case WM_CHAR: OnChar(hwnd, mp1, mp2); break;
     default: break;
     }

@@ -5,8 +5,10 @@
 // message into one line and exit status 1.
 
 #include "platform/qt/application.h"
+#include "platform/qt/qt_front.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
@@ -84,3 +86,5 @@ QApplication* CreateApplication(int& argc, char** argv)
 }
 
 }  // namespace platform::qt
+
+void SetDesktopFileName(const char* name) { QGuiApplication::setDesktopFileName(QString::fromUtf8(name)); }

@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/front.h"
+#include "platform/core/front.h"
 
 namespace platform::qt {
 

@@ -5,8 +5,12 @@
 #include <QMainWindow>
 #include <QWidget>
 #include <functional>
+#include <unordered_map>
 
-#include "platform/front.h"
+#include "platform/core/front.h"
+
+class QAction;
+class QLabel;
 
 namespace platform::qt {
 
@@ -29,6 +33,7 @@ public:
     HWND Hwnd() const { return hwnd_; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -37,6 +42,7 @@ protected:
 
 private:
     HWND hwnd_;
+    bool watchingScreen_ = false;
     FrameHooks hooks_;
     std::function<void()> resized_;
 };
@@ -47,6 +53,9 @@ public:
 
     HWND Hwnd() const { return hwnd_; }
     ClientWidget* Client() const { return client_; }
+    QLabel* StatusLine() const { return statusText_; }
+    // Reads the menu items' attributes, the status line and the client's minimum size from the core.
+    void Refresh();
     // Places the outer frame rectangle (Qt coordinates); where a window manager adds decorations
     // the client gets the rest, and the rectangle is placed again once they are known.
     void PlaceOuter(const QRect& outer);
@@ -62,6 +71,8 @@ private:
 
     HWND hwnd_;
     ClientWidget* client_;
+    QLabel* statusText_;
+    std::unordered_map<USHORT, QAction*> actions_;
     FrameHooks hooks_;
     QRect wanted_;           // the outer rectangle asked for
     QMargins placedWith_;    // the decorations known when it was placed

@@ -1,12 +1,11 @@
 // The Qt front: the core's window records shown as Qt windows.
 //
 // The core calls the front from any thread. Every call that touches a widget is carried to the GUI
-// thread as a queued call and never waits for it; by the time it runs the window may be gone, so
-// each queued call looks its window up by handle and does nothing for one it does not know. The
-// facts the core asks for on other threads (screen size, dialog unit) are kept in atomics that
-// the GUI thread refreshes.
+// thread as a queued call (platform/qt/call_queue.h) and never waits for it; by the time it runs the window may be
+// gone, so each queued call looks its window up by handle and does nothing for one it does not know. The facts the core
+// asks for on other threads (screen size, dialog unit) are kept in atomics that the GUI thread refreshes.
 
-#include "platform/qt_front.h"
+#include "platform/qt/qt_front.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -14,14 +13,16 @@
 #include <QPointer>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/front.h"
+#include "platform/core/front.h"
 #include "platform/qt/application.h"
+#include "platform/qt/call_queue.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/frame_window.h"
 
@@ -35,6 +36,9 @@ public:
     {
         context_ = new QObject(qApp);
         guiThread_ = context_->thread();
+        calls_ = new CallQueue(context_);
+        wakeTimer_ = new QTimer(context_);
+        wakeTimer_->setSingleShot(true);
         RefreshScreen();
         RefreshDialogUnit();
         QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, context_, [this](QScreen* screen) {
@@ -175,6 +179,24 @@ public:
         });
     }
 
+    void FrameChanged(HWND frame) override
+    {
+        // Many changes between two runs of the GUI thread need one refresh.
+        {
+            std::lock_guard lock(updateMutex_);
+            if (!refreshesQueued_.insert(frame).second)
+                return;
+        }
+        Post([this, frame] {
+            {
+                std::lock_guard lock(updateMutex_);
+                refreshesQueued_.erase(frame);
+            }
+            if (const auto it = frames_.find(frame); it != frames_.end() && it->second)
+                it->second->Refresh();
+        });
+    }
+
     void ScreenSize(LONG* cx, LONG* cy) override
     {
         *cx = screenCx_.load(std::memory_order_relaxed);
@@ -195,8 +217,11 @@ public:
 
     bool IsGuiThread() override { return QThread::currentThread() == guiThread_; }
 
-    void WaitOnGuiThread() override
+    void WaitOnGuiThread(LONG timeoutMs) override
     {
+        // The timer's only work is to end the wait.
+        if (timeoutMs >= 0)
+            wakeTimer_->start(std::chrono::milliseconds(timeoutMs));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 
@@ -211,7 +236,7 @@ private:
     template <class F>
     void Post(F&& call)
     {
-        QMetaObject::invokeMethod(context_, std::forward<F>(call), Qt::QueuedConnection);
+        calls_->Post(std::forward<F>(call));
     }
 
     // PM's desktop has its origin at the lower left.
@@ -314,6 +339,7 @@ private:
 
     QObject* context_ = nullptr;  // lives on the GUI thread; queued calls run in its thread
     QThread* guiThread_ = nullptr;
+    CallQueue* calls_ = nullptr;  // lives as long as the front
     // GUI thread only.
     std::unordered_map<HWND, QPointer<FrameWindow>> frames_;
     std::unordered_map<HWND, QPointer<FrameWindow>> clients_;
@@ -321,7 +347,9 @@ private:
     std::unordered_map<HWND, QPointer<DialogWindow>> controlDialogs_;
 
     std::mutex updateMutex_;
-    std::unordered_set<HWND> updatesQueued_;  // guarded by updateMutex_
+    std::unordered_set<HWND> updatesQueued_;    // guarded by updateMutex_
+    std::unordered_set<HWND> refreshesQueued_;  // guarded by updateMutex_
+    QTimer* wakeTimer_ = nullptr;               // GUI thread only
 
     std::atomic<LONG> screenCx_{1024}, screenCy_{768};
     std::atomic<double> unitX_{1.5}, unitY_{2.0};
@@ -345,9 +373,3 @@ void InstallQtFront(int& argc, char** argv)
     front = new platform::qt::QtFront();
     InstallFront(front);
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-// The application is never torn down (see above), so fontconfig's caches, which only FcFini would
-// free, are still allocated at exit. They are the system library's, not leaks of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif

@@ -11,8 +11,10 @@
 
 #include "game/settings.h"
 #include "platform/pm.h"
-#include "platform/testing.h"
+#include "platform/templates.h"
 #include "resources/ids.h"
+#include "resources/resources.h"
+#include "tests/support/platform_testing.h"
 
 void PrintTo(const Settings& s, std::ostream* out)
 {
@@ -45,6 +47,7 @@ protected:
 
     void SetUp() override
     {
+        InstallResources(g_moduleResources);
         platform::testing::SetScreenSize(1024, 768);
         platform::testing::SetDialogUnit(1.5, 2.0);
         hab_ = WinInitialize(0);

@@ -8,6 +8,7 @@
 
 #include "platform/templates.h"
 #include "resources/ids.h"
+#include "resources/resources.h"
 
 namespace {
 
@@ -103,7 +104,10 @@ TEST(ResourcesTest, MenuCommandsAreTheOnesTheWindowHandles)
                      (item.attribute & MIA_DISABLED ? "(off)" : "") + " ";
         shape += "] ";
     }
-    EXPECT_EQ(shape, "11~Game[12~New -(off) 14Se~ttings ] 20~Help[21~General help(off) -(off) 22~About ] ");
+    EXPECT_EQ(shape,
+              "11~Game[12~New -(off) 14Se~ttings -(off) 16~Quit ] "
+              "60~View[61~Status line 62~Last move 63L~egal moves -(off) 65Play with a single ~click ] "
+              "20~Help[21~General help -(off) 22~About ] ");
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/testing.h"
 #include "qt_test_support.h"
+#include "tests/support/platform_testing.h"
 
 using namespace qt_test;
 

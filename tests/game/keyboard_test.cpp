@@ -31,14 +31,6 @@ TEST(KeyboardCursorTest, KeysMoveTheCursorWithinTheBoard)
 
 class KeyboardPlayTest : public GameWindowTest {
 protected:
-    void SetUp() override
-    {
-        GameWindowTest::SetUp();
-        // As at the program's start: no game, nobody waits (a game stopped in a human wait by an
-        // earlier test leaves the flag set).
-        g_awaitingHumanMove.store(0);
-    }
-
     void TearDown() override
     {
         SetCursor(KeyboardCursor{});
@@ -123,14 +115,15 @@ TEST_F(KeyboardPlayTest, ArrowsAndEnterPlayTheMovesThatDoubleClicksWould)
 
 TEST_F(KeyboardPlayTest, KeysWhileTheComputerIsToMoveHandNothingOver)
 {
-    // Both colours the computer's, so every key comes while it is to move.
-    Configure(COMPUTER, COMPUTER, BLACK, 10);
+    Configure(HUMAN, HUMAN, BLACK, 1);
     New();
-    DosSleep(30);
+    ASSERT_TRUE(PumpUntil(AwaitingHuman));
+    Configure(COMPUTER, HUMAN, BLACK, 10);
+    New();
     for (USHORT key : {VK_RIGHT, VK_NEWLINE, VK_DOWN, VK_SPACE, VK_ENTER})
         Key(key);
-    EXPECT_EQ(g_humanMove.load(), kStale) << "the mark New left stays";
-    EXPECT_FALSE(AwaitingHuman());
+    EXPECT_EQ(g_humanMove.load(), 0) << "no key hands a square over while the computer thinks";
+    EXPECT_TRUE(CurrentCursor().visible) << "the cursor itself may move meanwhile";
 }
 
 TEST_F(KeyboardPlayTest, ASingleClickHandsTheSquareOverOnlyInSingleClickMode)

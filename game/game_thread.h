@@ -25,3 +25,6 @@ inline constexpr ULONG SEARCH_STACK_SIZE = 65536;
 void GameThread(uintptr_t clientWindow);
 // Replaces whatever game runs (computing, waiting for a human, showing its result) by a new one.
 void StartNewGame();
+// Stops the game thread, then its pondering workers and the helpers of its search, so that
+// nothing of the game goes on; New does this before it starts the next game.
+void StopGame();

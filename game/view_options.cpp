@@ -19,6 +19,7 @@ constexpr Switch kSwitches[] = {
     {"status", &ViewOptions::status},
     {"lastmove", &ViewOptions::lastMove},
     {"legalmoves", &ViewOptions::legalMoves},
+    {"singleclick", &ViewOptions::singleClick},
 };
 
 // The entry is a few dozen bytes; anything longer than this is not ours to keep.

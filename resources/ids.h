@@ -12,10 +12,12 @@ inline constexpr unsigned IDP_MAIN = 10;  // the frame takes menu and icon from 
 inline constexpr unsigned IDM_GAME = 11;
 inline constexpr unsigned IDM_NEW = 12;
 inline constexpr unsigned IDM_SETTINGS = 14;
+inline constexpr unsigned IDM_QUIT = 16;
 inline constexpr unsigned IDM_VIEW = 60;
 inline constexpr unsigned IDM_STATUSLINE = 61;
 inline constexpr unsigned IDM_LASTMOVE = 62;
 inline constexpr unsigned IDM_LEGALMOVES = 63;
+inline constexpr unsigned IDM_SINGLECLICK = 65;
 
 inline constexpr unsigned IDM_HELP = 20;
 inline constexpr unsigned IDM_GENERALHELP = 21;
@@ -31,6 +33,7 @@ inline constexpr unsigned IDD_ABOUT = 200;
 inline constexpr unsigned IDD_BLACKWINS = 300;
 inline constexpr unsigned IDD_WHITEWINS = 400;
 inline constexpr unsigned IDD_DRAW = 500;
+inline constexpr unsigned IDD_HELP = 600;
 
 // ---- settings dialog controls -------------------------------------------------------------------------
 inline constexpr unsigned IDC_BLACKGROUP = 101;
@@ -61,3 +64,6 @@ inline constexpr unsigned IDC_ABOUTYEAR = 105;   // credit line: the year
 // ---- result dialog controls ------------------------------------------------------------------------------
 inline constexpr unsigned IDC_RESULTTEXT = 301;
 inline constexpr unsigned IDC_RESULTICON = 302;
+
+// ---- help window controls --------------------------------------------------------------------------------
+inline constexpr unsigned IDC_HELPTEXT = 601;

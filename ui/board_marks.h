@@ -21,6 +21,7 @@ enum class MarkKind {
     LastMove,   // the square just played
     Flipped,    // a disc that the computer's last move turned over
     LegalMove,  // a square where the human to move may play
+    Cursor,     // the keyboard's cursor
 };
 
 struct BoardMark {
@@ -32,6 +33,7 @@ struct BoardMark {
 struct MarkSources {
     LastMove lastMove;
     std::bitset<100> humanLegalMoves;
+    int cursor = 0;  // the keyboard's cursor while it shows, else 0
 };
 
 std::vector<BoardMark> CollectMarks(const MarkSources& sources, const ViewOptions& options);

@@ -48,7 +48,7 @@ TEST(ViewOptionsText, EachLineSetsItsSwitchAndDamageGivesTheDefault)
         {"status=0\r\nlegalmoves=1\r\n", {false, true, true}, ""},  // CR LF
         {"status=2\nlastmove=\nlegalmoves=yes\n", kDefaults, ""},   // damaged values
         {"status=0\nstatus=1\n", kDefaults, ""},                    // the last one counts
-        {"values=1\nstatus=0\nsingleclick=0\n", {false, true, false}, "values=1\nsingleclick=0"},
+        {"values=1\nstatus=0\nsingleclick=1\nsounds=0\n", {false, true, false, true}, "values=1\nsounds=0"},
         {"garbage\n\x01\x02=1\nlastmove=0\n", {true, false, false}, "garbage"},  // binary is not kept
     };
     for (const Case& c : cases) {
@@ -73,7 +73,7 @@ TEST_F(ViewOptionsTest, SaveWritesEverySwitchAndKeepsUnknownNames)
 
     SetViewOptions({true, false, true});
     SaveViewOptions();
-    EXPECT_EQ(StoredView(), "status=1\nlastmove=0\nlegalmoves=1\nvalues=1\n");
+    EXPECT_EQ(StoredView(), "status=1\nlastmove=0\nlegalmoves=1\nsingleclick=0\nvalues=1\n");
 
     SetViewOptions(kDefaults);
     LoadViewOptions();
@@ -93,7 +93,7 @@ TEST_F(ViewOptionsTest, NoEntryOrADamagedOneGivesTheDefaultsAndLeavesSettingsAlo
     LoadViewOptions();
     EXPECT_EQ(CurrentViewOptions(), kDefaults);
     SaveViewOptions();
-    EXPECT_EQ(StoredView(), "status=1\nlastmove=1\nlegalmoves=0\n");
+    EXPECT_EQ(StoredView(), "status=1\nlastmove=1\nlegalmoves=0\nsingleclick=0\n");
 
     unsigned char stored[64];
     ULONG length = sizeof stored;

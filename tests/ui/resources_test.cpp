@@ -105,8 +105,9 @@ TEST(ResourcesTest, MenuCommandsAreTheOnesTheWindowHandles)
         shape += "] ";
     }
     EXPECT_EQ(shape,
-              "11~Game[12~New -(off) 14Se~ttings ] 60~View[61~Status line 62~Last move 63L~egal moves ] "
-              "20~Help[21~General help(off) -(off) 22~About ] ");
+              "11~Game[12~New -(off) 14Se~ttings -(off) 16~Quit ] "
+              "60~View[61~Status line 62~Last move 63L~egal moves -(off) 65Play with a single ~click ] "
+              "20~Help[21~General help -(off) 22~About ] ");
 }
 
 }  // namespace

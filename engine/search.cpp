@@ -557,12 +557,11 @@ int32_t EndgameTop(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
     return depth < rootDepth ? best : bestMove;
 }
 
-// The root depth never changes while a search runs, so it is read once per entry and handed
+// The root depth never changes while a search runs, so it is read once, by the caller, and handed
 // down with the evaluation mode it implies, together with the masks the nodes keep.
 template <bool kCounting>
-int32_t SearchEntry(Position& p, int32_t depth, int32_t bound, Counter& counter)
+int32_t SearchEntry(Position& p, int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter)
 {
-    const int32_t rootDepth = g_searchDepth.load(std::memory_order_relaxed);
     const uint64_t mine = DiscMask(p, p.sideToMove);
     const uint64_t theirs = DiscMask(p, p.opponent);
     NodeMoves moves;
@@ -577,14 +576,21 @@ int32_t SearchEntry(Position& p, int32_t depth, int32_t bound, Counter& counter)
 int32_t Search(Position& p, int32_t depth, int32_t bound)
 {
     Counter unused;
-    return SearchEntry<false>(p, depth, bound, unused);
+    return SearchEntry<false>(p, depth, bound, g_searchDepth.load(std::memory_order_relaxed), unused);
+}
+
+int32_t SearchWithRoot(Position& p, int32_t depth, int32_t bound, int32_t rootDepth)
+{
+    Counter unused;
+    return SearchEntry<false>(p, depth, bound, rootDepth, unused);
 }
 
 int32_t SearchCounting(Position& p, int32_t depth, int32_t bound, uint64_t& calls)
 {
     Counter counter;
     try {
-        const int32_t result = SearchEntry<true>(p, depth, bound, counter);
+        const int32_t result =
+            SearchEntry<true>(p, depth, bound, g_searchDepth.load(std::memory_order_relaxed), counter);
         calls = counter.calls;
         return result;
     } catch (...) {

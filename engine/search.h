@@ -31,6 +31,10 @@ extern std::atomic<int32_t> g_searchDepth;
 // Checks the thread's stop flag at every node and throws StopRequested when it is set.
 int32_t Search(Position& p, int32_t depth, int32_t bound);
 
+// The same search as if g_searchDepth were rootDepth, which it neither reads nor changes: for
+// searches beside the game's own (a hint, the values of the moves) while the game's run.
+int32_t SearchWithRoot(Position& p, int32_t depth, int32_t bound, int32_t rootDepth);
+
 // The same search, also counting its calls (the root included) into `calls`. For the engine
 // tool and the benchmarks; the game uses Search, which counts nothing.
 int32_t SearchCounting(Position& p, int32_t depth, int32_t bound, uint64_t& calls);

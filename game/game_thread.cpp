@@ -5,7 +5,9 @@
 #include <mutex>
 
 #include "engine/search.h"
+#include "game/advice.h"
 #include "game/game.h"
+#include "game/game_record.h"
 #include "game/game_view.h"
 #include "game/ponder.h"
 #include "game/settings.h"
@@ -21,32 +23,8 @@ GameView g_gameView;
 
 namespace {
 
-// What one game copies of the settings when it starts. A damaged profile can hold any number, so
-// codes the dialog never stores are read as the defaults and the depth is kept within 1..10:
-// an unknown player kind would otherwise never choose a move, and a depth below 1 would make
-// the search return a score in place of a square.
-struct GameSetup {
-    int32_t player[3];  // by colour: COMPUTER or HUMAN
-    int32_t starter;
-    int32_t thinkOnOpponentsTime;
-    int32_t searchDepth;
-};
-
-int32_t Valid(int32_t value, int32_t fallback) { return value == 1 || value == 2 ? value : fallback; }
-
-GameSetup CopySettings()
-{
-    const Settings& defaults = kDefaultSettings;
-    std::lock_guard lock(g_settingsMutex);
-    GameSetup setup;
-    setup.player[0] = 0;
-    setup.player[BLACK] = Valid(g_settings.blackPlayer, defaults.blackPlayer);
-    setup.player[WHITE] = Valid(g_settings.whitePlayer, defaults.whitePlayer);
-    setup.starter = Valid(g_settings.starter, defaults.starter);
-    setup.thinkOnOpponentsTime = g_settings.thinkOnOpponentsTime;
-    setup.searchDepth = g_settings.searchDepth < 1 ? 1 : g_settings.searchDepth > 10 ? 10 : g_settings.searchDepth;
-    return setup;
-}
+// Whether the next game thread replays g_record; written by the UI thread only before it starts one.
+bool g_replayNextGame = false;
 
 // The game thread's registration and queue, given back however the thread ends.
 struct MessageQueue {
@@ -61,7 +39,15 @@ struct MessageQueue {
 
 class Game {
 public:
-    explicit Game(HWND clientWindow) : clientWindow_(clientWindow), setup_(CopySettings()) {}
+    // A new game copies the settings; a replay takes the setup and the moves of g_record.
+    Game(HWND clientWindow, bool replay) : clientWindow_(clientWindow), setup_(replay ? RecordedSetup() : SetupFromSettings())
+    {
+        if (replay) {
+            std::lock_guard lock(g_gameMutex);
+            replay_ = g_record.moves;
+            replay_.count = g_record.played;
+        }
+    }
 
     void Run()
     {
@@ -70,8 +56,11 @@ public:
         {
             std::lock_guard lock(g_gameMutex);
             ResetPosition(g_game);
+            if (replay_.count == 0)
+                g_record = GameRecord{setup_, {}, 0};
         }
-        g_gameView.paintBoard(clientWindow_, 1);
+        if (replay_.count == 0)
+            g_gameView.paintBoard(clientWindow_, 1);
 
         int colour = setup_.starter;
         for (;;) {
@@ -104,6 +93,15 @@ private:
         }
         noMove_[colour] = 0;
 
+        // The kept moves of a replay are played as they were, without waiting or searching, and
+        // the board is painted once they are all down.
+        if (replayed_ < replay_.count) {
+            Play(replay_.squares[replayed_++], colour, false);
+            if (replayed_ == replay_.count)
+                g_gameView.paintBoard(clientWindow_, 1);
+            return;
+        }
+
         int32_t chosenMove = 0;
         if (setup_.player[colour] == COMPUTER) {
             if (g_ponderCount.load() > 0)
@@ -118,12 +116,15 @@ private:
         } else {
             if (setup_.player[BLACK] != setup_.player[WHITE] && setup_.thinkOnOpponentsTime == 1)
                 StartPondering();
+            OfferHumanTurn(g_game, g_game.empties <= g_endgameEmpties ? g_endgameEmpties : setup_.searchDepth,
+                           clientWindow_);
             chosenMove = WaitForHumanMove();
+            WithdrawHumanTurn();
             lastHumanMove_ = chosenMove;
             if (g_ponderCount.load() > 0)
                 StopOtherWorkers(lastHumanMove_);
         }
-        Play(chosenMove);
+        Play(chosenMove, colour, true);
     }
 
     // Polls the square that the board view reports until it is a legal move of the side to move.
@@ -148,7 +149,9 @@ private:
     // Finds the move again, which sets its flipping directions, and plays it. The scan stops when
     // the legal moves are exhausted: a square that is not among them would otherwise loop for
     // ever, so the first legal move is played instead.
-    void Play(int32_t chosenMove)
+    // A move of the game goes into the record and is painted at once; a replayed one is in the
+    // record already and is painted with the rest of the replay.
+    void Play(int32_t chosenMove, int colour, bool live)
     {
         g_game.cursor = -1;
         bool found = false;
@@ -166,14 +169,25 @@ private:
         {
             std::lock_guard lock(g_gameMutex);
             PlayMove(g_game, chosenMove);
+            if (live)
+                g_record.Append(chosenMove, colour);
         }
-        g_gameView.paintBoard(clientWindow_, 0);
+        if (live)
+            g_gameView.paintBoard(clientWindow_, 0);
+    }
+
+    static GameSetup RecordedSetup()
+    {
+        std::lock_guard lock(g_gameMutex);
+        return g_record.setup;
     }
 
     const HWND clientWindow_;
     const GameSetup setup_;
     int noMove_[3] = {0, 0, 0};
     int32_t lastHumanMove_ = 0;
+    MoveList replay_;     // the moves to replay before the game goes on
+    int32_t replayed_ = 0;
 };
 
 }  // namespace
@@ -187,21 +201,48 @@ void ApplyEndgameDepth()
 void GameThread(uintptr_t clientWindow)
 {
     MessageQueue queue;
-    Game(static_cast<HWND>(clientWindow)).Run();
+    Game(static_cast<HWND>(clientWindow), g_replayNextGame).Run();
 }
+
+namespace {
 
 // Stops the running game first and its workers second: once the game thread has ended, nothing
 // adds to the table of workers any more, and the game thread never sees a stopped worker's
 // missing reply. A stopped thread takes no further step, so nothing of the old game touches the
 // position, the search depth, the hand-over or the window after the new game thread has started.
-void StartNewGame()
+void StopGame()
 {
     const TID old = g_gameThread.load();
     if (old != 0)
         DosKillThread(old);
     StopAllWorkers();
+    WithdrawHumanTurn();
+}
 
+void StartGameThread(bool replay)
+{
+    g_replayNextGame = replay;
     TID tid = 0;
     DosCreateThread(&tid, GameThread, static_cast<uintptr_t>(g_clientWindow), 0, SEARCH_STACK_SIZE);
     g_gameThread.store(tid);
+}
+
+}  // namespace
+
+void StartNewGame()
+{
+    StopGame();
+    StartGameThread(false);
+}
+
+bool ReplayGame(const std::function<bool(GameRecord&)>& change)
+{
+    StopGame();
+    bool changed;
+    {
+        std::lock_guard lock(g_gameMutex);
+        changed = change(g_record);
+    }
+    StartGameThread(true);
+    return changed;
 }

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "platform/pm.h"
 
@@ -25,5 +26,10 @@ inline constexpr ULONG SEARCH_STACK_SIZE = 65536;
 void GameThread(uintptr_t clientWindow);
 // Replaces whatever game runs (computing, waiting for a human, showing its result) by a new one.
 void StartNewGame();
+struct GameRecord;
+// Replaces the running game the way New does, by one that replays the moves of g_record kept on
+// the board, with the record's setup, and goes on from there. `change` edits the record (the
+// number of moves on the board, or a whole new game) while no game runs; its result is returned.
+bool ReplayGame(const std::function<bool(GameRecord&)>& change);
 // From 13 empty squares on, the computer searches to the end of the game.
 void ApplyEndgameDepth();

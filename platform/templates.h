@@ -17,6 +17,9 @@ struct MenuItemTemplate {
     USHORT style;      // MIS_TEXT, MIS_SUBMENU, MIS_SEPARATOR
     USHORT attribute;  // 0 or MIA_DISABLED
     std::span<const MenuItemTemplate> items;
+    // The key that chooses the item from anywhere in the window, in the front's portable form
+    // ("Ctrl+Z", "Ctrl+Shift+Z", "H"), shown beside the text; nullptr for none.
+    const char* shortcut = nullptr;
 };
 
 struct MenuTemplate {

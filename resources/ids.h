@@ -12,6 +12,12 @@ inline constexpr unsigned IDP_MAIN = 10;  // the frame takes menu and icon from 
 inline constexpr unsigned IDM_GAME = 11;
 inline constexpr unsigned IDM_NEW = 12;
 inline constexpr unsigned IDM_SETTINGS = 14;
+inline constexpr unsigned IDM_MOVE = 40;
+inline constexpr unsigned IDM_UNDO = 41;
+inline constexpr unsigned IDM_REDO = 42;
+inline constexpr unsigned IDM_HINT = 43;
+inline constexpr unsigned IDM_COPYGAME = 44;
+inline constexpr unsigned IDM_PASTEGAME = 45;
 inline constexpr unsigned IDM_HELP = 20;
 inline constexpr unsigned IDM_GENERALHELP = 21;
 inline constexpr unsigned IDM_ABOUT = 22;
@@ -26,6 +32,7 @@ inline constexpr unsigned IDD_ABOUT = 200;
 inline constexpr unsigned IDD_BLACKWINS = 300;
 inline constexpr unsigned IDD_WHITEWINS = 400;
 inline constexpr unsigned IDD_DRAW = 500;
+inline constexpr unsigned IDD_BADGAME = 700;  // Paste game: the text is not a legal game
 
 // ---- settings dialog controls -------------------------------------------------------------------------
 inline constexpr unsigned IDC_BLACKGROUP = 101;
@@ -56,3 +63,7 @@ inline constexpr unsigned IDC_ABOUTYEAR = 105;   // credit line: the year
 // ---- result dialog controls ------------------------------------------------------------------------------
 inline constexpr unsigned IDC_RESULTTEXT = 301;
 inline constexpr unsigned IDC_RESULTICON = 302;
+
+// ---- bad game dialog controls ------------------------------------------------------------------------------
+inline constexpr unsigned IDC_BADGAMETEXT = 701;
+inline constexpr unsigned IDC_BADMOVE = 702;  // names the first bad move; set when the dialog opens

@@ -23,6 +23,19 @@ constexpr MenuItemTemplate kGameMenu[] = {
 // clang-format on
 
 // clang-format off
+constexpr MenuItemTemplate kMoveMenu[] = {
+    // id            text              style           attribute      items  shortcut
+    {IDM_UNDO,       "~Undo",          MIS_TEXT,       0,             {},    "Ctrl+Z"},
+    {IDM_REDO,       "~Redo",          MIS_TEXT,       0,             {},    "Ctrl+Shift+Z"},
+    {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
+    {IDM_HINT,       "~Hint",          MIS_TEXT,       0,             {},    "H"},
+    {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
+    {IDM_COPYGAME,   "~Copy game",     MIS_TEXT,       0,             {},    "Ctrl+C"},
+    {IDM_PASTEGAME,  "~Paste game",    MIS_TEXT,       0,             {},    "Ctrl+V"},
+};
+// clang-format on
+
+// clang-format off
 constexpr MenuItemTemplate kHelpMenu[] = {
     // "~General help" stays disabled: the program has no help, so it never sends a command.
     {IDM_GENERALHELP, "~General help", MIS_TEXT,       MIA_DISABLED,  {}},
@@ -34,6 +47,7 @@ constexpr MenuItemTemplate kHelpMenu[] = {
 // clang-format off
 constexpr MenuItemTemplate kMenuBar[] = {
     {IDM_GAME,       "~Game",          MIS_TEXT | MIS_SUBMENU,  0,    kGameMenu},
+    {IDM_MOVE,       "~Move",          MIS_TEXT | MIS_SUBMENU,  0,    kMoveMenu},
     {IDM_HELP,       "~Help",          MIS_TEXT | MIS_SUBMENU,  0,    kHelpMenu},
 };
 // clang-format on
@@ -115,6 +129,14 @@ constexpr DlgControlTemplate kDrawControls[] = {
 // clang-format on
 
 // clang-format off
+constexpr DlgControlTemplate kBadGameControls[] = {
+    {DID_OK,             WC_BUTTON, V | BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP, 101, 4, 40, 14, "~Ok"},
+    {IDC_BADGAMETEXT,    WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   40,  226, 8,   "The clipboard does not hold a legal game; nothing was changed."},
+    {IDC_BADMOVE,        WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   26,  226, 8,   nullptr},
+};
+// clang-format on
+
+// clang-format off
 constexpr DlgTemplate kDialogs[] = {
     // id              title             style          flags          x  y  cx   cy   controls
     {IDD_SETTINGS,     "Settings...",    kDialogStyle,  kDialogFlags,  0, 0, 301, 131, kSettingsControls},
@@ -122,6 +144,7 @@ constexpr DlgTemplate kDialogs[] = {
     {IDD_BLACKWINS,    "Black has won!", kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kBlackWinsControls},
     {IDD_WHITEWINS,    "White has won!", kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kWhiteWinsControls},
     {IDD_DRAW,         "It's a draw!",   kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kDrawControls},
+    {IDD_BADGAME,      "Paste game",     kDialogStyle,  kDialogFlags,  0, 0, 242, 56,  kBadGameControls},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "rules/position.h"
+#include "ui/advice_marks.h"
 
 SquareRect g_squareRects[64] = {};
 std::mutex g_squareRectsMutex;
@@ -88,6 +89,8 @@ void PaintBoard(HWND hwnd, int full)
         GpiSetColor(hps, cell == BLACK ? CLR_BLACK : CLR_WHITE);
         GpiBox(hps, DRO_OUTLINEFILL, &to, kDiscRounding, kDiscRounding);
     }
+
+    PaintAdviceMarks(hps, rects, board);
 
     GpiSetColor(hps, CLR_DEFAULT);
     WinReleasePS(hps);

@@ -13,6 +13,7 @@
 #include "rules/position.h"
 #include "ui/board_view.h"
 #include "ui/dialogs.h"
+#include "ui/move_menu.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void OnCommand(HWND hwnd, USHORT command)
     case IDM_NEW: StartNewGame(); break;
     case IDM_SETTINGS: WinDlgBox(HWND_DESKTOP, hwnd, SettingsDlgProc, 0, IDD_SETTINGS, nullptr); break;
     case IDM_ABOUT: WinDlgBox(HWND_DESKTOP, hwnd, PlainDlgProc, 0, IDD_ABOUT, nullptr); break;
-    default: break;
+    default: MoveMenuCommand(hwnd, command); break;
     }
 }
 

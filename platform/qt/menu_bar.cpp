@@ -1,5 +1,6 @@
 #include "platform/qt/menu_bar.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -40,6 +41,8 @@ void AddItems(Container* container, std::span<const MenuItemTemplate> items, con
         } else {
             QAction* action = container->addAction(MnemonicText(item.text));
             action->setEnabled(!disabled);
+            if (item.shortcut != nullptr)
+                action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut), QKeySequence::PortableText));
             const USHORT id = item.id;
             QObject::connect(action, &QAction::triggered, action, [command, id] { command(id); });
         }

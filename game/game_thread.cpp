@@ -40,7 +40,8 @@ struct MessageQueue {
 class Game {
 public:
     // A new game copies the settings; a replay takes the setup and the moves of g_record.
-    Game(HWND clientWindow, bool replay) : clientWindow_(clientWindow), setup_(replay ? RecordedSetup() : SetupFromSettings())
+    Game(HWND clientWindow, bool replay)
+        : clientWindow_(clientWindow), setup_(replay ? RecordedSetup() : SetupFromSettings()), replaying_(replay)
     {
         if (replay) {
             std::lock_guard lock(g_gameMutex);
@@ -56,7 +57,7 @@ public:
         {
             std::lock_guard lock(g_gameMutex);
             ResetPosition(g_game);
-            if (replay_.count == 0)
+            if (!replaying_)
                 g_record = GameRecord{setup_, {}, 0};
         }
         if (replay_.count == 0)
@@ -184,9 +185,10 @@ private:
 
     const HWND clientWindow_;
     const GameSetup setup_;
+    const bool replaying_;
     int noMove_[3] = {0, 0, 0};
     int32_t lastHumanMove_ = 0;
-    MoveList replay_;     // the moves to replay before the game goes on
+    MoveList replay_;  // the moves to replay before the game goes on
     int32_t replayed_ = 0;
 };
 

@@ -23,7 +23,15 @@ void FillBox(HPS hps, LONG x0, LONG y0, LONG x1, LONG y1)
 
 // Segments of a seven-segment figure, one bit each: top, upper right, lower right, bottom,
 // lower left, upper left, middle.
-enum : unsigned { kTop = 1, kUpperRight = 2, kLowerRight = 4, kBottom = 8, kLowerLeft = 16, kUpperLeft = 32, kMiddle = 64 };
+enum : unsigned {
+    kTop = 1,
+    kUpperRight = 2,
+    kLowerRight = 4,
+    kBottom = 8,
+    kLowerLeft = 16,
+    kUpperLeft = 32,
+    kMiddle = 64
+};
 
 constexpr unsigned kDigitSegments[10] = {
     kTop | kUpperRight | kLowerRight | kBottom | kLowerLeft | kUpperLeft,

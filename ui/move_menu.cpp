@@ -92,22 +92,11 @@ bool CanHint() { return HumanTurnOffered(); }
 bool MoveMenuCommand(HWND client, USHORT command)
 {
     switch (command) {
-    case IDM_UNDO:
-        Undo();
-        return true;
-    case IDM_REDO:
-        Redo();
-        return true;
-    case IDM_HINT:
-        RequestHint();
-        return true;
-    case IDM_COPYGAME:
-        CopyGame();
-        return true;
-    case IDM_PASTEGAME:
-        PasteGame(client);
-        return true;
-    default:
-        return false;
+    case IDM_UNDO: Undo(); return true;
+    case IDM_REDO: Redo(); return true;
+    case IDM_HINT: RequestHint(); return true;
+    case IDM_COPYGAME: CopyGame(); return true;
+    case IDM_PASTEGAME: PasteGame(client); return true;
+    default: return false;
     }
 }

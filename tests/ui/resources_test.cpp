@@ -103,9 +103,10 @@ TEST(ResourcesTest, MenuCommandsAreTheOnesTheWindowHandles)
                      (item.attribute & MIA_DISABLED ? "(off)" : "") + " ";
         shape += "] ";
     }
-    EXPECT_EQ(shape, "11~Game[12~New -(off) 14Se~ttings ] "
-                     "40~Move[41~Undo 42~Redo -(off) 43~Hint -(off) 44~Copy game 45~Paste game ] "
-                     "20~Help[21~General help(off) -(off) 22~About ] ");
+    EXPECT_EQ(shape,
+              "11~Game[12~New -(off) 14Se~ttings ] "
+              "40~Move[41~Undo 42~Redo -(off) 43~Hint -(off) 44~Copy game 45~Paste game ] "
+              "20~Help[21~General help(off) -(off) 22~About ] ");
 }
 
 }  // namespace

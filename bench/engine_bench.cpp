@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/counting_search.h"
 #include "engine/evaluate.h"
 #include "engine/search.h"
 #include "rules/moves.h"

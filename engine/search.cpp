@@ -8,8 +8,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "base/stop.h"
 #include "engine/evaluate.h"
-#include "engine/stop.h"
 #include "rules/masks.h"
 #include "rules/moves.h"
 
@@ -19,6 +19,16 @@ const int32_t g_endgameEmpties = 13;
 std::atomic<int32_t> g_searchDepth{1};
 
 namespace {
+
+// ---- The node loop's two tests ----
+
+// Whether v is better than best for the side to move: black takes a higher value, white a lower
+// one. Only a strict improvement counts, so of equal moves the first in MoveOrder stays.
+inline bool Improves(bool black, int32_t v, int32_t best) { return black ? v > best : v < best; }
+
+// Whether a node's best has reached the bound its parent handed it, so that no further move
+// can change the parent's choice.
+inline bool BoundReached(bool black, int32_t best, int32_t bound) { return black ? best >= bound : best <= bound; }
 
 // The record but its candidates, which the search never reads (it finds moves from its masks),
 // copied as 14 vector moves and one word, written out so that the compiler does not turn them
@@ -47,11 +57,6 @@ inline void CopyPosition(Position& to, const Position& from)
     to = from;
 #endif
 }
-
-// Calls of SearchNode, for SearchCounting only.
-struct Counter {
-    uint64_t calls = 0;
-};
 
 // NextMove within the search. Each node carries, beside its record, the disc masks of its two
 // colours and its side's legal moves, by direction and as one mask by MoveOrder index (see
@@ -88,11 +93,14 @@ inline void FindMoves(NodeMoves& moves, uint64_t mine, uint64_t theirs)
     moves.inOrder = InMoveOrder(LegalMask(moves.byDirection));
 }
 
-template <bool kEndgame>
-inline int32_t EvaluateIn(const Position& p)
-{
-    return kEndgame ? EvaluateEndgame(p) : EvaluateNormal(p);
-}
+// A node of the normal mode: its record, the disc masks of its side to move and of the other
+// colour, and its side's moves.
+struct NormalNode {
+    Position& p;
+    uint64_t mine;
+    uint64_t theirs;
+    const NodeMoves& moves;
+};
 
 // ---- Leaf children in the normal mode ----
 //
@@ -168,110 +176,87 @@ inline int32_t LeafScore(const Position& p, LeafBoard& leaf)
     return 2 * (potential[BLACK] - potential[WHITE]) + patterns;
 }
 
-template <bool kCounting, bool kEndgame>
-int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves& moves, int32_t depth, int32_t bound,
-                   int32_t rootDepth, Counter& counter);
+// Score of a node of the normal mode below the one that was called, or of that node itself.
+int32_t NormalValue(const NormalNode& node, int32_t depth, int32_t bound);
 
-// The recursive call of a node on its child. A call below the leaf depth ends at its first step
-// (count, stop check, evaluation), so that step is made here, saving the call itself on the
-// most frequent kind of node.
-template <bool kCounting, bool kEndgame>
-inline int32_t SearchChild(Position& child, uint64_t mine, uint64_t theirs, const NodeMoves& moves, int32_t depth,
-                           int32_t bound, int32_t rootDepth, Counter& counter)
+// The score of p's child after its move p.move for a node at `depth` (at least 2, so that the
+// child is searched) whose best so far is `best`: the child's own search, or its value after the opponent's pass, or
+// its evaluation when the game is over.
+inline int32_t NormalMoveValue(const NormalNode& node, int32_t depth, int32_t best)
 {
-    if (g_leafDepth > depth) {
-        if constexpr (kCounting)
-            ++counter.calls;
-        CheckStop();
-        return EvaluateIn<kEndgame>(child);
+    const Position& p = node.p;
+    Position child;
+    CopyPosition(child, p);
+    const int square = p.move;
+    const uint64_t flips = rules_detail::PlayMoveAndMask<true, false>(child, square, SquareBit.data());
+    const uint64_t moved = node.mine | flips | SquareBit[square];
+    const uint64_t other = node.theirs & ~flips;
+    child.sideToMove = p.opponent;
+    child.opponent = p.sideToMove;
+    child.cursor = -1;
+    if (child.empties == 0) {
+        // A full board: neither colour has a move, so the game is over, as both scans would
+        // find; they are spared.
+        return EvaluateNormal(child);
     }
-    return SearchNode<kCounting, kEndgame>(child, mine, theirs, moves, depth, bound, rootDepth, counter);
+    NodeMoves childMoves;
+    if (FindMoves(childMoves, other, moved); childMoves.inOrder != 0) {
+        TakeMove(child, childMoves, __builtin_ctzll(childMoves.inOrder));
+        return NormalValue({child, other, moved, childMoves}, depth - 1, best);
+    }
+    // The opponent must pass: the same side moves again within the same depth, and nothing
+    // above cuts that child short.
+    child.sideToMove = p.sideToMove;
+    child.opponent = p.opponent;
+    FindMoves(childMoves, moved, other);
+    if (childMoves.inOrder == 0)
+        return EvaluateNormal(child);  // neither side can move: the game is over
+    TakeMove(child, childMoves, __builtin_ctzll(childMoves.inOrder));
+    return NormalValue({child, moved, other, childMoves}, depth - 1, WinScore[p.sideToMove]);
 }
 
-// mine and theirs: discs of p.sideToMove and of p.opponent; moves: p.sideToMove's moves.
-template <bool kCounting, bool kEndgame>
-int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves& moves, int32_t depth, int32_t bound,
-                   int32_t rootDepth, Counter& counter)
+// The node loop: try p's moves in MoveOrder while the bound is not reached and keep the best.
+// Returns the best score and sets bestMove.
+inline int32_t NormalBest(const NormalNode& node, int32_t depth, int32_t bound, int& bestMove)
 {
-    if constexpr (kCounting)
-        ++counter.calls;
-    CheckStop();
-
-    if (g_leafDepth > depth)
-        return EvaluateIn<kEndgame>(p);
-
+    Position& p = node.p;
     const bool black = p.sideToMove == BLACK;
     int32_t best = WinScore[p.opponent];
-    int bestMove = p.move;
-    Position child;
-    NodeMoves childMoves;
-    LeafBoard leaf;
-    if (!kCounting && !kEndgame && g_leafDepth > depth - 1)
+    bestMove = p.move;
+    if (g_leafDepth > depth - 1) {
+        // Every child is a leaf and scores Evaluate(child) whichever colour moves next: a call
+        // on it, after a pass as well, would return that at once, and so would a finished
+        // game. So the children are scored without being made, and a node that would be
+        // called is still a node that checks the stop flag.
+        LeafBoard leaf;
         PrepareLeaves(leaf, p);
-    while (black ? best < bound : best > bound) {
-        if (kCounting || kEndgame || g_leafDepth <= depth - 1)
-            CopyPosition(child, p);
-        const int square = p.move;
-        int32_t v;
-        if (!kCounting && g_leafDepth > depth - 1) {
-            // A child below the leaf depth scores Evaluate(child) whichever colour moves next:
-            // the call on it, after the pass as well, returns that at once, and so does a
-            // finished game. Which case it is decides only whether a call is made and counted,
-            // so the game's search skips finding the child's moves; SearchCounting, which
-            // counts the calls, finds them as the rules say. The stop check is made anyway.
+        while (!BoundReached(black, best, bound)) {
             CheckStop();
-            if constexpr (kEndgame) {
-                PlayMove(child, square);
-                v = EvaluateIn<kEndgame>(child);
-            } else {
-                v = LeafScore(p, leaf);
-            }
-            if (black ? v > best : v < best) {
+            if (const int32_t v = LeafScore(p, leaf); Improves(black, v, best)) {
                 best = v;
-                bestMove = square;
+                bestMove = p.move;
             }
-            if (!NextMoveFrom(p, moves))
+            if (!NextMoveFrom(p, node.moves))
                 break;
-            continue;
         }
-        const uint64_t flips = rules_detail::PlayMoveAndMask<true, false>(child, square, SquareBit.data());
-        const uint64_t moved = mine | flips | SquareBit[square];
-        const uint64_t other = theirs & ~flips;
-        child.sideToMove = p.opponent;
-        child.opponent = p.sideToMove;
-        child.cursor = -1;
-        if (child.empties == 0) {
-            // A full board: neither colour has a move, so the game is over, as both scans below
-            // would find; they are spared.
-            child.sideToMove = p.sideToMove;
-            child.opponent = p.opponent;
-            child.directions = 0;
-            v = EvaluateIn<kEndgame>(child);
-        } else if (FindMoves(childMoves, other, moved); childMoves.inOrder != 0) {
-            TakeMove(child, childMoves, __builtin_ctzll(childMoves.inOrder));
-            v = SearchChild<kCounting, kEndgame>(child, other, moved, childMoves, depth - 1, best, rootDepth, counter);
-        } else {
-            // The opponent must pass: the same side moves again, on the same depth budget.
-            child.sideToMove = p.sideToMove;
-            child.opponent = p.opponent;
-            FindMoves(childMoves, moved, other);
-            if (childMoves.inOrder != 0) {
-                TakeMove(child, childMoves, __builtin_ctzll(childMoves.inOrder));
-                v = SearchChild<kCounting, kEndgame>(child, moved, other, childMoves, depth - 1, WinScore[p.sideToMove],
-                                                     rootDepth, counter);
-            } else {
-                child.directions = 0;
-                v = EvaluateIn<kEndgame>(child);
-            }
-        }
-        if (black ? v > best : v < best) {
+        return best;
+    }
+    while (!BoundReached(black, best, bound)) {
+        if (const int32_t v = NormalMoveValue(node, depth, best); Improves(black, v, best)) {
             best = v;
-            bestMove = square;
+            bestMove = p.move;
         }
-        if (!NextMoveFrom(p, moves))
+        if (!NextMoveFrom(p, node.moves))
             break;
     }
-    return depth < rootDepth ? best : bestMove;
+    return best;
+}
+
+int32_t NormalValue(const NormalNode& node, int32_t depth, int32_t bound)
+{
+    CheckStop();
+    int bestMove;
+    return NormalBest(node, depth, bound, bestMove);
 }
 
 // ---- The endgame mode ----
@@ -280,37 +265,14 @@ int32_t SearchNode(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves&
 // masks, so below the node that was called a child is only its two masks and its disc
 // difference: no record is copied and no liberties, potential or candidates are kept.
 
-// The discs that `square` flips in `dirs`, walked square by square as PlayMove walks the board
-// (the frame has no mask bit, so no walk leaves the board); `count` gets their number.
-inline uint64_t FlipsOf(int square, unsigned dirs, uint64_t theirs, int& count)
-{
-    uint64_t flips = 0;
-    int n = 0;
-    while (dirs != 0) {
-        const int d = DirectionSteps[__builtin_ctz(dirs)];
-        dirs &= dirs - 1;
-        int c = square + d;
-        do {
-            flips |= SquareBit[c];
-            ++n;
-            c += d;
-        } while (theirs & SquareBit[c]);
-    }
-    count = n;
-    return flips;
-}
-
-template <bool kCounting>
-int32_t EndgameNode(uint64_t mine, uint64_t theirs, const NodeMoves& moves, int side, int32_t diff, int32_t depth,
-                    int32_t bound, int32_t rootDepth, Counter& counter);
-
-// ---- The last two empty squares, in the game's search ----
-//
-// With one or two squares left the rest of the line is fixed by the rules alone, so the game's
-// search, which counts no calls, scores it directly from the masks: it tests only the squares
-// still empty, instead of finding all moves of every remaining node by whole-board shifts.
-// The same moves are tried in the same order with the same bounds, so the scores are those the
-// nodes would return; SearchCounting keeps the full recursion to count its calls.
+// A node of the endgame mode: the discs of its side to move and of the other colour, the colour
+// to move, and black's discs less white's.
+struct EndgameNode {
+    uint64_t mine;
+    uint64_t theirs;
+    int side;
+    int32_t diff;
+};
 
 // The squares beyond each square in each direction of DirectionSteps, as mask bits.
 inline constexpr std::array<std::array<uint64_t, 8>, 64> RaysFrom = [] {
@@ -374,227 +336,169 @@ inline int CountDiscs(uint64_t x)
     return static_cast<int>((x * 0x0101010101010101) >> 56);
 }
 
-// Disc difference after the owner of `flips`' colour `side` places one disc and flips them.
+// Disc difference after colour `side` places one disc and flips `flips`.
 inline int32_t DiffAfter(int32_t diff, int side, uint64_t flips)
 {
     const int32_t gained = 2 * CountDiscs(flips) + 1;
     return side == BLACK ? diff + gained : diff - gained;
 }
 
-// Score of a node with one empty square, `bit`, the owner of `mine` (colour `side`) to move:
-// it moves there, else the other colour does, else the game is over.
-inline int32_t LastSquareValue(uint64_t mine, uint64_t theirs, int side, int32_t diff, int bit)
+// The node after the owner of node.mine moves on mask bit `bit`, flipping `flips`, with the
+// other colour to move.
+inline EndgameNode EndgameChild(const EndgameNode& node, int bit, uint64_t flips)
+{
+    return {node.theirs & ~flips, node.mine | flips | (uint64_t{1} << bit), 3 - node.side,
+            DiffAfter(node.diff, node.side, flips)};
+}
+
+// ---- The last two empty squares ----
+//
+// With one or two squares left the rest of the line is fixed by the rules alone, so they are
+// scored directly from the masks: only the squares still empty are tested, instead of finding
+// all moves of every remaining node by whole-board shifts. The same moves are tried in the same
+// order with the same bounds, so the scores are those the nodes would return.
+
+// Score of a node with one empty square, `bit`: its side moves there, else the other colour
+// does, else the game is over.
+inline int32_t LastSquareValue(const EndgameNode& node, int bit)
 {
     CheckStop();
-    if (const uint64_t flips = FlipsAt(mine, theirs, bit); flips != 0)
-        return DiffAfter(diff, side, flips);
-    if (const uint64_t flips = FlipsAt(theirs, mine, bit); flips != 0)
-        return DiffAfter(diff, 3 - side, flips);
-    return diff;
+    if (const uint64_t flips = FlipsAt(node.mine, node.theirs, bit); flips != 0)
+        return DiffAfter(node.diff, node.side, flips);
+    if (const uint64_t flips = FlipsAt(node.theirs, node.mine, bit); flips != 0)
+        return DiffAfter(node.diff, 3 - node.side, flips);
+    return node.diff;
 }
 
-// Steps 2 to 8 of a node of colour `side` with two empty squares, `first` before `second` in
-// MoveOrder, whose flips there are `atFirst` and `atSecond`, one of them not 0.
-inline int32_t TwoSquareMoves(uint64_t mine, uint64_t theirs, int side, int32_t diff, int first, int second,
-                              uint64_t atFirst, uint64_t atSecond, int32_t bound)
+// The node loop of a node with two empty squares, `first` before `second` in MoveOrder, where
+// its side flips `atFirst` and `atSecond`, one of them not 0.
+inline int32_t TwoSquareMoves(const EndgameNode& node, int first, int second, uint64_t atFirst, uint64_t atSecond,
+                              int32_t bound)
 {
-    const bool black = side == BLACK;
-    int32_t best = WinScore[3 - side];
+    const bool black = node.side == BLACK;
+    int32_t best = WinScore[3 - node.side];
     if (atFirst != 0) {
         // Every final score lies within the win scores, so the first move is always taken.
-        best = LastSquareValue(theirs & ~atFirst, mine | atFirst | (uint64_t{1} << first), 3 - side,
-                               DiffAfter(diff, side, atFirst), second);
-        if (!(black ? best < bound : best > bound) || atSecond == 0)
+        best = LastSquareValue(EndgameChild(node, first, atFirst), second);
+        if (BoundReached(black, best, bound) || atSecond == 0)
             return best;
     }
-    const int32_t v = LastSquareValue(theirs & ~atSecond, mine | atSecond | (uint64_t{1} << second), 3 - side,
-                                      DiffAfter(diff, side, atSecond), first);
-    return (black ? v > best : v < best) ? v : best;
+    const int32_t v = LastSquareValue(EndgameChild(node, second, atSecond), first);
+    return Improves(black, v, best) ? v : best;
 }
 
-// Score of a node with two empty squares, the owner of `mine` (colour `side`) to move, handed
-// `bound`, as EndgameMoveValue and EndgameNode would make it, passes included.
-inline int32_t TwoSquareValue(uint64_t mine, uint64_t theirs, int side, int32_t diff, uint64_t empty, int32_t bound)
+// Score of a node with two empty squares, handed `bound`, passes included.
+inline int32_t TwoSquareValue(const EndgameNode& node, uint64_t empty, int32_t bound)
 {
     CheckStop();
     int first = __builtin_ctzll(empty);
     int second = __builtin_ctzll(empty & (empty - 1));
     if (OrderOfBit[second] < OrderOfBit[first])
         std::swap(first, second);
-    uint64_t atFirst = FlipsAt(mine, theirs, first);
-    uint64_t atSecond = FlipsAt(mine, theirs, second);
+    uint64_t atFirst = FlipsAt(node.mine, node.theirs, first);
+    uint64_t atSecond = FlipsAt(node.mine, node.theirs, second);
     if ((atFirst | atSecond) != 0)
-        return TwoSquareMoves(mine, theirs, side, diff, first, second, atFirst, atSecond, bound);
-    atFirst = FlipsAt(theirs, mine, first);
-    atSecond = FlipsAt(theirs, mine, second);
+        return TwoSquareMoves(node, first, second, atFirst, atSecond, bound);
+    const EndgameNode passed{node.theirs, node.mine, 3 - node.side, node.diff};
+    atFirst = FlipsAt(passed.mine, passed.theirs, first);
+    atSecond = FlipsAt(passed.mine, passed.theirs, second);
     if ((atFirst | atSecond) != 0)
-        return TwoSquareMoves(theirs, mine, 3 - side, diff, first, second, atFirst, atSecond, WinScore[3 - side]);
-    return diff;
+        return TwoSquareMoves(passed, first, second, atFirst, atSecond, WinScore[passed.side]);
+    return node.diff;
 }
 
-// As SearchChild, for a child of the endgame mode; diff is black's discs minus white's.
-template <bool kCounting>
-inline int32_t EndgameChild(uint64_t mine, uint64_t theirs, const NodeMoves& moves, int side, int32_t diff,
-                            int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter)
-{
-    if (g_leafDepth > depth) {
-        if constexpr (kCounting)
-            ++counter.calls;
-        CheckStop();
-        return diff;
-    }
-    return EndgameNode<kCounting>(mine, theirs, moves, side, diff, depth, bound, rootDepth, counter);
-}
+int32_t EndgameValue(const EndgameNode& node, const NodeMoves& moves, int32_t depth, int32_t bound);
 
-// Steps 4 and 5 of a node of colour `side` at `depth` for its move on `square`: the score of
-// the child, with the same calls, bounds and passes as SearchNode makes.
-template <bool kCounting>
-inline int32_t EndgameMoveValue(uint64_t mine, uint64_t theirs, int square, unsigned dirs, int side, int32_t diff,
-                                int32_t depth, int32_t best, int32_t rootDepth, Counter& counter)
+// The score of the child after node's move on `square` for a node at `depth` (at least 1) whose
+// best so far is `best`, with the calls, bounds and passes of the normal mode's children.
+inline int32_t EndgameMoveValue(const EndgameNode& node, int square, int32_t depth, int32_t best)
 {
-    int count;
-    uint64_t flips;
-    if constexpr (kCounting) {
-        flips = FlipsOf(square, dirs, theirs, count);
-    } else {
-        // The rays find the same discs as the walk, without its branch per disc; the counting
-        // search, which is not what the game waits for, keeps the walk.
-        flips = FlipsAt(mine, theirs, __builtin_ctzll(SquareBit[square]));
-        count = CountDiscs(flips);
-    }
-    const uint64_t moved = mine | flips | SquareBit[square];
-    const uint64_t other = theirs & ~flips;
-    const int32_t childDiff = side == BLACK ? diff + 2 * count + 1 : diff - 2 * count - 1;
-    if (!kCounting && g_leafDepth > depth - 1) {
+    const int bit = __builtin_ctzll(SquareBit[square]);
+    const EndgameNode child = EndgameChild(node, bit, FlipsAt(node.mine, node.theirs, bit));
+    if (g_leafDepth > depth - 1) {
         CheckStop();
-        return childDiff;
+        return child.diff;
     }
-    const uint64_t empty = ~(moved | other);
+    const uint64_t empty = ~(child.mine | child.theirs);
     if (empty == 0)
-        return childDiff;
-    if constexpr (!kCounting) {
-        // The child is at depth - 1 >= 1, so it is searched; with two empty squares its own
-        // children must be searched too, which depth - 2 >= 1 ensures.
-        if ((empty & (empty - 1)) == 0)
-            return LastSquareValue(other, moved, 3 - side, childDiff, __builtin_ctzll(empty));
-        const uint64_t rest = empty & (empty - 1);
-        if ((rest & (rest - 1)) == 0 && g_leafDepth <= depth - 2)
-            return TwoSquareValue(other, moved, 3 - side, childDiff, empty, best);
-    }
+        return child.diff;
+    // The child is at depth - 1 >= 1, so it is searched; with two empty squares its own
+    // children must be searched too, which depth - 2 >= 1 ensures.
+    if ((empty & (empty - 1)) == 0)
+        return LastSquareValue(child, __builtin_ctzll(empty));
+    const uint64_t rest = empty & (empty - 1);
+    if ((rest & (rest - 1)) == 0 && g_leafDepth <= depth - 2)
+        return TwoSquareValue(child, empty, best);
     NodeMoves childMoves;
-    if (FindMoves(childMoves, other, moved); childMoves.inOrder != 0)
-        return EndgameChild<kCounting>(other, moved, childMoves, 3 - side, childDiff, depth - 1, best, rootDepth,
-                                       counter);
-    FindMoves(childMoves, moved, other);
+    if (FindMoves(childMoves, child.mine, child.theirs); childMoves.inOrder != 0)
+        return EndgameValue(child, childMoves, depth - 1, best);
+    // The opponent must pass: the same side moves again within the same depth, and nothing
+    // above cuts that child short.
+    const EndgameNode passed{child.theirs, child.mine, node.side, child.diff};
+    FindMoves(childMoves, passed.mine, passed.theirs);
     if (childMoves.inOrder != 0)
-        return EndgameChild<kCounting>(moved, other, childMoves, side, childDiff, depth - 1, WinScore[side], rootDepth,
-                                       counter);
-    return childDiff;
+        return EndgameValue(passed, childMoves, depth - 1, WinScore[node.side]);
+    return child.diff;  // neither side can move: the game is over
 }
 
-// A node below the call: its first move is the lowest bit of moves.inOrder.
-template <bool kCounting>
-int32_t EndgameNode(uint64_t mine, uint64_t theirs, const NodeMoves& moves, int side, int32_t diff, int32_t depth,
-                    int32_t bound, int32_t rootDepth, Counter& counter)
+// A node below the one that was called: its first move is the lowest bit of moves.inOrder.
+int32_t EndgameValue(const EndgameNode& node, const NodeMoves& moves, int32_t depth, int32_t bound)
 {
-    if constexpr (kCounting)
-        ++counter.calls;
     CheckStop();
-
     if (g_leafDepth > depth)
-        return diff;
+        return node.diff;
 
-    const bool black = side == BLACK;
-    int32_t best = WinScore[3 - side];
-    uint64_t left = moves.inOrder;
-    int i = __builtin_ctzll(left);
-    int bestMove = MoveOrder[i];
-    while (black ? best < bound : best > bound) {
-        const int square = MoveOrder[i];
-        const int32_t v =
-            EndgameMoveValue<kCounting>(mine, theirs, square, DirectionsOf(moves.byDirection, BitOfOrder[i]), side,
-                                        diff, depth, best, rootDepth, counter);
-        if (black ? v > best : v < best) {
+    const bool black = node.side == BLACK;
+    int32_t best = WinScore[3 - node.side];
+    for (uint64_t left = moves.inOrder; left != 0 && !BoundReached(black, best, bound); left &= left - 1) {
+        const int32_t v = EndgameMoveValue(node, MoveOrder[__builtin_ctzll(left)], depth, best);
+        if (Improves(black, v, best))
             best = v;
-            bestMove = square;
-        }
-        left &= left - 1;
-        if (left == 0)
-            break;
-        i = __builtin_ctzll(left);
     }
-    return depth < rootDepth ? best : bestMove;
+    return best;
 }
 
 // The node that was called, on its own record, whose cursor moves as NextMove would move it.
-template <bool kCounting>
-int32_t EndgameTop(Position& p, uint64_t mine, uint64_t theirs, const NodeMoves& moves, int32_t depth, int32_t bound,
-                   int32_t rootDepth, Counter& counter)
+int32_t EndgameBest(Position& p, const EndgameNode& node, const NodeMoves& moves, int32_t depth, int32_t bound,
+                    int& bestMove)
 {
-    if constexpr (kCounting)
-        ++counter.calls;
-    CheckStop();
-
-    const int32_t diff = EvaluateEndgame(p);
-    if (g_leafDepth > depth)
-        return diff;
-
-    const int side = p.sideToMove;
-    const bool black = side == BLACK;
+    const bool black = node.side == BLACK;
     int32_t best = WinScore[p.opponent];
-    int bestMove = p.move;
-    while (black ? best < bound : best > bound) {
-        const int square = p.move;
-        const int32_t v = EndgameMoveValue<kCounting>(mine, theirs, square, p.directions, side, diff, depth, best,
-                                                      rootDepth, counter);
-        if (black ? v > best : v < best) {
+    bestMove = p.move;
+    while (!BoundReached(black, best, bound)) {
+        if (const int32_t v = EndgameMoveValue(node, p.move, depth, best); Improves(black, v, best)) {
             best = v;
-            bestMove = square;
+            bestMove = p.move;
         }
         if (!NextMoveFrom(p, moves))
             break;
     }
-    return depth < rootDepth ? best : bestMove;
-}
-
-// The root depth never changes while a search runs, so it is read once, by the caller, and handed
-// down with the evaluation mode it implies, together with the masks the nodes keep.
-template <bool kCounting>
-int32_t SearchEntry(Position& p, int32_t depth, int32_t bound, int32_t rootDepth, Counter& counter)
-{
-    const uint64_t mine = DiscMask(p, p.sideToMove);
-    const uint64_t theirs = DiscMask(p, p.opponent);
-    NodeMoves moves;
-    FindMoves(moves, mine, theirs);
-    if (rootDepth == g_endgameEmpties)
-        return EndgameTop<kCounting>(p, mine, theirs, moves, depth, bound, rootDepth, counter);
-    return SearchNode<kCounting, false>(p, mine, theirs, moves, depth, bound, rootDepth, counter);
+    return best;
 }
 
 }  // namespace
 
-int32_t Search(Position& p, int32_t depth, int32_t bound)
-{
-    Counter unused;
-    return SearchEntry<false>(p, depth, bound, g_searchDepth.load(std::memory_order_relaxed), unused);
-}
-
+// The root depth never changes while a search runs, so it is read once, and with it the
+// evaluation mode. Below the node that was called every depth is smaller than the root depth,
+// so only that node can be a root and return a square.
 int32_t SearchWithRoot(Position& p, int32_t depth, int32_t bound, int32_t rootDepth)
 {
-    Counter unused;
-    return SearchEntry<false>(p, depth, bound, rootDepth, unused);
+    CheckStop();
+    const bool endgame = rootDepth == g_endgameEmpties;
+    if (g_leafDepth > depth)
+        return endgame ? EvaluateEndgame(p) : EvaluateNormal(p);
+    const uint64_t mine = DiscMask(p, p.sideToMove);
+    const uint64_t theirs = DiscMask(p, p.opponent);
+    NodeMoves moves;
+    FindMoves(moves, mine, theirs);
+    int bestMove;
+    const int32_t best =
+        endgame ? EndgameBest(p, {mine, theirs, p.sideToMove, EvaluateEndgame(p)}, moves, depth, bound, bestMove)
+                : NormalBest({p, mine, theirs, moves}, depth, bound, bestMove);
+    return depth < rootDepth ? best : bestMove;
 }
 
-int32_t SearchCounting(Position& p, int32_t depth, int32_t bound, uint64_t& calls)
+int32_t Search(Position& p, int32_t depth, int32_t bound)
 {
-    Counter counter;
-    try {
-        const int32_t result =
-            SearchEntry<true>(p, depth, bound, g_searchDepth.load(std::memory_order_relaxed), counter);
-        calls = counter.calls;
-        return result;
-    } catch (...) {
-        calls = counter.calls;
-        throw;
-    }
+    return SearchWithRoot(p, depth, bound, g_searchDepth.load(std::memory_order_relaxed));
 }

@@ -26,15 +26,27 @@ extern const int32_t g_endgameEmpties;
 // written only while no search runs, so relaxed loads are enough.
 extern std::atomic<int32_t> g_searchDepth;
 
-// Before the call, NextMove has just found the first move of p.sideToMove. Only p's cursor, move
-// and directions change. A root call passes g_searchDepth and WinScore[p.sideToMove].
-// Checks the thread's stop flag at every node and throws StopRequested when it is set.
+// From g_endgameEmpties empty squares on, the computer searches to the end of the game: sets
+// g_searchDepth for a search of p, which the game and the engine tool both make before searching.
+inline void ApplyEndgameDepth(const Position& p)
+{
+    if (p.empties <= g_endgameEmpties)
+        g_searchDepth.store(g_endgameEmpties);
+}
+
+// The same rule for a search beside the game's: the root depth of a search of p in a game set to
+// `depth`.
+inline int32_t EndgameRootDepth(const Position& p, int32_t depth)
+{
+    return p.empties <= g_endgameEmpties ? g_endgameEmpties : depth;
+}
+
+// Before the call, NextMove has just found the first move of p.sideToMove, and depth is at most
+// g_searchDepth. Only p's cursor, move and directions change. A root call passes g_searchDepth
+// and WinScore[p.sideToMove]. Checks the thread's stop flag at every node and throws
+// StopRequested when it is set. Counts nothing: engine/counting_search.h counts the same nodes.
 int32_t Search(Position& p, int32_t depth, int32_t bound);
 
 // The same search as if g_searchDepth were rootDepth, which it neither reads nor changes: for
-// searches beside the game's own (a hint, the values of the moves) while the game's run.
+// searches beside the game's own (a hint, the values of the moves) while the game runs.
 int32_t SearchWithRoot(Position& p, int32_t depth, int32_t bound, int32_t rootDepth);
-
-// The same search, also counting its calls (the root included) into `calls`. For the engine
-// tool and the benchmarks; the game uses Search, which counts nothing.
-int32_t SearchCounting(Position& p, int32_t depth, int32_t bound, uint64_t& calls);

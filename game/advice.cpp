@@ -5,6 +5,7 @@
 
 #include "engine/evaluate.h"
 #include "engine/search.h"
+#include "game/game_status.h"
 #include "game/game_thread.h"
 #include "game/game_view.h"
 #include "rules/moves.h"
@@ -13,7 +14,7 @@ namespace {
 
 // The turn on offer and what has been found for it; every field guarded by g_adviceMutex. The
 // lock is never held while a worker is stopped (a stopped worker may be waiting for it) nor while
-// painting.
+// painting; the status's lock may be taken inside it, never the other way round.
 std::mutex g_adviceMutex;
 struct Offer {
     bool open = false;
@@ -39,6 +40,18 @@ Job g_valuesJob;
 
 int32_t Unbounded(int colour) { return colour == BLACK ? INT32_MAX : INT32_MIN; }
 
+constexpr const char* kHintNote = "Thinking about a hint\u2026";
+
+void SetHintNote(bool thinking)
+{
+    ChangeGameStatus([thinking](GameStatus& status) {
+        if (thinking)
+            status.note = kHintNote;
+        else if (status.note == kHintNote)
+            status.note.clear();
+    });
+}
+
 void Repaint(HWND client)
 {
     if (g_gameView.paintBoard != nullptr && client != 0)
@@ -55,6 +68,7 @@ void HintWorker(uintptr_t)
             return;
         g_offer.advice.hint = square;
         g_offer.advice.hintThinking = false;
+        SetHintNote(false);
     }
     Repaint(job.client);
 }
@@ -136,14 +150,12 @@ void OfferHumanTurn(const Position& p, int32_t depth, HWND client)
 void WithdrawHumanTurn()
 {
     TID hint, values;
-    bool hadMarks;
-    HWND client;
     {
         std::lock_guard lock(g_adviceMutex);
         hint = g_offer.hintThread;
         values = g_offer.valuesThread;
-        hadMarks = g_offer.advice.hint != 0 || g_offer.advice.hintThinking || values != 0;
-        client = g_offer.client;
+        if (g_offer.advice.hintThinking)
+            SetHintNote(false);
         g_offer.open = false;
         g_offer.hintThread = 0;
         g_offer.valuesThread = 0;
@@ -151,21 +163,22 @@ void WithdrawHumanTurn()
     }
     DosKillThread(hint);
     DosKillThread(values);
-    // A discs-only paint never erases, so marks on empty squares go only with a whole paint.
-    if (hadMarks)
-        Repaint(client);
+    // The marks go with the next paint, which clears the squares that had marks.
 }
 
 bool RequestHint()
 {
-    std::lock_guard lock(g_adviceMutex);
-    if (!g_offer.open)
-        return false;
-    if (g_offer.hintThread != 0)
-        return true;  // searching or found already
-    g_offer.advice.hintThinking = true;
-    g_hintJob = {g_offer.position, g_offer.depth, g_offer.serial, g_offer.client};
-    DosCreateThread(&g_offer.hintThread, HintWorker, 0, 0, SEARCH_STACK_SIZE);
+    {
+        std::lock_guard lock(g_adviceMutex);
+        if (!g_offer.open)
+            return false;
+        if (g_offer.hintThread != 0)
+            return true;  // searching or found already
+        g_offer.advice.hintThinking = true;
+        g_hintJob = {g_offer.position, g_offer.depth, g_offer.serial, g_offer.client};
+        DosCreateThread(&g_offer.hintThread, HintWorker, 0, 0, SEARCH_STACK_SIZE);
+        SetHintNote(true);
+    }
     return true;
 }
 

@@ -2,3 +2,5 @@
 
 Position g_game{};
 std::mutex g_gameMutex;
+LastMove g_lastMove;
+std::bitset<100> g_humanLegalMoves;

@@ -7,21 +7,15 @@
 
 GameRecord g_record;
 
-namespace {
-
-int32_t Valid(int32_t value, int32_t fallback) { return value == 1 || value == 2 ? value : fallback; }
-
-}  // namespace
-
 GameSetup SetupFromSettings()
 {
     const Settings& defaults = kDefaultSettings;
     std::lock_guard lock(g_settingsMutex);
     GameSetup setup;
     setup.player[0] = 0;
-    setup.player[BLACK] = Valid(g_settings.blackPlayer, defaults.blackPlayer);
-    setup.player[WHITE] = Valid(g_settings.whitePlayer, defaults.whitePlayer);
-    setup.starter = Valid(g_settings.starter, defaults.starter);
+    setup.player[BLACK] = CodeOrDefault(g_settings.blackPlayer, defaults.blackPlayer);
+    setup.player[WHITE] = CodeOrDefault(g_settings.whitePlayer, defaults.whitePlayer);
+    setup.starter = CodeOrDefault(g_settings.starter, defaults.starter);
     setup.thinkOnOpponentsTime = g_settings.thinkOnOpponentsTime;
     setup.searchDepth = g_settings.searchDepth < 1 ? 1 : g_settings.searchDepth > 10 ? 10 : g_settings.searchDepth;
     return setup;

@@ -2,16 +2,18 @@
 
 #include "game/game_thread.h"
 
+#include <bitset>
+#include <chrono>
 #include <mutex>
 
 #include "engine/search.h"
 #include "game/advice.h"
 #include "game/game.h"
 #include "game/game_record.h"
+#include "game/game_status.h"
 #include "game/game_view.h"
 #include "game/ponder.h"
 #include "game/settings.h"
-#include "resources/ids.h"
 #include "rules/moves.h"
 #include "rules/position.h"
 
@@ -57,9 +59,12 @@ public:
         {
             std::lock_guard lock(g_gameMutex);
             ResetPosition(g_game);
+            g_lastMove = LastMove{};
+            g_humanLegalMoves.reset();
             if (!replaying_)
                 g_record = GameRecord{setup_, {}, 0};
         }
+        SetGameStatus(GameStatus{});
         if (replay_.count == 0)
             g_gameView.paintBoard(clientWindow_, 1);
 
@@ -78,18 +83,19 @@ public:
         }
 
         const int result = GameResult(g_game);
-        const ULONG dialog = result == 1 ? IDD_BLACKWINS : result == 2 ? IDD_WHITEWINS : IDD_DRAW;
-        WinDlgBox(HWND_DESKTOP, clientWindow_, g_gameView.resultDialogProc, 0, dialog, nullptr);
+        ChangeGameStatus([result](GameStatus& status) {
+            status.phase = GamePhase::Over;
+            status.result = result;
+        });
+        g_gameView.showResult(clientWindow_, result);
     }
 
 private:
     void Turn(int colour)
     {
-        g_game.sideToMove = static_cast<int8_t>(colour);
-        g_game.opponent = static_cast<int8_t>(3 - colour);
-        g_game.cursor = -1;
-        if (!NextMove(g_game)) {
+        if (!SetTurn(g_game, colour)) {
             noMove_[colour] = 1;
+            ChangeGameStatus([colour](GameStatus& status) { status.passed = colour; });
             return;
         }
         noMove_[colour] = 0;
@@ -97,35 +103,55 @@ private:
         // The kept moves of a replay are played as they were, without waiting or searching, and
         // the board is painted once they are all down.
         if (replayed_ < replay_.count) {
-            Play(replay_.squares[replayed_++], colour, false);
+            Play(replay_.squares[replayed_++], setup_.player[colour] == COMPUTER, false);
             if (replayed_ == replay_.count)
                 g_gameView.paintBoard(clientWindow_, 1);
             return;
         }
 
+        const bool computer = setup_.player[colour] == COMPUTER;
+        ChangeGameStatus([colour, computer](GameStatus& status) {
+            status.phase = computer ? GamePhase::ComputerThinking : GamePhase::HumanToMove;
+            status.colour = colour;
+            status.since = std::chrono::steady_clock::now();
+        });
+
         int32_t chosenMove = 0;
-        if (setup_.player[colour] == COMPUTER) {
+        if (computer) {
             if (g_ponderCount.load() > 0)
                 chosenMove = TakePonderedReply(lastHumanMove_);
             // A reply of 0 would mean that no worker finished the answer to the human's move;
             // New stops this thread before any worker, so it cannot happen, but a search is the
             // sound answer rather than playing no move.
             if (chosenMove == 0) {
-                ApplyEndgameDepth();
+                ApplyEndgameDepth(g_game);
                 chosenMove = Search(g_game, g_searchDepth.load(std::memory_order_relaxed), WinScore[colour]);
             }
         } else {
             if (setup_.player[BLACK] != setup_.player[WHITE] && setup_.thinkOnOpponentsTime == 1)
                 StartPondering();
-            OfferHumanTurn(g_game, g_game.empties <= g_endgameEmpties ? g_endgameEmpties : setup_.searchDepth,
-                           clientWindow_);
+            PublishLegalMoves();
+            OfferHumanTurn(g_game, EndgameRootDepth(g_game, setup_.searchDepth), clientWindow_);
             chosenMove = WaitForHumanMove();
             WithdrawHumanTurn();
             lastHumanMove_ = chosenMove;
             if (g_ponderCount.load() > 0)
                 StopOtherWorkers(lastHumanMove_);
         }
-        Play(chosenMove, colour, true);
+        Play(chosenMove, computer, true);
+    }
+
+    // The squares the human may double-click now, for the board's marks; found on a copy, so that
+    // the wait's own scan of g_game is left as it is.
+    void PublishLegalMoves()
+    {
+        Position copy = g_game;
+        copy.cursor = -1;
+        std::bitset<100> legal;
+        while (NextMove(copy))
+            legal.set(static_cast<size_t>(copy.move));
+        std::lock_guard lock(g_gameMutex);
+        g_humanLegalMoves = legal;
     }
 
     // Polls the square that the board view reports until it is a legal move of the side to move.
@@ -136,43 +162,36 @@ private:
         for (;;) {
             DosSleep(HUMAN_POLL_MS);
             const int32_t m = g_humanMove.load();
-            g_game.cursor = -1;
-            for (int i = 0; i < 64; ++i) {
-                NextMove(g_game);
-                if (g_game.move == m) {
-                    g_awaitingHumanMove.store(0);
-                    return m;
-                }
+            if (FindMove(g_game, m)) {
+                g_awaitingHumanMove.store(0);
+                return m;
             }
         }
     }
 
-    // Finds the move again, which sets its flipping directions, and plays it. The scan stops when
-    // the legal moves are exhausted: a square that is not among them would otherwise loop for
-    // ever, so the first legal move is played instead.
-    // A move of the game goes into the record and is painted at once; a replayed one is in the
-    // record already and is painted with the rest of the replay.
-    void Play(int32_t chosenMove, int colour, bool live)
+    // Finds the move again, which sets its flipping directions, and plays it. A square that is
+    // not among the legal moves would otherwise never be found, so the first legal move is
+    // played instead. A move of the game goes into the record and is painted at once; a replayed
+    // one is in the record already and is painted with the rest of the replay.
+    void Play(int32_t chosenMove, bool byComputer, bool live)
     {
-        g_game.cursor = -1;
-        bool found = false;
-        while (NextMove(g_game)) {
-            if (g_game.move == chosenMove) {
-                found = true;
-                break;
-            }
-        }
-        if (!found) {
-            g_game.cursor = -1;
-            NextMove(g_game);
+        if (!FindMove(g_game, chosenMove)) {
+            SetTurn(g_game, g_game.sideToMove);
             chosenMove = g_game.move;
         }
         {
             std::lock_guard lock(g_gameMutex);
+            const Position before = g_game;
             PlayMove(g_game, chosenMove);
+            g_lastMove = LastMove{chosenMove, g_game.sideToMove, byComputer, {}};
+            for (int square = 11; square <= 88; ++square)
+                if (square != chosenMove && before.board[square] != g_game.board[square])
+                    g_lastMove.flipped.set(static_cast<size_t>(square));
+            g_humanLegalMoves.reset();
             if (live)
-                g_record.Append(chosenMove, colour);
+                g_record.Append(chosenMove, g_game.sideToMove);
         }
+        ChangeGameStatus([](GameStatus& status) { status.passed = 0; });
         if (live)
             g_gameView.paintBoard(clientWindow_, 0);
     }
@@ -193,12 +212,6 @@ private:
 };
 
 }  // namespace
-
-void ApplyEndgameDepth()
-{
-    if (g_game.empties <= g_endgameEmpties)
-        g_searchDepth.store(g_endgameEmpties);
-}
 
 void GameThread(uintptr_t clientWindow)
 {

@@ -31,5 +31,3 @@ struct GameRecord;
 // the board, with the record's setup, and goes on from there. `change` edits the record (the
 // number of moves on the board, or a whole new game) while no game runs; its result is returned.
 bool ReplayGame(const std::function<bool(GameRecord&)>& change);
-// From 13 empty squares on, the computer searches to the end of the game.
-void ApplyEndgameDepth();

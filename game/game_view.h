@@ -1,13 +1,18 @@
 #pragma once
 // What the game thread needs of the user interface: painting the board into the client window,
-// and the procedure of the result dialogs. The shell fills it in when it creates the window, so
-// that game control does not depend on the user interface's code.
+// showing the result of a finished game, and word that the status changed. The shell fills it in
+// when it creates the window, so that game control depends neither on the user interface's code
+// nor on its resource ids.
 
 #include "platform/pm.h"
 
 struct GameView {
     void (*paintBoard)(HWND hwnd, int full) = nullptr;
-    PFNWP resultDialogProc = nullptr;
+    // Shows the result dialog for GameResult's outcome (1 black wins, 2 white wins, 3 a draw),
+    // owned by the client window, and returns when the user has closed it.
+    void (*showResult)(HWND clientWindow, int result) = nullptr;
+    // The game status changed (game/game_status.h); called on any thread, must not wait.
+    void (*statusChanged)(HWND hwnd) = nullptr;
 };
 
 extern GameView g_gameView;

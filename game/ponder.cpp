@@ -35,7 +35,7 @@ void StartPondering()
     g_ponderCount.store(0);
 
     // The depth is fixed before the human's move, so all workers of a batch search alike.
-    ApplyEndgameDepth();
+    ApplyEndgameDepth(g_game);
 
     do {
         const int32_t humanMove = g_game.move;

@@ -30,6 +30,10 @@ static_assert(sizeof(Settings) == 28, "the profile entry is exactly 28 bytes");
 
 inline constexpr Settings kDefaultSettings = {COMPUTER, HUMAN, 2, 1, 9, 1, 0};
 
+// What a game plays for a stored player kind or starter: codes other than 1 and 2, which only a
+// damaged profile can hold, count as the field's default. The settings dialog shows the same.
+constexpr int32_t CodeOrDefault(int32_t value, int32_t fallback) { return value == 1 || value == 2 ? value : fallback; }
+
 extern Settings g_settings;  // starts as kDefaultSettings
 extern std::mutex g_settingsMutex;
 

@@ -109,12 +109,14 @@ inline constexpr ULONG WM_CREATE = 0x0001;  // mp1: creation data, mp2: 0
 inline constexpr ULONG WM_DESTROY = 0x0002;
 inline constexpr ULONG WM_COMMAND = 0x0020;  // mp1 low 16 bits: command id
 inline constexpr ULONG WM_PAINT = 0x0023;    // the backing image must be redrawn
+inline constexpr ULONG WM_TIMER = 0x0024;    // mp1 low 16 bits: timer id
 inline constexpr ULONG WM_CLOSE = 0x0029;
 inline constexpr ULONG WM_QUIT = 0x002A;
 inline constexpr ULONG WM_CONTROL = 0x0030;        // mp1: control id (low), notification code (high)
 inline constexpr ULONG WM_INITDLG = 0x003B;        // mp1: focus window, mp2: creation parameters
 inline constexpr ULONG WM_BUTTON1DBLCLK = 0x0073;  // mp1: x (low), y (high), signed, client coordinates
 inline constexpr ULONG WM_CHAR = 0x007A;
+inline constexpr ULONG WM_USER = 0x1000;  // the program's own messages start here
 
 // ---- window classes and frames ------------------------------------------------------------------
 
@@ -139,6 +141,11 @@ inline constexpr ULONG FCF_SHELLPOSITION = 0x00000400;
 inline constexpr ULONG FCF_TASKLIST = 0x00000800;
 inline constexpr ULONG FCF_NOBYTEALIGN = 0x00001000;
 inline constexpr ULONG FCF_ICON = 0x00004000;
+
+// Frame controls, found with WinWindowFromID(frame, id). Every frame has a status line below its
+// client, hidden until WinShowWindow shows it; the client keeps the rest of the frame.
+inline constexpr ULONG FID_MENU = 0x8005;
+inline constexpr ULONG FID_STATUSLINE = 0x8100;  // ours: the desktop platform had none
 
 // ---- dialog controls --------------------------------------------------------------------------------
 
@@ -180,6 +187,8 @@ inline constexpr USHORT SPBN_CHANGE = 0x020D;
 inline constexpr USHORT MIS_TEXT = 0x0001;
 inline constexpr USHORT MIS_SEPARATOR = 0x0004;
 inline constexpr USHORT MIS_SUBMENU = 0x0010;
+inline constexpr USHORT MIS_CHECKABLE = 0x8000;  // ours: a check item, shown with its box even when clear
+inline constexpr USHORT MIA_CHECKED = 0x2000;
 inline constexpr USHORT MIA_DISABLED = 0x4000;
 inline constexpr USHORT MIT_END = 0xFFFF;  // also the id of separators
 
@@ -248,6 +257,27 @@ HWND WinQueryWindow(HWND hwnd, LONG cmd);
 BOOL WinQueryWindowPos(HWND hwnd, SWP* swp);      // any thread, never waits; HWND_DESKTOP: the screen
 BOOL WinQueryWindowRect(HWND hwnd, RECTL* rect);  // any thread, never waits; left and bottom are 0
 BOOL WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy, ULONG fl);
+// Any thread, never waits. For a frame's status line: its text and whether it is shown.
+BOOL WinSetWindowText(HWND hwnd, const char* text);
+LONG WinQueryWindowText(HWND hwnd, LONG length, char* buffer);
+BOOL WinShowWindow(HWND hwnd, BOOL show);
+BOOL WinIsWindowVisible(HWND hwnd);
+
+// The client keeps at least this size while the user resizes its frame (ours; 0 × 0: no limit).
+BOOL WinSetMinClientSize(HWND frame, LONG cx, LONG cy);
+
+// Posts WM_TIMER (mp1: the id) to the window about every `milliseconds`, whenever its thread's
+// queue is otherwise empty; starting a running timer again restarts it.
+ULONG WinStartTimer(HAB hab, HWND hwnd, ULONG id, ULONG milliseconds);
+BOOL WinStopTimer(HAB hab, HWND hwnd, ULONG id);
+
+// ---- menus (platform/menu.cpp) -------------------------------------------------------------------------
+
+// `menu` is WinWindowFromID(frame, FID_MENU). Any thread, never waits.
+BOOL WinCheckMenuItem(HWND menu, USHORT id, BOOL check);
+BOOL WinIsMenuItemChecked(HWND menu, USHORT id);
+BOOL WinEnableMenuItem(HWND menu, USHORT id, BOOL enable);
+BOOL WinIsMenuItemEnabled(HWND menu, USHORT id);
 
 // ---- dialogs (platform/dialog.cpp) ---------------------------------------------------------------------
 
@@ -276,6 +306,9 @@ BOOL GpiMove(HPS hps, const POINTL* point);
 // the corner ellipse, limited to the box.
 LONG GpiBox(HPS hps, LONG control, const POINTL* corner, LONG hRound, LONG vRound);
 BOOL GpiSetColor(HPS hps, LONG color);
+// The colour that a rounded box's smoothed rim fades into: what lies under the box. Default
+// CLR_BACKGROUND.
+BOOL GpiSetBackColor(HPS hps, LONG color);
 
 // ---- threads (platform/threads.cpp) ------------------------------------------------------------------
 

@@ -1,9 +1,9 @@
 #pragma once
 // Resources as data: menu and dialog templates, pointers (icons) and bitmaps, looked up by id.
 //
-// The program defines one ResourceTable, g_moduleResources (resources/), the way a module carries
-// its resources; the layer looks dialogs, menus, pointers and bitmaps up there by number. A test
-// of the layer defines its own small table instead.
+// The program hands the layer one ResourceTable at start (InstallResources), the way a module
+// carries its resources; the layer looks dialogs, menus, pointers and bitmaps up there by number.
+// A test of the layer installs its own small table instead.
 
 #include <cstdint>
 #include <span>
@@ -73,7 +73,10 @@ struct ResourceTable {
     std::span<const BitmapTemplate> bitmaps;
 };
 
-extern const ResourceTable g_moduleResources;
+// Makes table the one that the Find functions search; it must outlive every window. Called once
+// at start, before any window or thread exists (a test may call it again between its cases).
+// Until then every lookup finds nothing.
+void InstallResources(const ResourceTable& table);
 
 const MenuTemplate* FindMenuTemplate(ULONG id);
 const DlgTemplate* FindDlgTemplate(ULONG id);

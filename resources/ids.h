@@ -18,6 +18,12 @@ inline constexpr unsigned IDM_REDO = 42;
 inline constexpr unsigned IDM_HINT = 43;
 inline constexpr unsigned IDM_COPYGAME = 44;
 inline constexpr unsigned IDM_PASTEGAME = 45;
+inline constexpr unsigned IDM_VIEW = 60;
+inline constexpr unsigned IDM_STATUSLINE = 61;
+inline constexpr unsigned IDM_LASTMOVE = 62;
+inline constexpr unsigned IDM_LEGALMOVES = 63;
+inline constexpr unsigned IDM_MOVEVALUES = 64;
+
 inline constexpr unsigned IDM_HELP = 20;
 inline constexpr unsigned IDM_GENERALHELP = 21;
 inline constexpr unsigned IDM_ABOUT = 22;

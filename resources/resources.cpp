@@ -4,8 +4,9 @@
 // template up from any thread at any moment, even before main. Positions and sizes of dialogs and
 // controls are dialog units measured from the lower left corner of the dialog.
 
+#include "resources/resources.h"
+
 #include "platform/pm.h"
-#include "platform/templates.h"
 #include "resources/ids.h"
 #include "resources/images.h"
 
@@ -22,13 +23,23 @@ constexpr MenuItemTemplate kGameMenu[] = {
 };
 // clang-format on
 
+// Switches kept in the VIEW profile entry; the main window sets their checks when it is created.
+// clang-format off
+constexpr MenuItemTemplate kViewMenu[] = {
+    {IDM_STATUSLINE, "~Status line",   MIS_TEXT | MIS_CHECKABLE,  0,  {}},
+    {IDM_LASTMOVE,   "~Last move",     MIS_TEXT | MIS_CHECKABLE,  0,  {}},
+    {IDM_LEGALMOVES, "L~egal moves",   MIS_TEXT | MIS_CHECKABLE,  0,  {}},
+    {IDM_MOVEVALUES, "Show move ~values", MIS_TEXT | MIS_CHECKABLE, 0, {}},
+};
+// clang-format on
+
 // clang-format off
 constexpr MenuItemTemplate kMoveMenu[] = {
     // id            text              style           attribute      items  shortcut
-    {IDM_UNDO,       "~Undo",          MIS_TEXT,       0,             {},    "Ctrl+Z"},
-    {IDM_REDO,       "~Redo",          MIS_TEXT,       0,             {},    "Ctrl+Shift+Z"},
+    {IDM_UNDO,       "~Undo",          MIS_TEXT,       MIA_DISABLED,  {},    "Ctrl+Z"},
+    {IDM_REDO,       "~Redo",          MIS_TEXT,       MIA_DISABLED,  {},    "Ctrl+Shift+Z"},
     {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
-    {IDM_HINT,       "~Hint",          MIS_TEXT,       0,             {},    "H"},
+    {IDM_HINT,       "~Hint",          MIS_TEXT,       MIA_DISABLED,  {},    "H"},
     {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
     {IDM_COPYGAME,   "~Copy game",     MIS_TEXT,       0,             {},    "Ctrl+C"},
     {IDM_PASTEGAME,  "~Paste game",    MIS_TEXT,       0,             {},    "Ctrl+V"},
@@ -48,6 +59,7 @@ constexpr MenuItemTemplate kHelpMenu[] = {
 constexpr MenuItemTemplate kMenuBar[] = {
     {IDM_GAME,       "~Game",          MIS_TEXT | MIS_SUBMENU,  0,    kGameMenu},
     {IDM_MOVE,       "~Move",          MIS_TEXT | MIS_SUBMENU,  0,    kMoveMenu},
+    {IDM_VIEW,       "~View",          MIS_TEXT | MIS_SUBMENU,  0,    kViewMenu},
     {IDM_HELP,       "~Help",          MIS_TEXT | MIS_SUBMENU,  0,    kHelpMenu},
 };
 // clang-format on

@@ -105,7 +105,9 @@ inline uint64_t LegalMask(const MovesByDirection& moves)
     return (a[0] | a[1]) | (a[2] | a[3]) | (a[4] | a[5]) | (a[6] | a[7]);
 }
 
-inline uint64_t LegalMask(uint64_t mine, uint64_t theirs) { return LegalMask(LegalMovesByDirection(mine, theirs)); }
+// The same mask without the split by direction, for callers that only count or list the moves
+// (defined below).
+inline uint64_t LegalMask(uint64_t mine, uint64_t theirs);
 
 // The `directions` of a move on the square with mask bit `bit`, as NextMove records them.
 inline unsigned DirectionsOf(const MovesByDirection& moves, int bit)
@@ -132,4 +134,60 @@ inline uint64_t InMoveOrder(uint64_t mask)
     return table[0][mask & 0xff] | table[1][(mask >> 8) & 0xff] | table[2][(mask >> 16) & 0xff] |
            table[3][(mask >> 24) & 0xff] | table[4][(mask >> 32) & 0xff] | table[5][(mask >> 40) & 0xff] |
            table[6][(mask >> 48) & 0xff] | table[7][mask >> 56];
+}
+
+namespace masks_detail {
+
+// The discs of `theirs` that continue a line in direction k from a disc of `from`, found by
+// doubling: two single steps reach the first two discs of a line, then steps of two over pairs
+// of their discs the rest (a line between two discs has at most six), fewer operations than
+// six single steps.
+template <int k>
+inline uint64_t LineFrom(uint64_t from, uint64_t theirs)
+{
+    const uint64_t path = theirs & Reachable<k>;
+    const uint64_t pairs = path & Shift<k>(path);
+    uint64_t line = path & Shift<k>(from);
+    line |= path & Shift<k>(line);
+    line |= pairs & Shift<k>(Shift<k>(line));
+    line |= pairs & Shift<k>(Shift<k>(line));
+    return line;
+}
+
+// Empty squares that end a line in direction k from a disc of `mine` over discs of `theirs`.
+template <int k>
+inline uint64_t MovesToward(uint64_t mine, uint64_t theirs, uint64_t empty)
+{
+    return Shift<k>(LineFrom<k>(mine, theirs)) & Reachable<k> & empty;
+}
+
+// The discs of `theirs` in direction k from the square `move` that a disc of `mine` closes.
+template <int k>
+inline uint64_t FlipsToward(uint64_t mine, uint64_t theirs, uint64_t move)
+{
+    const uint64_t line = LineFrom<k>(move, theirs);
+    return (Shift<k>(line) & Reachable<k> & mine) != 0 ? line : 0;
+}
+
+}  // namespace masks_detail
+
+inline uint64_t LegalMask(uint64_t mine, uint64_t theirs)
+{
+    using namespace masks_detail;
+    const uint64_t empty = ~(mine | theirs);
+    return (MovesToward<0>(mine, theirs, empty) | MovesToward<1>(mine, theirs, empty)) |
+           (MovesToward<2>(mine, theirs, empty) | MovesToward<3>(mine, theirs, empty)) |
+           (MovesToward<4>(mine, theirs, empty) | MovesToward<5>(mine, theirs, empty)) |
+           (MovesToward<6>(mine, theirs, empty) | MovesToward<7>(mine, theirs, empty));
+}
+
+// The discs that the owner of `mine` flips by placing a disc on the empty square `move` (one
+// mask bit); 0 when that is no move.
+inline uint64_t FlipsOfMove(uint64_t mine, uint64_t theirs, uint64_t move)
+{
+    using namespace masks_detail;
+    return (FlipsToward<0>(mine, theirs, move) | FlipsToward<1>(mine, theirs, move)) |
+           (FlipsToward<2>(mine, theirs, move) | FlipsToward<3>(mine, theirs, move)) |
+           (FlipsToward<4>(mine, theirs, move) | FlipsToward<5>(mine, theirs, move)) |
+           (FlipsToward<6>(mine, theirs, move) | FlipsToward<7>(mine, theirs, move));
 }

@@ -32,6 +32,14 @@ inline constexpr int DirectionSteps[8] = {+10, +11, +1, -9, -10, -11, -1, +9};
 // directions, or returns 0 with directions 0 and cursor and move untouched.
 inline int NextMove(Position& p);
 
+// Makes `colour` the side to move (its opponent the other colour) and starts a fresh scan, which
+// it begins: returns NextMove's answer, so when it is 1 p.move is colour's first legal move.
+inline int SetTurn(Position& p, int colour);
+
+// Scans the legal moves of sideToMove afresh for `square`: true with cursor, move and directions
+// set for it, ready for PlayMove; false when it is not a legal move (directions then 0).
+inline bool FindMove(Position& p, int square);
+
 // Plays `square`, which must be the move the last NextMove found (directions still set).
 inline void PlayMove(Position& p, int square);
 

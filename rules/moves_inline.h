@@ -1,7 +1,10 @@
 #pragma once
 // Definitions of NextMove and PlayMove; included by rules/moves.h only.
 
+#include <cassert>
 #include <cstdint>
+
+#include "base/bits.h"
 
 inline unsigned FlipDirections(const Position& p, int s)
 {
@@ -15,8 +18,7 @@ inline unsigned FlipDirections(const Position& p, int s)
                     (b[s - 1] == other) << 6 | (b[s + 9] == other) << 7;
     unsigned found = 0;
     while (near != 0) {
-        const int k = __builtin_ctz(near);
-        near &= near - 1;
+        const int k = PopLowestBit(near);
         const int d = DirectionSteps[k];
         int c = s + 2 * d;
         while (b[c] == other)
@@ -29,6 +31,7 @@ inline unsigned FlipDirections(const Position& p, int s)
 
 inline int NextMove(Position& p)
 {
+    assert(p.cursor >= -1 && p.cursor < 60);
     p.directions = 0;
     for (int i = p.cursor + 1; i < 60; ++i) {
         const int s = MoveOrder[i];
@@ -55,6 +58,9 @@ inline uint64_t PlayMoveAndMask(Position& p, int square, const uint64_t* squareB
     const int me = p.sideToMove;
     const int other = p.opponent;
     const int s = square;
+    // Playing a square without its flipping directions, or an occupied one, breaks every count.
+    assert(p.directions != 0 && p.board[s] == EMPTY);
+    assert(other == OtherColour(me));
 
     --p.empties;
     ++p.discs[me];
@@ -75,8 +81,7 @@ inline uint64_t PlayMoveAndMask(Position& p, int square, const uint64_t* squareB
     uint64_t mask = 0;
     unsigned dirs = p.directions;
     while (dirs != 0) {
-        const int k = __builtin_ctz(dirs);
-        dirs &= dirs - 1;
+        const int k = PopLowestBit(dirs);
         const int d = DirectionSteps[k];
         int c = s + d;
         do {
@@ -109,6 +114,23 @@ inline uint64_t PlayMoveAndMask(Position& p, int square, const uint64_t* squareB
 }
 
 }  // namespace rules_detail
+
+inline int SetTurn(Position& p, int colour)
+{
+    p.sideToMove = static_cast<int8_t>(colour);
+    p.opponent = static_cast<int8_t>(OtherColour(colour));
+    p.cursor = -1;
+    return NextMove(p);
+}
+
+inline bool FindMove(Position& p, int square)
+{
+    p.cursor = -1;
+    while (NextMove(p))
+        if (p.move == square)
+            return true;
+    return false;
+}
 
 inline void PlayMove(Position& p, int square) { rules_detail::PlayMoveAndMask<false>(p, square, nullptr); }
 

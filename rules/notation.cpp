@@ -17,14 +17,6 @@ bool IsPass(std::string_view text)
 
 const char* ColourName(int colour) { return colour == BLACK ? "black" : "white"; }
 
-int SetTurn(Position& p, int colour)
-{
-    p.sideToMove = static_cast<int8_t>(colour);
-    p.opponent = static_cast<int8_t>(3 - colour);
-    p.cursor = -1;
-    return NextMove(p);
-}
-
 // Splits the text into moves: words between separators, each read as a run of two-character
 // squares or "pass". A word that does not split that way ends in a bad move, its unread rest.
 class MoveReader {
@@ -109,17 +101,17 @@ GameText ReadGame(std::string_view text, int first)
             return bad("not a move");
 
         const int canMove = SetTurn(p, colour);
-        const int otherCanMove = SetTurn(p, 3 - colour);
+        const int otherCanMove = SetTurn(p, OtherColour(colour));
         if (!canMove && !otherCanMove)
             return bad("the game is already over");
         if (pass) {
             if (canMove)
                 return bad(std::string(ColourName(colour)) + " has a legal move and may not pass");
-            colour = 3 - colour;
+            colour = OtherColour(colour);
             continue;
         }
         if (!canMove)
-            colour = 3 - colour;  // a forced pass left out of the text
+            colour = OtherColour(colour);  // a forced pass left out of the text
         int found = SetTurn(p, colour);
         while (found && p.move != square)
             found = NextMove(p);
@@ -128,7 +120,7 @@ GameText ReadGame(std::string_view text, int first)
         PlayMove(p, square);
         game.moves.squares[game.moves.count] = static_cast<int8_t>(square);
         game.moves.colours[game.moves.count++] = static_cast<int8_t>(colour);
-        colour = 3 - colour;
+        colour = OtherColour(colour);
     }
     SetTurn(p, colour);
     return game;

@@ -12,6 +12,9 @@ inline constexpr int BLACK = 1;
 inline constexpr int WHITE = 2;
 inline constexpr int BORDER = 3;
 
+// WHITE for BLACK and BLACK for WHITE.
+inline constexpr int OtherColour(int colour) { return 3 - colour; }
+
 struct Position {
     int8_t sideToMove;        // colour whose move NextMove looks for and PlayMove plays
     int8_t opponent;          // always 3 - sideToMove; callers set both together

@@ -3,6 +3,8 @@
 // the initial position with black moving first. Made once by seeded random playouts and kept as
 // data, so that node counts stay comparable between versions.
 
+#include <cstddef>
+
 #include "rules/position.h"
 
 // 10 to 40 plies into a game; searched at depth 9.
@@ -38,6 +40,11 @@ inline constexpr const char* EndgameLines[] = {
     "d3 e3 f3 c5 f6 d2 c2 b2 d1 g2 c3 e2 g4 g7 e6 g3 h8 e1 g1 e7 f1 g6 b3 f2 b1 h5 e8 d6 b4 d8 c4 b5 f7 h4 a6 f8 h6 g5 g8 f5 c6 b7 b6 f4 a8 h7 c8",
 };
 // clang-format on
+
+// The cheapest three positions of each set, indexes into the arrays above, for a quick check
+// of the node count that still meets both evaluation modes.
+inline constexpr size_t QuickMidgame[] = {1, 9, 11};
+inline constexpr size_t QuickEndgame[] = {0, 2, 7};
 
 // The position after `line`, its colour to move set up with its first move found.
 Position BenchPosition(const char* line);

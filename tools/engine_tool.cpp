@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/counting_search.h"
 #include "engine/search.h"
 #include "rules/moves.h"
 #include "tools/bench_positions.h"
@@ -23,20 +24,26 @@ constexpr int EXIT_USAGE = 2;
 const char* const Usage =
     "usage: vantrel-engine COMMAND [OPTIONS]\n"
     "\n"
-    "  perft DEPTH\n"
-    "      count the leaves of the move tree DEPTH plies deep from the initial position, black to\n"
-    "      move; a forced pass counts as a ply and a finished game is a leaf wherever it is met\n"
+    "  perft DEPTH [--divide]\n"
+    "      count the leaves of the move tree DEPTH plies deep (0..21) from the initial position,\n"
+    "      black to move; a forced pass counts as a ply and a finished game is a leaf wherever it\n"
+    "      is met. Prints the count of every depth up to DEPTH as it is done, or with --divide the\n"
+    "      leaves below each first move. On one core of a current desktop depth 11 takes 1 s, and\n"
+    "      each further depth about 10 times as long (12: 8 s, 13: 80 s, 14: 15 min, 15: 2.5 h)\n"
     "  search --depth D [--first black|white] [--moves \"SEQ\"]\n"
     "      play SEQ from the initial position, then make one computer turn with depth D (1..13;\n"
     "      13 when 13 or fewer squares are empty) and print the move, the depth used, the number\n"
     "      of search calls and the time\n"
     "  selfplay --depth D [--first black|white]\n"
     "      play a whole game computer against computer and print every move and the result\n"
-    "  bench\n"
+    "  bench [--quick]\n"
     "      search the benchmark positions (depth 9, and 13 empty squares to the end) and print\n"
-    "      the search calls and their rate\n"
+    "      the chosen moves, the search calls and their rate; --quick searches three positions\n"
+    "      of each set\n"
     "  --help\n"
     "      this text\n"
+    "  --version\n"
+    "      print the version\n"
     "\n"
     "SEQ: moves separated by spaces or commas, each a square number 11..88 (10 * row + column),\n"
     "a square as a1..h8 (letter = column, digit = 9 - row) or \"pass\"; a colour that must pass\n"
@@ -45,17 +52,42 @@ const char* const Usage =
     "nodes: calls of Search, the root included, counted by a separate counting run of the same\n"
     "search; seconds: the time of the game's own Search, which counts nothing.\n";
 
-int UsageError()
+// Text from the command line as it may be shown in a one-line message: control bytes (line
+// breaks above all, which would split the message, and escape sequences, which the terminal
+// would obey) are written as \n, \t or \xHH.
+std::string Printable(std::string_view text)
 {
-    std::fputs(Usage, stderr);
+    std::string out;
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte == '\n') {
+            out += "\\n";
+        } else if (byte == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            static const char digits[] = "0123456789abcdef";
+            out += "\\x";
+            out += digits[byte >> 4];
+            out += digits[byte & 15];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+// An argument echoed in a message: in quotes, so that an empty or blank one is still seen.
+std::string Quoted(std::string_view text) { return "'" + Printable(text) + "'"; }
+
+// Every error is one line on stderr and exit code 2.
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "vantrel-engine: %s\n", Printable(message).c_str());
     return EXIT_USAGE;
 }
 
-int Fail(const std::string& message)
-{
-    std::fprintf(stderr, "vantrel-engine: %s\n", message.c_str());
-    return EXIT_USAGE;
-}
+// A command line that the tool cannot read: what is wrong, and where the usage is.
+int UsageError(const std::string& what) { return Fail(what + "; try 'vantrel-engine --help'"); }
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -83,19 +115,50 @@ bool ParseInt(std::string_view text, int low, int high, int& value)
 
 int RunPerft(int argc, char** argv)
 {
-    int depth = 0;
-    if (argc != 3)
-        return UsageError();
-    if (!ParseInt(argv[2], 0, 30, depth))
-        return Fail(std::string("perft: DEPTH must be a whole number from 0 to 30, not '") + argv[2] + "'");
+    int depth = -1;
+    bool divide = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--divide") {
+            divide = true;
+        } else if (arg.starts_with("-")) {
+            return UsageError("perft: unknown option " + Quoted(arg));
+        } else if (depth >= 0) {
+            return UsageError("perft: one DEPTH only, not also " + Quoted(arg));
+        } else if (!ParseInt(arg, 0, MAX_PERFT_DEPTH, depth)) {
+            return UsageError("perft: DEPTH must be a whole number from 0 to " + std::to_string(MAX_PERFT_DEPTH) +
+                              ", not " + Quoted(arg));
+        }
+    }
+    if (depth < 0)
+        return UsageError("perft: DEPTH is missing");
     Position p;
     ResetPosition(p);
     p.sideToMove = BLACK;
     p.opponent = WHITE;
     p.cursor = -1;
-    const auto start = std::chrono::steady_clock::now();
-    const uint64_t leaves = Perft(p, depth);
-    const double seconds = SecondsSince(start);
+    uint64_t leaves = 0;
+    double seconds = 0;
+    if (divide) {
+        const auto start = std::chrono::steady_clock::now();
+        leaves = PerftDivide(p, depth, [](int square, uint64_t count) {
+            std::printf("%s: %llu\n", SquareName(square).c_str(), static_cast<unsigned long long>(count));
+            std::fflush(stdout);
+        });
+        seconds = SecondsSince(start);
+    } else {
+        // Every depth up to the one asked for, each as soon as it is counted: the shallower
+        // ones together take about a tenth of the last, and a long run shows that it moves.
+        for (int d = 1; d <= depth; ++d) {
+            const auto start = std::chrono::steady_clock::now();
+            leaves = Perft(p, d);
+            seconds = SecondsSince(start);
+            std::printf("depth_%d: leaves %llu seconds %.6f\n", d, static_cast<unsigned long long>(leaves), seconds);
+            std::fflush(stdout);
+        }
+        if (depth == 0)
+            leaves = Perft(p, 0);
+    }
     std::printf("leaves: %llu\nseconds: %.6f\nleaves_per_second: %.0f\n", static_cast<unsigned long long>(leaves),
                 seconds, seconds > 0 ? static_cast<double>(leaves) / seconds : 0.0);
     return 0;
@@ -107,23 +170,23 @@ struct Options {
     int depth = 0;
     int first = BLACK;
     std::string moves;
-    bool hasMoves = false;
 };
 
-// Returns -1 when the options parsed, else the exit code (after printing the usage or an error).
+// Returns -1 when the options parsed, else the exit code (after printing the error).
 int ParseOptions(int argc, char** argv, bool allowMoves, Options& options)
 {
+    const std::string command = argv[1];
     bool hasDepth = false;
     for (int i = 2; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (option != "--depth" && option != "--first" && !(allowMoves && option == "--moves"))
-            return UsageError();
+            return UsageError(command + ": unknown option " + Quoted(option));
         if (i + 1 >= argc)
-            return UsageError();
+            return UsageError(command + ": " + std::string(option) + " needs a value");
         const std::string_view value = argv[++i];
         if (option == "--depth") {
             if (!ParseInt(value, 1, 13, options.depth))
-                return Fail("--depth must be a whole number from 1 to 13, not '" + std::string(value) + "'");
+                return UsageError(command + ": --depth must be a whole number from 1 to 13, not " + Quoted(value));
             hasDepth = true;
         } else if (option == "--first") {
             if (value == "black")
@@ -131,14 +194,13 @@ int ParseOptions(int argc, char** argv, bool allowMoves, Options& options)
             else if (value == "white")
                 options.first = WHITE;
             else
-                return Fail("--first must be black or white, not '" + std::string(value) + "'");
+                return UsageError(command + ": --first must be black or white, not " + Quoted(value));
         } else {
             options.moves = value;
-            options.hasMoves = true;
         }
     }
     if (!hasDepth)
-        return UsageError();
+        return UsageError(command + ": --depth is missing");
     return -1;
 }
 
@@ -155,8 +217,7 @@ struct Turn {
 
 Turn ComputerTurn(Position& p)
 {
-    if (p.empties <= g_endgameEmpties)
-        g_searchDepth.store(g_endgameEmpties, std::memory_order_relaxed);
+    ApplyEndgameDepth(p);
     const int depth = g_searchDepth.load(std::memory_order_relaxed);
     uint64_t nodes = 0;
     Position counted = p;
@@ -184,7 +245,7 @@ int RunSearch(int argc, char** argv)
     const int colour = p.sideToMove;
     g_searchDepth.store(options.depth, std::memory_order_relaxed);
     if (!SetTurn(p, colour)) {
-        if (!SetTurn(p, 3 - colour))
+        if (!SetTurn(p, OtherColour(colour)))
             return Fail("the game is over after " + (lastMove.empty() ? std::string("the line") : lastMove));
         std::printf("side: %s\nmove: pass\nnodes: 0\n", ColourName(colour));
         return 0;
@@ -199,27 +260,20 @@ int RunSearch(int argc, char** argv)
     return 0;
 }
 
-// Plays the turn of `colour` as the game thread does; returns 1 when the colour had a move.
-int PlayTurn(Position& game, int colour, int& ply, uint64_t& totalNodes, double& totalSeconds)
+// Plays the chosen square on `game`, whose side to move is set: finds it again among the legal
+// moves, which sets its flipping directions. A square that is not among them would be a fault of
+// the search; it ends the tool rather than being looked for for ever.
+void PlayChosen(Position& game, int square)
 {
-    ++ply;
-    if (!SetTurn(game, colour)) {
-        std::printf("move_%d: %s pass\n", ply, ColourName(colour));
-        return 0;
+    game.cursor = -1;
+    while (NextMove(game)) {
+        if (game.move == square) {
+            PlayMove(game, square);
+            return;
+        }
     }
-    const Turn turn = ComputerTurn(game);
-    totalNodes += turn.nodes;
-    totalSeconds += turn.seconds;
-    // The search leaves the cursor where its scan stopped: find the chosen move again.
-    SetTurn(game, colour);
-    while (game.move != turn.square)
-        NextMove(game);
-    PlayMove(game, turn.square);
-    std::printf("move_%d: %s %s (%d) depth %d nodes %llu seconds %.6f\n", ply, ColourName(colour),
-                SquareName(turn.square).c_str(), turn.square, turn.depth, static_cast<unsigned long long>(turn.nodes),
-                turn.seconds);
-    std::fflush(stdout);
-    return 1;
+    std::fprintf(stderr, "vantrel-engine: the search chose %d, which is not a legal move\n", square);
+    std::exit(1);
 }
 
 int RunSelfplay(int argc, char** argv)
@@ -230,25 +284,28 @@ int RunSelfplay(int argc, char** argv)
     Position game;
     ResetPosition(game);
     g_searchDepth.store(options.depth, std::memory_order_relaxed);
-    int noMove[3] = {0, 0, 0};
     int colour = options.first;
     int ply = 0;
     uint64_t nodes = 0;
     double searchSeconds = 0;
     const auto start = std::chrono::steady_clock::now();
-    // Black's turn, then white's, then the end test: the game is over when a black turn and the
-    // white turn after it both find no move.
-    while (true) {
-        if (colour == BLACK) {
-            noMove[BLACK] = !PlayTurn(game, BLACK, ply, nodes, searchSeconds);
-            colour = WHITE;
+    // The turns alternate as in the game; a colour without a move passes, and the game is over
+    // once neither colour has one, so no pass is reported after the last move.
+    for (;; colour = 3 - colour) {
+        if (!SetTurn(game, colour)) {
+            if (!SetTurn(game, 3 - colour))
+                break;
+            std::printf("move_%d: %s pass\n", ++ply, ColourName(colour));
+            continue;
         }
-        if (colour == WHITE) {
-            noMove[WHITE] = !PlayTurn(game, WHITE, ply, nodes, searchSeconds);
-            colour = BLACK;
-        }
-        if (noMove[BLACK] && noMove[WHITE])
-            break;
+        const Turn turn = ComputerTurn(game);
+        nodes += turn.nodes;
+        searchSeconds += turn.seconds;
+        PlayChosen(game, turn.square);
+        std::printf("move_%d: %s %s (%d) depth %d nodes %llu seconds %.6f\n", ++ply, ColourName(colour),
+                    SquareName(turn.square).c_str(), turn.square, turn.depth,
+                    static_cast<unsigned long long>(turn.nodes), turn.seconds);
+        std::fflush(stdout);
     }
     const double seconds = SecondsSince(start);
     const int result = GameResult(game);
@@ -271,22 +328,29 @@ struct Suite {
     int depth;
 };
 
-// Searches every position of the suite; prints one line per position and the totals.
-void RunSuite(const Suite& suite, uint64_t& allNodes, double& allSeconds)
+// Searches the positions `picked` (indexes into the suite) or, when it is empty, every position
+// of the suite; prints one line per position and the totals. The `moves` line lists the chosen
+// squares, so that it and the node count together pin what the search does.
+void RunSuite(const Suite& suite, const std::vector<size_t>& picked, uint64_t& allNodes, double& allSeconds)
 {
+    std::vector<size_t> indexes = picked;
+    if (indexes.empty())
+        for (size_t i = 0; i < suite.count; ++i)
+            indexes.push_back(i);
     std::vector<double> times;
+    std::string moves;
     uint64_t nodes = 0;
-    for (size_t i = 0; i < suite.count; ++i) {
+    for (size_t i : indexes) {
         Position p = BenchPosition(suite.lines[i]);
         g_searchDepth.store(suite.depth, std::memory_order_relaxed);
         const Turn turn = ComputerTurn(p);
-        const int square = turn.square;
-        const uint64_t calls = turn.nodes;
-        const double seconds = turn.seconds;
-        times.push_back(seconds);
-        nodes += calls;
+        times.push_back(turn.seconds);
+        nodes += turn.nodes;
+        if (!moves.empty())
+            moves += ' ';
+        moves += SquareName(turn.square);
         std::printf("%s_%zu: empties %d move %s nodes %llu seconds %.6f\n", suite.name, i + 1, p.empties,
-                    SquareName(square).c_str(), static_cast<unsigned long long>(calls), seconds);
+                    SquareName(turn.square).c_str(), static_cast<unsigned long long>(turn.nodes), turn.seconds);
         std::fflush(stdout);
     }
     double total = 0;
@@ -296,22 +360,31 @@ void RunSuite(const Suite& suite, uint64_t& allNodes, double& allSeconds)
     const size_t n = times.size();
     const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
     std::printf(
-        "%s_nodes: %llu\n%s_seconds: %.6f\n%s_nodes_per_second: %.0f\n"
+        "%s_moves: %s\n%s_nodes: %llu\n%s_seconds: %.6f\n%s_nodes_per_second: %.0f\n"
         "%s_median_seconds: %.6f\n%s_worst_seconds: %.6f\n",
-        suite.name, static_cast<unsigned long long>(nodes), suite.name, total, suite.name,
+        suite.name, moves.c_str(), suite.name, static_cast<unsigned long long>(nodes), suite.name, total, suite.name,
         static_cast<double>(nodes) / total, suite.name, median, suite.name, times.back());
     allNodes += nodes;
     allSeconds += total;
 }
 
-int RunBench(int argc)
+int RunBench(int argc, char** argv)
 {
-    if (argc != 2)
-        return UsageError();
+    bool quick = false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--quick")
+            quick = true;
+        else
+            return UsageError(std::string("bench: unknown option ") + Quoted(argv[i]));
+    }
+    const std::vector<size_t> none;
+    const std::vector<size_t> quickMidgame(std::begin(QuickMidgame), std::end(QuickMidgame));
+    const std::vector<size_t> quickEndgame(std::begin(QuickEndgame), std::end(QuickEndgame));
     uint64_t nodes = 0;
     double seconds = 0;
-    RunSuite({"depth9", MidgameLines, std::size(MidgameLines), 9}, nodes, seconds);
-    RunSuite({"endgame13", EndgameLines, std::size(EndgameLines), g_endgameEmpties}, nodes, seconds);
+    RunSuite({"depth9", MidgameLines, std::size(MidgameLines), 9}, quick ? quickMidgame : none, nodes, seconds);
+    RunSuite({"endgame13", EndgameLines, std::size(EndgameLines), g_endgameEmpties}, quick ? quickEndgame : none, nodes,
+             seconds);
     std::printf("nodes: %llu\nseconds: %.6f\nnodes_per_second: %.0f\n", static_cast<unsigned long long>(nodes), seconds,
                 static_cast<double>(nodes) / seconds);
     return 0;
@@ -322,10 +395,14 @@ int RunBench(int argc)
 int main(int argc, char** argv)
 {
     if (argc < 2)
-        return UsageError();
+        return UsageError("no command");
     const std::string_view command = argv[1];
     if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (command == "--version") {
+        std::puts("vantrel-engine " VANTREL_VERSION);
         return 0;
     }
     if (command == "perft")
@@ -335,6 +412,6 @@ int main(int argc, char** argv)
     if (command == "selfplay")
         return RunSelfplay(argc, argv);
     if (command == "bench")
-        return RunBench(argc);
-    return UsageError();
+        return RunBench(argc, argv);
+    return UsageError("unknown command " + Quoted(command));
 }

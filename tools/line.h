@@ -5,12 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "rules/moves.h"
 #include "rules/notation.h"
 #include "rules/position.h"
-
-// Sets the turn to `colour` with a fresh scan; returns 1 when it has a move (then p.move is the
-// first one in MoveOrder), else 0.
-int SetTurn(Position& p, int colour);
 
 // Plays `line` from the initial position with `first` to move first. On success returns "" and
 // leaves p with the colour to move next set up by SetTurn; otherwise returns a one-line message

@@ -1,10 +1,13 @@
-// Draws the program's pointers and its About picture and writes them as resources/images.cpp.
+// Draws the program's pointers and its About picture and writes them as resources/images.cpp;
+// draws the desktop's icon set (tools/app_icon.cpp) and writes it as the files of dist/icons.
 //
-//     g++ -std=c++20 -O2 tools/make_images.cpp -o make_images
+//     g++ -std=c++20 -O2 -I. tools/make_images.cpp tools/app_icon.cpp tools/png_file.cpp -o make_images
 //     ./make_images > resources/images.cpp        # regenerate after changing a drawing below
 //     ./make_images --check resources/images.cpp  # exit status 1 when the file is out of date
+//     ./make_images --icons dist/icons            # regenerate the icon set
+//     ./make_images --check-icons dist/icons      # exit status 1 when a file there is out of date
 //
-// The build compiles the committed output and never runs this program; a test runs the check, so
+// The build uses the committed output and never runs this program; tests run the checks, so
 // the committed images always come from the drawings here. Only plain integer and floating-point
 // arithmetic is used, so the output is the same on every machine.
 
@@ -12,11 +15,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "tools/app_icon.h"
+#include "tools/png_file.h"
 
 namespace {
 
@@ -315,10 +323,64 @@ void WritePreviews(const std::string& dir)
     write("about", kPictureWidth, kPictureHeight, AboutPicture());
 }
 
+// ---- the desktop's icon set ------------------------------------------------------------------------
+
+constexpr char kIconName[] = "org.vantrel.Vantrel";
+
+// Each file of the set: its path below the icon theme's folder, and its bytes.
+std::vector<std::pair<std::string, std::string>> IconFiles()
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const int size : kAppIconSizes) {
+        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        files.emplace_back(folder + "/apps/" + kIconName + ".png", EncodePng(size, size, AppIconPixels(size)));
+    }
+    files.emplace_back(std::string("scalable/apps/") + kIconName + ".svg", AppIconSvg());
+    files.emplace_back(std::string("symbolic/apps/") + kIconName + "-symbolic.svg", AppIconSymbolicSvg());
+    return files;
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return in ? bytes.str() : std::string();
+}
+
+int WriteIcons(const std::filesystem::path& dir)
+{
+    for (const auto& [name, bytes] : IconFiles()) {
+        std::filesystem::create_directories((dir / name).parent_path());
+        std::ofstream out(dir / name, std::ios::binary);
+        out << bytes;
+        if (!out.flush()) {
+            std::cerr << (dir / name).string() << ": cannot write\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int CheckIcons(const std::filesystem::path& dir)
+{
+    int status = 0;
+    for (const auto& [name, bytes] : IconFiles())
+        if (ReadFile(dir / name) != bytes) {
+            std::cerr << (dir / name).string() << " differs from what tools/app_icon.cpp draws; regenerate it\n";
+            status = 1;
+        }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--icons")
+        return WriteIcons(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--check-icons")
+        return CheckIcons(argv[2]);
     const std::string generated = Generate();
     if (argc == 3 && std::string(argv[1]) == "--check") {
         std::ifstream in(argv[2], std::ios::binary);
@@ -335,7 +397,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc != 1) {
-        std::cerr << "usage: make_images [--check FILE | --preview DIR]\n";
+        std::cerr << "usage: make_images [--check FILE | --preview DIR | --icons DIR | --check-icons DIR]\n";
         return 2;
     }
     std::cout << generated;

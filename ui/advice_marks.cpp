@@ -4,9 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/advice.h"
-#include "rules/position.h"
-
 namespace {
 
 constexpr LONG kHintColour = CLR_YELLOW;
@@ -78,7 +75,7 @@ void DrawCharacter(HPS hps, char c, LONG x, LONG y, LONG w, LONG h, LONG t)
 }
 
 // The text centred in the square, as large as fits a little inside it.
-void DrawText(HPS hps, const SquareRect& r, const char* text)
+void DrawText(HPS hps, const RECTL& r, const char* text)
 {
     const LONG size = r.xRight - r.xLeft;
     const LONG n = static_cast<LONG>(std::strlen(text));
@@ -108,33 +105,26 @@ void ValueText(int32_t value, bool exact, char* text, int size)
     std::snprintf(text, static_cast<size_t>(size), exact && value >= 0 ? "+%d" : "%d", value);
 }
 
-void PaintAdviceMarks(HPS hps, const SquareRect* rects, const uint8_t* board)
+void DrawValueMark(HPS hps, const RECTL& square, int32_t value, bool exact)
 {
-    const Advice advice = CurrentAdvice();
-    for (int j = 0; j < 64; ++j) {
-        const int square = SquareOfRect[j];
-        if (board[square] != EMPTY)
-            continue;
-        const SquareRect& r = rects[j];
-        if (advice.known[square]) {
-            char text[16];
-            ValueText(advice.values[square], advice.valuesExact, text, sizeof text);
-            GpiSetColor(hps, advice.valuesExact ? kExactValueColour : kValueColour);
-            DrawText(hps, r, text);
-        }
-        if (square == advice.hint) {
-            // A ring inside the square, a few pixels thick, where the disc would go.
-            const LONG size = r.xRight - r.xLeft;
-            const LONG thickness = std::max<LONG>(2, size / 16);
-            GpiSetColor(hps, kHintColour);
-            for (LONG k = 0; k < thickness; ++k) {
-                const LONG inset = 4 + k;
-                const POINTL from{r.xLeft + inset, r.yBottom + inset};
-                const POINTL to{r.xRight - inset, r.yTop - inset};
-                const LONG round = std::max<LONG>(0, size - 2 * inset);
-                GpiMove(hps, &from);
-                GpiBox(hps, DRO_OUTLINE, &to, round, round);
-            }
-        }
+    char text[16];
+    ValueText(value, exact, text, sizeof text);
+    GpiSetColor(hps, exact ? kExactValueColour : kValueColour);
+    DrawText(hps, square, text);
+}
+
+void DrawHintMark(HPS hps, const RECTL& r)
+{
+    // A ring a few pixels thick, just inside where the disc would go.
+    const LONG size = r.xRight - r.xLeft;
+    const LONG thickness = std::max<LONG>(2, size / 16);
+    GpiSetColor(hps, kHintColour);
+    for (LONG k = 0; k < thickness; ++k) {
+        const LONG inset = 4 + k;
+        const POINTL from{r.xLeft + inset, r.yBottom + inset};
+        const POINTL to{r.xRight - inset, r.yTop - inset};
+        const LONG round = std::max<LONG>(0, size - 2 * inset);
+        GpiMove(hps, &from);
+        GpiBox(hps, DRO_OUTLINE, &to, round, round);
     }
 }

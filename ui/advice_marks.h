@@ -1,14 +1,16 @@
 #pragma once
-// The hint's mark and the moves' values, drawn by the board view over the empty squares.
+// How the hint and the moves' values look on the board (see ui/board_marks.h for when).
 
 #include <cstdint>
 
 #include "platform/pm.h"
-#include "ui/board_view.h"
 
-// rects: the squares' rectangles by screen row and column (see board_view.h); board: the cells
-// as painted. Draws nothing when there is no advice.
-void PaintAdviceMarks(HPS hps, const SquareRect* rects, const uint8_t* board);
+// A ring where the hinted disc would go, in the empty square (xLeft, yBottom)-(xRight, yTop).
+void DrawHintMark(HPS hps, const RECTL& square);
 
-// The text of a value as it is drawn: "+6" for a final disc difference, "12" for a score.
+// The value centred in the empty square, in figures drawn from boxes: a final disc difference in
+// one colour and with its sign ("+6"), a score of the search in another ("12").
+void DrawValueMark(HPS hps, const RECTL& square, int32_t value, bool exact);
+
+// The text of a value as DrawValueMark draws it.
 void ValueText(int32_t value, bool exact, char* text, int size);

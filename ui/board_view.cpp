@@ -1,10 +1,13 @@
 #include "ui/board_view.h"
 
 #include <algorithm>
+#include <bitset>
+#include <vector>
 
 #include "game/game.h"
+#include "game/view_options.h"
 #include "rules/position.h"
-#include "ui/advice_marks.h"
+#include "ui/board_marks.h"
 
 SquareRect g_squareRects[64] = {};
 std::mutex g_squareRectsMutex;
@@ -28,6 +31,8 @@ namespace {
 // just before a move could erase the disc that the game thread's discs-only paint had just drawn
 // for that move, and leave the board wrong until the next move.
 std::mutex g_paintMutex;
+// The squares that carried a mark after the last paint; guarded by g_paintMutex.
+std::bitset<100> g_markedSquares;
 
 constexpr int kDiscInset = 4;
 constexpr LONG kDiscRounding = 90;  // a circle up to a 90-pixel disc, rounded corners beyond
@@ -59,10 +64,15 @@ void PaintBoard(HWND hwnd, int full)
     }
 
     uint8_t board[100];
+    MarkSources sources;
     {
         std::lock_guard lock(g_gameMutex);
         std::copy(std::begin(g_game.board), std::end(g_game.board), board);
+        sources.lastMove = g_lastMove;
+        sources.humanLegalMoves = g_humanLegalMoves;
     }
+    sources.advice = CurrentAdvice();
+    const std::vector<BoardMark> marks = CollectMarks(sources, CurrentViewOptions());
 
     if (full == 1) {
         WinFillRect(hps, &client, CLR_DARKGRAY);
@@ -79,6 +89,20 @@ void PaintBoard(HWND hwnd, int full)
         }
     }
 
+    if (full != 1) {
+        // Marks of the last paint that may no longer apply: their squares get their plain green
+        // inside back (the grid is left alone), and the disc pass below redraws their discs.
+        for (int j = 0; j < 64; ++j)
+            if (g_markedSquares.test(static_cast<size_t>(SquareOfRect[j]))) {
+                const RECTL inside{rects[j].xLeft + 1, rects[j].yBottom + 1, rects[j].xRight, rects[j].yTop};
+                WinFillRect(hps, &inside, CLR_DARKGREEN);
+            }
+    }
+    g_markedSquares.reset();
+
+    // A disc's smoothed rim fades into the board: drawn again over itself, or over a disc of
+    // the other colour, it comes out the same.
+    GpiSetBackColor(hps, CLR_DARKGREEN);
     for (int j = 0; j < 64; ++j) {
         const uint8_t cell = board[SquareOfRect[j]];
         if (cell != BLACK && cell != WHITE)
@@ -90,9 +114,17 @@ void PaintBoard(HWND hwnd, int full)
         GpiBox(hps, DRO_OUTLINEFILL, &to, kDiscRounding, kDiscRounding);
     }
 
-    PaintAdviceMarks(hps, rects, board);
+    for (const BoardMark& mark : marks) {
+        for (int j = 0; j < 64; ++j)
+            if (SquareOfRect[j] == mark.square) {
+                const RECTL square{rects[j].xLeft, rects[j].yBottom, rects[j].xRight, rects[j].yTop};
+                DrawMark(hps, square, mark, board[mark.square]);
+            }
+        g_markedSquares.set(static_cast<size_t>(mark.square));
+    }
 
     GpiSetColor(hps, CLR_DEFAULT);
+    GpiSetBackColor(hps, CLR_BACKGROUND);
     WinReleasePS(hps);
 }
 

@@ -70,9 +70,13 @@ void InitSettingsDialog(HWND hwnd)
         std::lock_guard lock(g_settingsMutex);
         s = g_settings;
     }
-    Check(hwnd, s.blackPlayer == COMPUTER ? IDC_BLACKCOMPUTER : IDC_BLACKHUMAN);
-    Check(hwnd, s.whitePlayer == COMPUTER ? IDC_WHITECOMPUTER : IDC_WHITEHUMAN);
-    Check(hwnd, s.starter == BLACK ? IDC_STARTBLACK : IDC_STARTWHITE);
+    // A damaged code shows what the game plays for it: the field's default.
+    const int32_t black = CodeOrDefault(s.blackPlayer, kDefaultSettings.blackPlayer);
+    const int32_t white = CodeOrDefault(s.whitePlayer, kDefaultSettings.whitePlayer);
+    const int32_t starter = CodeOrDefault(s.starter, kDefaultSettings.starter);
+    Check(hwnd, black == COMPUTER ? IDC_BLACKCOMPUTER : IDC_BLACKHUMAN);
+    Check(hwnd, white == COMPUTER ? IDC_WHITECOMPUTER : IDC_WHITEHUMAN);
+    Check(hwnd, starter == BLACK ? IDC_STARTBLACK : IDC_STARTWHITE);
     // A depth outside 1..10 can only come from a damaged profile entry: the level keeps its first
     // entry and the depth spin button shows the nearest valid depth, which OK then stores.
     if (const int level = LevelOfDepth(s.searchDepth); level >= 0)

@@ -1,14 +1,40 @@
-// The start-up code: shows the windows with Qt, runs AppMain, and ends the process.
+// The start-up code: reads the command line, shows the windows with Qt, runs AppMain, and ends
+// the process.
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "platform/qt_front.h"
+#include "platform/qt/qt_front.h"
+#include "platform/templates.h"
+#include "resources/resources.h"
+#include "ui/command_line.h"
 #include "ui/main_window.h"
 
 int main(int argc, char** argv)
 {
-    InstallQtFront(argc, argv);
+    const CommandLine line = ParseCommandLine(argc, argv);
+    if (line.action == CommandLine::Action::Refuse) {
+        std::fputs(line.text.c_str(), stderr);
+        return 2;
+    }
+    if (line.action != CommandLine::Action::Run) {
+        std::fputs(line.text.c_str(), stdout);
+        return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    // Qt sees only the options that --help documents; it keeps argc and argv for its lifetime,
+    // which is the process's.
+    static std::vector<std::string> qtArguments = line.qtArguments;
+    static std::vector<char*> qtArgv;
+    for (std::string& argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    static int qtArgc = static_cast<int>(qtArguments.size());
+    InstallResources(g_moduleResources);
+    InstallQtFront(qtArgc, qtArgv.data());
+    SetDesktopFileName("org.vantrel.Vantrel");
+
     const LONG ok = AppMain();
     // A game thread or pondering workers may still be running: the process ends with them, without
     // running static destructors under their feet. The settings were saved when the window closed.

@@ -5,15 +5,18 @@
 
 #include <mutex>
 
+#include "game/advice.h"
 #include "game/game.h"
 #include "game/game_thread.h"
 #include "game/game_view.h"
 #include "game/settings.h"
+#include "game/view_options.h"
 #include "resources/ids.h"
 #include "rules/position.h"
 #include "ui/board_view.h"
 #include "ui/dialogs.h"
 #include "ui/move_menu.h"
+#include "ui/status_line.h"
 
 namespace {
 
@@ -34,12 +37,45 @@ void PlaceFrame(HWND client)
                     SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
 }
 
+// Squares of at least 12 pixels: below that the board cannot be read.
+constexpr LONG kMinClientSide = 10 * 12;
+
+// The View menu's checks and the status line follow the switches.
+void ShowViewOptions(HWND client)
+{
+    const ViewOptions options = CurrentViewOptions();
+    const HWND frame = WinQueryWindow(client, QW_PARENT);
+    const HWND menu = WinWindowFromID(frame, FID_MENU);
+    WinCheckMenuItem(menu, IDM_STATUSLINE, options.status ? TRUE : FALSE);
+    WinCheckMenuItem(menu, IDM_LASTMOVE, options.lastMove ? TRUE : FALSE);
+    WinCheckMenuItem(menu, IDM_LEGALMOVES, options.legalMoves ? TRUE : FALSE);
+    WinCheckMenuItem(menu, IDM_MOVEVALUES, options.values ? TRUE : FALSE);
+    WinShowWindow(WinWindowFromID(frame, FID_STATUSLINE), options.status ? TRUE : FALSE);
+}
+
+void ToggleViewOption(HWND client, bool ViewOptions::*field)
+{
+    ViewOptions options = CurrentViewOptions();
+    options.*field = !(options.*field);
+    SetViewOptions(options);
+    SaveViewOptions();
+    ShowViewOptions(client);
+    WinPostMsg(client, WM_PAINT, 0, 0);  // the marks change
+}
+
 void OnCommand(HWND hwnd, USHORT command)
 {
     switch (command) {
     case IDM_NEW: StartNewGame(); break;
     case IDM_SETTINGS: WinDlgBox(HWND_DESKTOP, hwnd, SettingsDlgProc, 0, IDD_SETTINGS, nullptr); break;
     case IDM_ABOUT: WinDlgBox(HWND_DESKTOP, hwnd, PlainDlgProc, 0, IDD_ABOUT, nullptr); break;
+    case IDM_STATUSLINE: ToggleViewOption(hwnd, &ViewOptions::status); break;
+    case IDM_LASTMOVE: ToggleViewOption(hwnd, &ViewOptions::lastMove); break;
+    case IDM_LEGALMOVES: ToggleViewOption(hwnd, &ViewOptions::legalMoves); break;
+    case IDM_MOVEVALUES:
+        ToggleViewOption(hwnd, &ViewOptions::values);
+        ShowMoveValues(CurrentViewOptions().values);
+        break;
     default: MoveMenuCommand(hwnd, command); break;
     }
 }
@@ -56,6 +92,12 @@ void OnDoubleClick(MPARAM mp1)
         g_humanMove.store(square);
 }
 
+void ShowResult(HWND clientWindow, int result)
+{
+    const ULONG dialog = result == 1 ? IDD_BLACKWINS : result == 2 ? IDD_WHITEWINS : IDD_DRAW;
+    WinDlgBox(HWND_DESKTOP, clientWindow, PlainDlgProc, 0, dialog, nullptr);
+}
+
 }  // namespace
 
 MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
@@ -68,8 +110,26 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
             std::lock_guard lock(g_gameMutex);
             ResetPosition(g_game);
         }
-        g_gameView = GameView{PaintBoard, PlainDlgProc};
+        g_gameView = GameView{PaintBoard, ShowResult, PostStatusChanged};
         g_clientWindow = hwnd;
+        SetGameStatus(GameStatus{});
+        LoadViewOptions();
+        ShowViewOptions(hwnd);
+        ShowMoveValues(CurrentViewOptions().values);
+        UpdateMoveMenu(hwnd);
+        WinSetMinClientSize(WinQueryWindow(hwnd, QW_PARENT), kMinClientSide, kMinClientSide);
+        UpdateStatusLine(hwnd);
+        break;
+    case WM_STATUSCHANGED:
+        UpdateStatusLine(hwnd);
+        UpdateMoveMenu(hwnd);
+        // The legal moves' dots come and go with the turn.
+        if (CurrentViewOptions().legalMoves)
+            PaintBoard(hwnd, 0);
+        break;
+    case WM_TIMER:
+        if (SHORT1FROMMP(mp1) == TID_THINKING)
+            UpdateStatusLine(hwnd);
         break;
     case WM_COMMAND: OnCommand(hwnd, SHORT1FROMMP(mp1)); break;
     case WM_PAINT: PaintBoard(hwnd, 1); break;

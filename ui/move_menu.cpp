@@ -89,8 +89,22 @@ bool CanRedo()
 
 bool CanHint() { return HumanTurnOffered(); }
 
+void UpdateMoveMenu(HWND client)
+{
+    const HWND menu = WinWindowFromID(WinQueryWindow(client, QW_PARENT), FID_MENU);
+    WinEnableMenuItem(menu, IDM_UNDO, CanUndo() ? TRUE : FALSE);
+    WinEnableMenuItem(menu, IDM_REDO, CanRedo() ? TRUE : FALSE);
+    WinEnableMenuItem(menu, IDM_HINT, CanHint() ? TRUE : FALSE);
+}
+
 bool MoveMenuCommand(HWND client, USHORT command)
 {
+    // A command that finds nothing to do leaves the game alone; Undo and Redo also change what
+    // can be done next.
+    struct Update {
+        HWND client;
+        ~Update() { UpdateMoveMenu(client); }
+    } update{client};
     switch (command) {
     case IDM_UNDO: Undo(); return true;
     case IDM_REDO: Redo(); return true;

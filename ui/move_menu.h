@@ -7,6 +7,9 @@
 // Undo, Redo, Hint, Copy game, Paste game; false for any other command.
 bool MoveMenuCommand(HWND client, USHORT command);
 
+// Enables the items that would do something now; disabled items' keys do nothing either.
+void UpdateMoveMenu(HWND client);
+
 // Whether each command would do something now.
 bool CanUndo();
 bool CanRedo();

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStringList>
+#include <algorithm>
 #include <charconv>
 
 #include "platform/qt/images.h"
@@ -124,6 +125,12 @@ QImage StaticImage(const WindowInfo& info)
     return {};
 }
 
+bool IsEnterKey(const QKeyEvent* event)
+{
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
+}
+
 }  // namespace
 
 QFont ControlFont(const std::string& name, const QFont& dialogFont)
@@ -143,17 +150,21 @@ QFont ControlFont(const std::string& name, const QFont& dialogFont)
 
 DialogWindow::DialogWindow(HWND dialog, const WindowInfo& info, const std::vector<ControlRecord>& controls,
                            QWidget* owner, DialogHooks hooks)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    // A title bar and a close button, nothing to minimise or maximise: a dialog is fixed in size,
+    // and a minimised modal dialog would take its owner along under many window managers.
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       hwnd_(dialog),
       hooks_(std::move(hooks))
 {
     setWindowTitle(QString::fromUtf8(info.text));
     setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
-    setFixedSize(info.pos.cx, info.pos.cy);
+    // The record's rectangle is the frame's; the widget is the client area inside it.
+    const LONG width = std::max<LONG>(1, info.pos.cx - info.decorationCx);
+    const LONG height = std::max<LONG>(1, info.pos.cy - info.decorationCy);
+    setFixedSize(width, height);
     setFocusPolicy(Qt::NoFocus);
 
-    const LONG height = info.pos.cy;
-    QWidget* firstFocus = nullptr;
+    int group = -1;
     // A static control cannot take the focus; its tab stop goes to the next control of its group
     // that can (a group box marked as tab stop leads Tab to the buttons in it).
     bool handedTabStop = false;
@@ -206,6 +217,7 @@ DialogWindow::DialogWindow(HWND dialog, const WindowInfo& info, const std::vecto
                 button = push;
             }
             QObject::connect(button, &QAbstractButton::clicked, this, [this, hwnd] { hooks_.input(hwnd, 0); });
+            button->installEventFilter(this);
             widget = button;
         } else if (c.controlClass == WC_SPINBUTTON) {
             widget = new CoreSpinBox(this, [this, hwnd](LONG delta) { hooks_.input(hwnd, delta); });
@@ -215,8 +227,10 @@ DialogWindow::DialogWindow(HWND dialog, const WindowInfo& info, const std::vecto
 
         widget->setFont(ControlFont(c.font, font()));
         widget->setGeometry(rect);
-        if (c.style & WS_GROUP)
+        if (c.style & WS_GROUP || group < 0) {
+            ++group;
             handedTabStop = false;
+        }
         bool tabStop = (c.style & WS_TABSTOP) != 0;
         if (c.controlClass == WC_STATIC) {
             widget->setFocusPolicy(Qt::NoFocus);
@@ -226,15 +240,16 @@ DialogWindow::DialogWindow(HWND dialog, const WindowInfo& info, const std::vecto
             handedTabStop = false;
             widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
         }
-        if (tabStop && c.controlClass != WC_STATIC && firstFocus == nullptr && c.enabled)
-            firstFocus = widget;
         controls_[hwnd] = widget;
         order_.push_back(hwnd);
+        entries_.push_back(
+            {hwnd, widget, KindOf(c), group, tabStop && c.controlClass != WC_STATIC,
+             c.controlClass == WC_BUTTON && (c.style & 0xF) == BS_PUSHBUTTON && (c.style & BS_DEFAULT) != 0});
         Apply(hwnd, c);
         widget->setVisible((c.style & WS_VISIBLE) != 0);
     }
 
-    // Tab order is template order among the controls that take focus by Tab.
+    // Qt's own Tab order as a fallback: template order among the controls that take focus by Tab.
     QWidget* previous = nullptr;
     for (const HWND hwnd : order_) {
         QWidget* w = controls_[hwnd];
@@ -244,8 +259,27 @@ DialogWindow::DialogWindow(HWND dialog, const WindowInfo& info, const std::vecto
             setTabOrder(previous, w);
         previous = w;
     }
-    if (firstFocus)
-        firstFocus->setFocus();
+    // The focus starts on the first stop (in a radio group, its checked button).
+    for (const Entry* stop : TabStops()) {
+        stop->widget->setFocus();
+        break;
+    }
+}
+
+DialogWindow::Kind DialogWindow::KindOf(const WindowInfo& control)
+{
+    const ULONG kind = control.style & 0xF;
+    if (control.controlClass == WC_STATIC)
+        return Kind::Static;
+    if (control.controlClass == WC_SPINBUTTON)
+        return Kind::SpinButton;
+    if (control.controlClass != WC_BUTTON)
+        return Kind::Other;
+    if (kind == BS_AUTORADIOBUTTON)
+        return Kind::RadioButton;
+    if (kind == BS_AUTOCHECKBOX)
+        return Kind::CheckBox;
+    return Kind::PushButton;
 }
 
 QWidget* DialogWindow::Control(HWND control) const
@@ -272,6 +306,133 @@ void DialogWindow::Apply(HWND control, const WindowInfo& info)
     }
 }
 
+void DialogWindow::PlaceOuter(const QRect& outer)
+{
+    wanted_ = outer;
+    move(outer.topLeft());  // a top-level's position is that of its frame
+}
+
+const DialogWindow::Entry* DialogWindow::EntryOf(const QWidget* widget) const
+{
+    for (const Entry& entry : entries_)
+        if (entry.widget == widget)
+            return &entry;
+    return nullptr;
+}
+
+bool DialogWindow::CanFocus(const Entry& entry) const
+{
+    return entry.kind != Kind::Static && entry.widget->isEnabled() && !entry.widget->isHidden();
+}
+
+std::vector<const DialogWindow::Entry*> DialogWindow::TabStops() const
+{
+    std::vector<const Entry*> stops;
+    int radioGroup = -1;  // the radio group that has its stop already
+    for (const Entry& entry : entries_) {
+        if (entry.kind == Kind::RadioButton) {
+            if (entry.group == radioGroup)
+                continue;
+            const Entry* checked = nullptr;
+            bool groupHasStop = false;
+            for (const Entry& other : entries_) {
+                if (other.group != entry.group || other.kind != Kind::RadioButton)
+                    continue;
+                groupHasStop = groupHasStop || (other.tabStop && CanFocus(other));
+                if (!checked && CanFocus(other) && static_cast<QAbstractButton*>(other.widget)->isChecked())
+                    checked = &other;
+            }
+            if (!groupHasStop)
+                continue;
+            radioGroup = entry.group;
+            if (checked) {
+                stops.push_back(checked);
+                continue;
+            }
+            for (const Entry& other : entries_)
+                if (other.group == entry.group && other.kind == Kind::RadioButton && other.tabStop && CanFocus(other)) {
+                    stops.push_back(&other);
+                    break;
+                }
+            continue;
+        }
+        if (entry.tabStop && CanFocus(entry))
+            stops.push_back(&entry);
+    }
+    return stops;
+}
+
+bool DialogWindow::focusNextPrevChild(bool next)
+{
+    const std::vector<const Entry*> stops = TabStops();
+    if (stops.empty())
+        return true;
+    // Where the focus is now: its own stop, its radio group's stop, or else the first stop that
+    // follows it in template order.
+    const Entry* focused = EntryOf(focusWidget());
+    int at = -1;
+    if (focused) {
+        for (size_t i = 0; i < stops.size() && at < 0; ++i)
+            if (stops[i] == focused || (focused->kind == Kind::RadioButton && stops[i]->kind == Kind::RadioButton &&
+                                        stops[i]->group == focused->group))
+                at = static_cast<int>(i);
+        if (at < 0) {
+            // Not a stop itself: step from the place it would have in the chain.
+            for (size_t i = 0; i < stops.size(); ++i)
+                if (stops[i] > focused) {
+                    at = next ? static_cast<int>(i) - 1 : static_cast<int>(i);
+                    break;
+                }
+            if (at < 0)
+                at = next ? static_cast<int>(stops.size()) - 1 : 0;
+        }
+    }
+    const int n = static_cast<int>(stops.size());
+    const int to = at < 0 ? (next ? 0 : n - 1) : ((at + (next ? 1 : -1)) % n + n) % n;
+    stops[static_cast<size_t>(to)]->widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void DialogWindow::MoveInGroup(const Entry& from, bool forward)
+{
+    std::vector<const Entry*> mates;
+    for (const Entry& entry : entries_)
+        if (entry.group == from.group && entry.kind == from.kind && (CanFocus(entry) || &entry == &from))
+            mates.push_back(&entry);
+    const auto self = std::find(mates.begin(), mates.end(), &from);
+    if (mates.size() < 2 || self == mates.end())
+        return;
+    const auto n = static_cast<std::ptrdiff_t>(mates.size());
+    const std::ptrdiff_t index = ((self - mates.begin()) + (forward ? 1 : -1) + n) % n;
+    const Entry& to = *mates[static_cast<size_t>(index)];
+    to.widget->setFocus(Qt::OtherFocusReason);
+    if (to.kind == Kind::RadioButton)
+        Press(to);
+}
+
+void DialogWindow::Press(const Entry& button)
+{
+    if (button.widget->isEnabled())
+        hooks_.input(button.hwnd, 0);
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Entry* entry = EntryOf(qobject_cast<QWidget*>(watched));
+    if (!entry || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QDialog::eventFilter(watched, event);
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: MoveInGroup(*entry, false); return true;
+    case Qt::Key_Down:
+    case Qt::Key_Right: MoveInGroup(*entry, true); return true;
+    default: return QDialog::eventFilter(watched, event);
+    }
+}
+
 void DialogWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -279,7 +440,44 @@ void DialogWindow::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);  // Enter presses the default button
+    if (IsEnterKey(event)) {
+        // The focused push button, else the default one; with neither, Enter does nothing.
+        const Entry* focused = EntryOf(focusWidget());
+        if (focused && focused->kind == Kind::PushButton) {
+            Press(*focused);
+        } else {
+            for (const Entry& entry : entries_)
+                if (entry.isDefault && CanFocus(entry)) {
+                    Press(entry);
+                    break;
+                }
+        }
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void DialogWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized))
+        return;
+    // Some window managers minimise a dialog (and its owner with it) although it offers no
+    // button for that: both come back at once.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr) {
+                owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+                owner->show();
+            }
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            raise();
+            activateWindow();
+        },
+        Qt::QueuedConnection);
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event)
@@ -292,8 +490,21 @@ void DialogWindow::closeEvent(QCloseEvent* event)
 void DialogWindow::moveEvent(QMoveEvent* event)
 {
     QDialog::moveEvent(event);
-    if (isVisible() && hooks_.moved)
-        hooks_.moved(hwnd_, frameGeometry(), size());
+    if (!isVisible())
+        return;
+    const QRect frame = frameGeometry();
+    if (!replaced_ && wanted_.isValid() && frame.size() != wanted_.size() && frame.size() != size()) {
+        // The decorations are known now and differ from those assumed: keep the centre that
+        // centring computed, x + w / 2 and (PM's y up) y + h / 2, for the real frame size.
+        replaced_ = true;
+        const int x = wanted_.x() + wanted_.width() / 2 - frame.width() / 2;
+        const int top = wanted_.y() + (wanted_.height() - wanted_.height() / 2) - (frame.height() - frame.height() / 2);
+        wanted_ = QRect(QPoint(x, top), frame.size());
+        move(x, top);
+        return;
+    }
+    if (hooks_.moved)
+        hooks_.moved(hwnd_, frame, size());
 }
 
 void DialogWindow::reject() { hooks_.escape(hwnd_); }

@@ -1,9 +1,13 @@
 #include "platform/qt/frame_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStatusBar>
+#include <QWindow>
 #include <vector>
 
 #include "platform/qt/images.h"
@@ -19,18 +23,33 @@ ClientWidget::ClientWidget(HWND client, QWidget* parent, std::function<void(HWND
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void ClientWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ReportDevicePixelRatio(hwnd_, devicePixelRatioF());
+    // Moving to a screen with another scale changes the ratio without a resize.
+    if (QWindow* window = this->window()->windowHandle(); window && !watchingScreen_) {
+        watchingScreen_ = true;
+        QObject::connect(window, &QWindow::screenChanged, this,
+                         [this] { ReportDevicePixelRatio(hwnd_, devicePixelRatioF()); });
+    }
+}
+
 void ClientWidget::paintEvent(QPaintEvent* event)
 {
     std::vector<uint32_t> pixels;
     LONG cx = 0, cy = 0;
-    CopyBackingImage(hwnd_, &pixels, &cx, &cy);
+    double scale = 1.0;
+    CopyBackingImage(hwnd_, &pixels, &cx, &cy, &scale);
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
     if (cx > 0 && cy > 0 && pixels.size() >= static_cast<size_t>(cx) * static_cast<size_t>(cy)) {
-        const QImage image(reinterpret_cast<const uchar*>(pixels.data()), cx, cy,
-                           cx * static_cast<qsizetype>(sizeof(uint32_t)), QImage::Format_ARGB32);
+        QImage image(reinterpret_cast<const uchar*>(pixels.data()), cx, cy,
+                     cx * static_cast<qsizetype>(sizeof(uint32_t)), QImage::Format_ARGB32);
+        // The image has the screen's own pixels: drawn at its ratio, each lands on one of them.
+        image.setDevicePixelRatio(scale);
         // PM's origin is the lower left: the image's last row sits on the widget's bottom edge.
-        painter.drawImage(QPoint(0, height() - cy), image);
+        painter.drawImage(QPointF(0, height() - cy / scale), image);
     }
 }
 
@@ -48,6 +67,7 @@ void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event)
 void ClientWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    ReportDevicePixelRatio(hwnd_, devicePixelRatioF());
     resized_();
 }
 
@@ -78,14 +98,46 @@ FrameWindow::FrameWindow(HWND frame, HWND client, const WindowInfo& info, FrameH
 
     if (info.frameFlags & FCF_MENU) {
         if (const MenuTemplate* menu = FindMenuTemplate(info.resourceId))
-            BuildMenuBar(menuBar(), *menu, [this](USHORT id) { hooks_.command(hwnd_, id); });
+            actions_ = BuildMenuBar(menuBar(), *menu, [this](USHORT id) {
+                hooks_.command(hwnd_, id);
+                // Qt has already flipped a check item; its state is the program's to set.
+                Refresh();
+            });
     }
+    statusText_ = new QLabel(this);
+    statusText_->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(statusText_, 1);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->hide();
+    Refresh();
     if (info.frameFlags & FCF_ICON) {
         if (const PointerTemplate* pointer = FindPointerTemplate(info.resourceId))
             setWindowIcon(IconFromPointer(*pointer));
     }
     if (!(info.frameFlags & FCF_SIZEBORDER))
         setFixedSize(std::max<LONG>(info.pos.cx, 1), std::max<LONG>(info.pos.cy, 1));
+}
+
+void FrameWindow::Refresh()
+{
+    for (const auto& [id, action] : actions_) {
+        USHORT attribute = 0;
+        if (QueryMenuItem(hwnd_, id, &attribute))
+            ApplyMenuAttribute(action, attribute);
+    }
+    WindowInfo status;
+    if (QueryWindowInfo(WinWindowFromID(hwnd_, FID_STATUSLINE), &status)) {
+        const QString text = QString::fromUtf8(status.text);
+        if (statusText_->text() != text) {
+            statusText_->setText(text);
+            statusText_->setAccessibleName(text);
+        }
+        if (statusBar()->isVisible() != (status.visible != FALSE))
+            statusBar()->setVisible(status.visible != FALSE);
+    }
+    WindowInfo frame;
+    if (QueryWindowInfo(hwnd_, &frame))
+        client_->setMinimumSize(frame.minClientCx, frame.minClientCy);
 }
 
 void FrameWindow::PlaceOuter(const QRect& outer)

@@ -5,8 +5,12 @@
 #include <QMainWindow>
 #include <QWidget>
 #include <functional>
+#include <unordered_map>
 
-#include "platform/front.h"
+#include "platform/core/front.h"
+
+class QAction;
+class QLabel;
 
 namespace platform::qt {
 
@@ -25,12 +29,14 @@ public:
     HWND Hwnd() const { return hwnd_; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     HWND hwnd_;
+    bool watchingScreen_ = false;
     std::function<void(HWND, LONG, LONG)> doubleClick_;
     std::function<void()> resized_;
 };
@@ -41,6 +47,9 @@ public:
 
     HWND Hwnd() const { return hwnd_; }
     ClientWidget* Client() const { return client_; }
+    QLabel* StatusLine() const { return statusText_; }
+    // Reads the menu items' attributes, the status line and the client's minimum size from the core.
+    void Refresh();
     // Places the outer frame rectangle (Qt coordinates); where a window manager adds decorations
     // the client gets the rest, and the rectangle is placed again once they are known.
     void PlaceOuter(const QRect& outer);
@@ -55,6 +64,8 @@ private:
 
     HWND hwnd_;
     ClientWidget* client_;
+    QLabel* statusText_;
+    std::unordered_map<USHORT, QAction*> actions_;
     FrameHooks hooks_;
     QRect wanted_;           // the outer rectangle asked for
     QMargins placedWith_;    // the decorations known when it was placed

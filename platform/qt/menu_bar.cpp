@@ -28,7 +28,8 @@ QString Convert(const char* utf8, bool keepMnemonic)
 
 // Adds the items to a menu or to the menu bar (both are QWidget with addAction / addMenu).
 template <class Container>
-void AddItems(Container* container, std::span<const MenuItemTemplate> items, const std::function<void(USHORT)>& command)
+void AddItems(Container* container, std::span<const MenuItemTemplate> items, const std::function<void(USHORT)>& command,
+              std::unordered_map<USHORT, QAction*>* actions)
 {
     for (const MenuItemTemplate& item : items) {
         const bool disabled = (item.attribute & MIA_DISABLED) != 0;
@@ -37,12 +38,18 @@ void AddItems(Container* container, std::span<const MenuItemTemplate> items, con
         } else if (item.style & MIS_SUBMENU) {
             QMenu* menu = container->addMenu(MnemonicText(item.text));
             menu->menuAction()->setEnabled(!disabled);
-            AddItems(menu, item.items, command);
+            (*actions)[item.id] = menu->menuAction();
+            AddItems(menu, item.items, command, actions);
         } else {
             QAction* action = container->addAction(MnemonicText(item.text));
             action->setEnabled(!disabled);
             if (item.shortcut != nullptr)
                 action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut), QKeySequence::PortableText));
+            if (item.style & MIS_CHECKABLE) {
+                action->setCheckable(true);
+                action->setChecked((item.attribute & MIA_CHECKED) != 0);
+            }
+            (*actions)[item.id] = action;
             const USHORT id = item.id;
             QObject::connect(action, &QAction::triggered, action, [command, id] { command(id); });
         }
@@ -54,9 +61,19 @@ void AddItems(Container* container, std::span<const MenuItemTemplate> items, con
 QString MnemonicText(const char* utf8) { return Convert(utf8, true); }
 QString PlainText(const char* utf8) { return Convert(utf8, false); }
 
-void BuildMenuBar(QMenuBar* bar, const MenuTemplate& menu, const std::function<void(USHORT)>& command)
+std::unordered_map<USHORT, QAction*> BuildMenuBar(QMenuBar* bar, const MenuTemplate& menu,
+                                                  const std::function<void(USHORT)>& command)
 {
-    AddItems(bar, menu.items, command);
+    std::unordered_map<USHORT, QAction*> actions;
+    AddItems(bar, menu.items, command, &actions);
+    return actions;
+}
+
+void ApplyMenuAttribute(QAction* action, USHORT attribute)
+{
+    action->setEnabled((attribute & MIA_DISABLED) == 0);
+    if (action->isCheckable())
+        action->setChecked((attribute & MIA_CHECKED) != 0);
 }
 
 }  // namespace platform::qt

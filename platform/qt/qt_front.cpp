@@ -6,7 +6,7 @@
 // facts the core asks for on other threads (screen size, dialog unit) are kept in atomics that
 // the GUI thread refreshes.
 
-#include "platform/qt_front.h"
+#include "platform/qt/qt_front.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -15,13 +15,15 @@
 #include <QPointer>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/front.h"
+#include "platform/core/front.h"
+#include "platform/qt/application.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/frame_window.h"
 
@@ -35,6 +37,8 @@ public:
     {
         context_ = new QObject(qApp);
         guiThread_ = context_->thread();
+        wakeTimer_ = new QTimer(context_);
+        wakeTimer_->setSingleShot(true);
         RefreshScreen();
         RefreshDialogUnit();
         QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, context_, [this](QScreen* screen) {
@@ -51,7 +55,10 @@ public:
             if (!QueryWindowInfo(frame, &info) || frames_.count(frame))
                 return;
             FrameHooks hooks;
-            hooks.moved = [this](HWND hwnd, QRect outer, QSize inner) { ReportMoved(hwnd, outer, inner); };
+            hooks.moved = [this](HWND hwnd, QRect outer, QSize inner) {
+                LearnFrameDecoration(hwnd);
+                ReportMoved(hwnd, outer, inner);
+            };
             hooks.command = [](HWND hwnd, USHORT id) { ReportCommand(hwnd, id); };
             hooks.close = [](HWND hwnd) { ReportClose(hwnd); };
             hooks.doubleClick = [](HWND hwnd, LONG x, LONG y) { ReportDoubleClick(hwnd, x, y); };
@@ -79,9 +86,16 @@ public:
             DialogHooks hooks;
             hooks.input = [](HWND control, LONG delta) { ReportControlInput(control, delta); };
             hooks.escape = [](HWND hwnd) { ReportEscape(hwnd); };
-            hooks.moved = [this](HWND hwnd, QRect outer, QSize inner) { ReportMoved(hwnd, outer, inner); };
+            hooks.moved = [this](HWND hwnd, QRect outer, QSize inner) {
+                if (outer.size() != inner) {
+                    dialogSeen_ = true;
+                    decorationCx_.store(outer.width() - inner.width(), std::memory_order_relaxed);
+                    decorationCy_.store(outer.height() - inner.height(), std::memory_order_relaxed);
+                }
+                ReportMoved(hwnd, outer, inner);
+            };
             auto* window = new DialogWindow(dialog, info, controls, WidgetOf(info.owner), std::move(hooks));
-            window->move(ToQt(info.pos).topLeft());
+            window->PlaceOuter(ToQt(info.pos));
             dialogs_[dialog] = window;
             for (const HWND control : window->Controls())
                 controlDialogs_[control] = window;
@@ -122,7 +136,7 @@ public:
             } else if (const auto d = dialogs_.find(hwnd); d != dialogs_.end() && d->second) {
                 DialogWindow* window = d->second;
                 if (flags & SWP_MOVE)
-                    window->move(ToQt(info.pos).topLeft());
+                    window->PlaceOuter(ToQt(info.pos));
                 if (flags & SWP_SHOW)
                     ShowDialog(window);
                 else
@@ -161,6 +175,24 @@ public:
         });
     }
 
+    void FrameChanged(HWND frame) override
+    {
+        // Many changes between two runs of the GUI thread need one refresh.
+        {
+            std::lock_guard lock(updateMutex_);
+            if (!refreshesQueued_.insert(frame).second)
+                return;
+        }
+        Post([this, frame] {
+            {
+                std::lock_guard lock(updateMutex_);
+                refreshesQueued_.erase(frame);
+            }
+            if (const auto it = frames_.find(frame); it != frames_.end() && it->second)
+                it->second->Refresh();
+        });
+    }
+
     void ScreenSize(LONG* cx, LONG* cy) override
     {
         *cx = screenCx_.load(std::memory_order_relaxed);
@@ -173,10 +205,19 @@ public:
         *dy = unitY_.load(std::memory_order_relaxed);
     }
 
+    void DialogDecoration(LONG* cx, LONG* cy) override
+    {
+        *cx = decorationCx_.load(std::memory_order_relaxed);
+        *cy = decorationCy_.load(std::memory_order_relaxed);
+    }
+
     bool IsGuiThread() override { return QThread::currentThread() == guiThread_; }
 
-    void WaitOnGuiThread() override
+    void WaitOnGuiThread(LONG timeoutMs) override
     {
+        // The timer's only work is to end the wait.
+        if (timeoutMs >= 0)
+            wakeTimer_->start(std::chrono::milliseconds(timeoutMs));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 
@@ -213,6 +254,17 @@ private:
         const LONG screen = screenCy_.load(std::memory_order_relaxed);
         ReportFramePos(frame, outer.x(), screen - (outer.y() + outer.height()), outer.width(), outer.height(),
                        inner.width(), inner.height());
+    }
+
+    // Until a dialog has shown its decorations, the main frame's are the best guess for them.
+    void LearnFrameDecoration(HWND frame)
+    {
+        const auto it = frames_.find(frame);
+        if (dialogSeen_ || it == frames_.end() || !it->second)
+            return;
+        const QSize outer = it->second->frameGeometry().size(), inner = it->second->geometry().size();
+        decorationCx_.store(outer.width() - inner.width(), std::memory_order_relaxed);
+        decorationCy_.store(outer.height() - inner.height(), std::memory_order_relaxed);
     }
 
     // The controls in template order: the dialog's template names their ids.
@@ -297,10 +349,14 @@ private:
     std::unordered_map<HWND, QPointer<DialogWindow>> controlDialogs_;
 
     std::mutex updateMutex_;
-    std::unordered_set<HWND> updatesQueued_;  // guarded by updateMutex_
+    std::unordered_set<HWND> updatesQueued_;    // guarded by updateMutex_
+    std::unordered_set<HWND> refreshesQueued_;  // guarded by updateMutex_
+    QTimer* wakeTimer_ = nullptr;               // GUI thread only
 
     std::atomic<LONG> screenCx_{1024}, screenCy_{768};
     std::atomic<double> unitX_{1.5}, unitY_{2.0};
+    std::atomic<LONG> decorationCx_{0}, decorationCy_{0};
+    bool dialogSeen_ = false;  // GUI thread only: a dialog has shown its real decorations
 };
 
 }  // namespace
@@ -315,13 +371,7 @@ void InstallQtFront(int& argc, char** argv)
     if (front)
         return;
     if (QApplication::instance() == nullptr)
-        new QApplication(argc, argv);
+        platform::qt::CreateApplication(argc, argv);
     front = new platform::qt::QtFront();
     InstallFront(front);
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-// The application is never torn down (see above), so fontconfig's caches, which only FcFini would
-// free, are still allocated at exit. They are the system library's, not leaks of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif

@@ -1,8 +1,11 @@
 # Runs the engine tool once and checks its exit code and output.
-#   -DTOOL=path -DARGS="a|b|c" -DCODE=n [-DSTDOUT_HAS="line|line"] [-DSTDOUT_EMPTY=1]
-#   [-DSTDERR_LINES=n] [-DSTDERR_HAS=text]
+#   -DTOOL=path -DARGS="a|b|c" -DCODE=n [-DSTDOUT_HAS="line|line"] [-DSTDOUT_PREFIXES="start|start"]
+#   [-DSTDOUT_EMPTY=1]
+#   [-DSTDERR_LINES=n] [-DSTDERR_HAS=text] [-DSTDOUT_LACKS_REGEX=regex]
+# STDOUT_LACKS_REGEX sees the output with "~" for each line break.
 string(REPLACE "|" ";" ARGS "${ARGS}")
 string(REPLACE "|" ";" STDOUT_HAS "${STDOUT_HAS}")
+string(REPLACE "|" ";" STDOUT_PREFIXES "${STDOUT_PREFIXES}")
 execute_process(COMMAND ${TOOL} ${ARGS} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL CODE)
   message(FATAL_ERROR "exit code ${code}, expected ${CODE}\nstdout:\n${out}\nstderr:\n${err}")
@@ -13,6 +16,19 @@ foreach(line IN LISTS STDOUT_HAS)
     message(FATAL_ERROR "stdout lacks the line '${line}'\nstdout:\n${out}")
   endif()
 endforeach()
+# A line that starts with the text and goes on after a space (the rest may vary, like a time).
+foreach(start IN LISTS STDOUT_PREFIXES)
+  string(FIND "\n${out}" "\n${start} " at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "stdout lacks a line starting '${start} '\nstdout:\n${out}")
+  endif()
+endforeach()
+if(DEFINED STDOUT_LACKS_REGEX)
+  string(REPLACE "\n" "~" lines "${out}")
+  if(lines MATCHES "${STDOUT_LACKS_REGEX}")
+    message(FATAL_ERROR "stdout has '${CMAKE_MATCH_0}', which it should not:\n${out}")
+  endif()
+endif()
 if(STDOUT_EMPTY AND NOT out STREQUAL "")
   message(FATAL_ERROR "stdout should be empty:\n${out}")
 endif()

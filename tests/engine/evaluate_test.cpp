@@ -6,6 +6,7 @@
 #include "engine/evaluate.h"
 #include "engine/search.h"
 #include "rules/moves.h"
+#include "tests/support/positions.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ Position ColourExchanged(const Position& p)
     Position q = p;
     for (int s = 0; s < 100; ++s)
         if (p.board[s] == BLACK || p.board[s] == WHITE)
-            q.board[s] = static_cast<uint8_t>(3 - p.board[s]);
+            q.board[s] = static_cast<uint8_t>(OtherColour(p.board[s]));
     std::swap(q.discs[BLACK], q.discs[WHITE]);
     std::swap(q.potential[BLACK], q.potential[WHITE]);
     return q;
@@ -115,24 +116,15 @@ TEST_F(EvaluateTest, IsSymmetricUnderColourExchange)
         ResetPosition(p);
         int colour = BLACK;
         for (int passes = 0; passes < 2;) {
-            p.sideToMove = static_cast<int8_t>(colour);
-            p.opponent = static_cast<int8_t>(3 - colour);
-            p.cursor = -1;
-            std::vector<int> moves;
-            while (NextMove(p))
-                moves.push_back(p.move);
-            colour = 3 - colour;
+            const std::vector<int> moves = LegalMoves(p, colour);
             if (moves.empty()) {
+                colour = OtherColour(colour);
                 ++passes;
                 continue;
             }
             passes = 0;
-            const int square = moves[rng() % moves.size()];
-            p.cursor = -1;
-            while (NextMove(p) && p.move != square) {
-            }
-            ASSERT_EQ(p.move, square);
-            PlayMove(p, square);
+            ASSERT_TRUE(Play(p, colour, moves[rng() % moves.size()]));
+            colour = OtherColour(colour);
 
             for (int depth : {9, 13}) {
                 g_searchDepth.store(depth);

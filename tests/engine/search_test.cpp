@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/stop.h"
+#include "engine/counting_search.h"
 #include "engine/evaluate.h"
 #include "engine/search.h"
-#include "engine/stop.h"
 #include "rules/moves.h"
 #include "tests/rules/slow_rules.h"
+#include "tests/support/positions.h"
 
 namespace {
 
@@ -21,30 +23,10 @@ protected:
     void TearDown() override { g_searchDepth.store(1); }
 };
 
-// Sets the turn to `colour` and finds its first move; 1 when it has one.
-int SetTurn(Position& p, int colour)
-{
-    p.sideToMove = static_cast<int8_t>(colour);
-    p.opponent = static_cast<int8_t>(3 - colour);
-    p.cursor = -1;
-    return NextMove(p);
-}
-
-std::vector<int> Moves(Position p, int colour)
-{
-    std::vector<int> moves;
-    for (int found = SetTurn(p, colour); found; found = NextMove(p))
-        moves.push_back(p.move);
-    return moves;
-}
-
 Position Played(const Position& p, int colour, int square)
 {
     Position child = p;
-    SetTurn(child, colour);
-    while (child.move != square)
-        NextMove(child);
-    PlayMove(child, square);
+    EXPECT_TRUE(Play(child, colour, square)) << square;
     return child;
 }
 
@@ -74,8 +56,8 @@ int32_t Minimax(const Position& p, int colour, int depth, bool& beyond, int* cho
         PlayMove(child, scan.move);
         Position probe = child;
         int32_t v;
-        if (SetTurn(probe, 3 - colour))
-            v = Minimax(child, 3 - colour, depth - 1, beyond);
+        if (SetTurn(probe, OtherColour(colour)))
+            v = Minimax(child, OtherColour(colour), depth - 1, beyond);
         else if (SetTurn(probe, colour))
             v = Minimax(child, colour, depth - 1, beyond);
         else
@@ -101,20 +83,20 @@ std::vector<Position> RandomPositions(uint32_t seed, int count, int minEmpties, 
         ResetPosition(p);
         int colour = rng() % 2 ? BLACK : WHITE;
         for (int passes = 0; passes < 2 && p.empties > stopAt;) {
-            const std::vector<int> moves = Moves(p, colour);
+            const std::vector<int> moves = LegalMoves(p, colour);
             if (moves.empty()) {
                 ++passes;
             } else {
                 passes = 0;
                 p = Played(p, colour, moves[rng() % moves.size()]);
             }
-            colour = 3 - colour;
+            colour = OtherColour(colour);
         }
         if (p.empties != stopAt)
             continue;
-        if (Moves(p, colour).empty())
-            colour = 3 - colour;
-        if (Moves(p, colour).empty())
+        if (LegalMoves(p, colour).empty())
+            colour = OtherColour(colour);
+        if (LegalMoves(p, colour).empty())
             continue;
         SetTurn(p, colour);
         positions.push_back(p);
@@ -134,7 +116,7 @@ TEST_F(SearchTest, TheInitialPositionGetsTheFirstOfFourEqualMoves)
         ResetPosition(p);
         p.sideToMove = static_cast<int8_t>(c.colour);
         g_searchDepth.store(9);
-        for (int m : Moves(p, c.colour))
+        for (int m : LegalMoves(p, c.colour))
             EXPECT_EQ(Evaluate(Played(p, c.colour, m)), c.after) << m;
         for (int depth = 1; depth <= 6; ++depth) {
             g_searchDepth.store(depth);
@@ -202,15 +184,15 @@ int Solve(const slow::Board& b, int colour, int alpha, int beta)
 {
     std::vector<int> moves = slow::LegalMoves(b, colour);
     if (moves.empty()) {
-        if (slow::LegalMoves(b, 3 - colour).empty())
+        if (slow::LegalMoves(b, OtherColour(colour)).empty())
             return slow::Count(b, BLACK) - slow::Count(b, WHITE);
-        return Solve(b, 3 - colour, alpha, beta);
+        return Solve(b, OtherColour(colour), alpha, beta);
     }
     int best = colour == BLACK ? -65 : 65;
     for (int m : moves) {
         slow::Board child = b;
         slow::Play(child, m, colour);
-        const int v = Solve(child, 3 - colour, alpha, beta);
+        const int v = Solve(child, OtherColour(colour), alpha, beta);
         if (colour == BLACK) {
             best = std::max(best, v);
             alpha = std::max(alpha, v);
@@ -234,10 +216,10 @@ TEST_F(SearchTest, EndgameDepthFindsTheFirstMoveWithTheBestFinalDiscDifference)
         const slow::Board b = slow::FromPosition(p);
         int expected = 0;
         int best = 0;
-        for (int m : Moves(p, colour)) {
+        for (int m : LegalMoves(p, colour)) {
             slow::Board child = b;
             slow::Play(child, m, colour);
-            const int v = Solve(child, 3 - colour, -65, 65);
+            const int v = Solve(child, OtherColour(colour), -65, 65);
             if (expected == 0 || (colour == BLACK ? v > best : v < best)) {
                 best = v;
                 expected = m;

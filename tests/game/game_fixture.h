@@ -17,11 +17,14 @@
 #include "game/game_thread.h"
 #include "game/ponder.h"
 #include "game/settings.h"
-#include "platform/testing.h"
-#include "platform/thread_stop.h"
+#include "platform/core/thread_stop.h"
+#include "platform/templates.h"
 #include "resources/ids.h"
+#include "resources/resources.h"
 #include "rules/moves.h"
 #include "rules/position.h"
+#include "tests/support/platform_testing.h"
+#include "tests/support/positions.h"
 #include "ui/main_window.h"
 
 using namespace std::chrono_literals;
@@ -49,29 +52,6 @@ inline std::array<uint8_t, 100> BoardSnapshot()
     return board;
 }
 
-// The legal moves of `colour` in p, in the order the rules yield them.
-inline std::vector<int> LegalMoves(Position p, int colour)
-{
-    p.sideToMove = static_cast<int8_t>(colour);
-    p.opponent = static_cast<int8_t>(3 - colour);
-    p.cursor = -1;
-    std::vector<int> moves;
-    while (NextMove(p))
-        moves.push_back(p.move);
-    return moves;
-}
-
-// Plays a legal square for `colour`, finding it again as every caller of the rules must.
-inline void Play(Position& p, int colour, int square)
-{
-    p.sideToMove = static_cast<int8_t>(colour);
-    p.opponent = static_cast<int8_t>(3 - colour);
-    p.cursor = -1;
-    while (NextMove(p) && p.move != square) {
-    }
-    PlayMove(p, square);
-}
-
 // One whole random game (seeded): the moves in order, passes left out as the game thread skips them.
 struct RandomGame {
     std::vector<int> moves;
@@ -89,16 +69,16 @@ inline RandomGame PlayRandomGame(uint32_t seed, int first)
     for (;;) {
         std::vector<int> moves = LegalMoves(p, colour);
         if (moves.empty()) {
-            if (LegalMoves(p, 3 - colour).empty())
+            if (LegalMoves(p, OtherColour(colour)).empty())
                 break;
-            colour = 3 - colour;
+            colour = OtherColour(colour);
             continue;
         }
         const int square = moves[random() % moves.size()];
         Play(p, colour, square);
         game.moves.push_back(square);
         game.colours.push_back(colour);
-        colour = 3 - colour;
+        colour = OtherColour(colour);
     }
     game.result = GameResult(p);
     return game;
@@ -121,6 +101,7 @@ protected:
         configHome_ = std::filesystem::temp_directory_path() / ("vantrel-game-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(configHome_);
         ::setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1);
+        InstallResources(g_moduleResources);
         hab_ = WinInitialize(0);
         hmq_ = WinCreateMsgQueue(hab_, 0);
         WinRegisterClass(hab_, MAIN_WINDOW_CLASS, MainWndProc, CS_SIZEREDRAW, 0);

@@ -15,24 +15,21 @@ int SetUpHumanTurn(uint32_t seed, int plies)
     for (int ply = 0; ply < plies; ++ply) {
         std::vector<int> moves = LegalMoves(p, colour);
         if (moves.empty()) {
-            colour = 3 - colour;
+            colour = OtherColour(colour);
             moves = LegalMoves(p, colour);
             if (moves.empty())
                 break;
         }
         Play(p, colour, moves[random() % moves.size()]);
-        colour = 3 - colour;
+        colour = OtherColour(colour);
     }
     if (LegalMoves(p, colour).empty())
-        colour = 3 - colour;
+        colour = OtherColour(colour);
     {
         std::lock_guard lock(g_gameMutex);
         g_game = p;
     }
-    g_game.sideToMove = static_cast<int8_t>(colour);
-    g_game.opponent = static_cast<int8_t>(3 - colour);
-    g_game.cursor = -1;
-    NextMove(g_game);
+    SetTurn(g_game, colour);
     return colour;
 }
 
@@ -41,12 +38,9 @@ int32_t DirectReply(const Position& beforeHumanMove, int human, int humanMove)
 {
     Position p = beforeHumanMove;
     Play(p, human, humanMove);
-    p.sideToMove = static_cast<int8_t>(3 - human);
-    p.opponent = static_cast<int8_t>(human);
-    p.cursor = -1;
-    if (!NextMove(p))
+    if (!SetTurn(p, OtherColour(human)))
         return 0;
-    return Search(p, g_searchDepth.load(), WinScore[3 - human]);
+    return Search(p, g_searchDepth.load(), WinScore[OtherColour(human)]);
 }
 
 void WaitForAllWorkers()
@@ -81,7 +75,7 @@ TEST_F(PonderTest, EachWorkerRepliesAsTheComputersOwnSearchWould)
             const PonderSlot& slot = g_ponderSlots[i];
             EXPECT_EQ(slot.humanMove, answerable[i]);
             EXPECT_EQ(slot.depth, 3);
-            EXPECT_EQ(slot.bound, WinScore[3 - human]);
+            EXPECT_EQ(slot.bound, WinScore[OtherColour(human)]);
             EXPECT_EQ(slot.reply.load(), DirectReply(before, human, slot.humanMove)) << "seed " << seed;
         }
         EXPECT_EQ(platform::RunningThreadCount(), 0);
@@ -117,7 +111,7 @@ TEST_F(PonderTest, AMoveThatLeavesTheComputerWithoutAMoveGetsNoSlot)
         for (int m : LegalMoves(before, human)) {
             Position after = before;
             Play(after, human, m);
-            if (!LegalMoves(after, 3 - human).empty())
+            if (!LegalMoves(after, OtherColour(human)).empty())
                 continue;
             g_searchDepth.store(2);
             StartPondering();

@@ -1,12 +1,15 @@
 // The user profile that the settings are kept in (platform/profile.cpp).
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -15,8 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/profile_testing.h"
 #include "platform/pm.h"
-#include "platform/profile_testing.h"
 #include "tests/game/temp_config_home.h"
 
 namespace {
@@ -155,6 +158,66 @@ TEST_F(ProfileTest, DamagedFileReadsAsNoEntryAndIsKeptAsideOnWrite)
     }
 }
 
+TEST_F(ProfileTest, EveryDamagedFileIsKept)
+{
+    // Damaged twice, at different times: the second must not replace the first one kept aside.
+    const std::string first = "vantrel-profile 1\nfirst\n", second = "vantrel-profile 1\nsecond\n";
+    WriteFile(home_.ProfilePath(), first);
+    ASSERT_TRUE(Write("Vantrel", "SETTINGS", {1}));
+    WriteFile(home_.ProfilePath(), second);
+    ASSERT_TRUE(Write("Vantrel", "SETTINGS", {2}));
+
+    EXPECT_EQ(ReadFile(home_.Dir() / "profile.damaged"), first);
+    EXPECT_EQ(ReadFile(home_.Dir() / "profile.damaged.1"), second);
+    EXPECT_EQ(Read("Vantrel", "SETTINGS"), std::vector<unsigned char>{2});
+}
+
+TEST_F(ProfileTest, TemporariesThatCrashesLeftAreRemovedAndOthersKept)
+{
+    // A process that has ended, and one that runs as long as the test.
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    const pid_t running = fork();
+    if (running == 0) {
+        pause();
+        _exit(0);
+    }
+    const std::string header = "vantrel-profile 1\n";
+    struct Case {
+        std::string name;
+        std::string text;
+        bool old;  // last written two minutes ago
+        bool removed;
+    };
+    const Case cases[] = {
+        {"profile.tmp-" + std::to_string(gone) + "-0", header, false, true},      // its process is gone
+        {"profile.tmp-" + std::to_string(running) + "-3", header, false, false},  // a save in progress
+        {"profile.tmp-" + std::to_string(running) + "-4", header, true, true},    // no save takes a minute
+        {"profile.Ab3xYz", header + "Vantrel SETT", true, true},                  // from mkstemp, cut short
+        {"profile.q9ZZ0a", "", true, true},                                       // killed before writing
+        {"profile.Ab3xYw", header, false, false},                                 // may still be in progress
+        {"profile.backup", header, true, false},                                  // a word: the user's file
+        {"profile.Ab3xYv", "my notes\n", true, false},                            // not a profile
+        {"profile.damaged", header, true, false},
+        {"profile.tmp-x-1", header, true, false},  // not a name we make
+    };
+    for (const Case& c : cases) {
+        WriteFile(home_.Dir() / c.name, c.text);
+        if (c.old) {
+            const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 120, 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, (home_.Dir() / c.name).c_str(), times, 0), 0);
+        }
+    }
+    ASSERT_TRUE(Write("Vantrel", "SETTINGS", {3}));
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
+    for (const Case& c : cases)
+        EXPECT_EQ(std::filesystem::exists(home_.Dir() / c.name), !c.removed) << c.name;
+    EXPECT_EQ(Read("Vantrel", "SETTINGS"), std::vector<unsigned char>{3});
+}
+
 TEST_F(ProfileTest, UnreadableFileIsNeverReplaced)
 {
     // A directory where the file should be cannot be read as a profile, even by root.
@@ -238,7 +301,7 @@ TEST_F(ProfileTest, ProcessKilledDuringLargeSavesLeavesOneWholeRecord)
 {
     // The child saves big values over and over; each is one byte repeated, so a record mixed from
     // two saves or cut short shows. It is killed from outside at a moment it does not choose.
-    constexpr size_t kSize = 1 << 20;
+    constexpr size_t kSize = 1 << 18;  // twice that as text, under the size limit
     ASSERT_TRUE(Write("Vantrel", "SETTINGS", std::vector<unsigned char>(kSize, 0)));
     const pid_t pid = fork();
     if (pid == 0) {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/thread_stop.h"
 #include "platform/pm.h"
-#include "platform/testing.h"
-#include "platform/thread_stop.h"
 #include "tests/platform/platform_fixture.h"
 #include "tests/platform/test_resources.h"
+#include "tests/support/platform_testing.h"
 
 namespace {
 

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "platform/pm.h"
-#include "platform/testing.h"
+#include "platform/templates.h"
+#include "tests/platform/test_resources.h"
+#include "tests/support/platform_testing.h"
 
 class PlatformTest : public ::testing::Test {
 protected:
@@ -25,6 +27,7 @@ protected:
 
     void SetUp() override
     {
+        InstallResources(kTestResources);
         platform::testing::SetScreenSize(1024, 768);
         platform::testing::SetDialogUnit(1.5, 2.0);
         hab_ = WinInitialize(0);

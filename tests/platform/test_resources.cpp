@@ -1,4 +1,5 @@
-// The resources of the platform tests: a small dialog with every kind of control and a plain one.
+// The resources of the platform tests: a small dialog with every kind of control, a plain one,
+// and a frame menu.
 
 #include "tests/platform/test_resources.h"
 
@@ -34,6 +35,15 @@ constexpr DlgTemplate kDialogs[] = {
     {kPlainDialog, "Plain", kFrameStyle, kFrameFlags, 10, 20, 202, 84, kPlainControls},
 };
 
+// The menu of a frame made with FCF_MENU and id 10: a check item and a disabled item.
+constexpr MenuItemTemplate kMenuItems[] = {
+    {kMenuPlain, "~Plain", MIS_TEXT, 0, {}},
+    {kMenuCheck, "~Check", MIS_TEXT | MIS_CHECKABLE, MIA_CHECKED, {}},
+    {kMenuDisabled, "~Disabled", MIS_TEXT, MIA_DISABLED, {}},
+};
+constexpr MenuItemTemplate kMenuBar[] = {{kMenuSub, "~Menu", MIS_TEXT | MIS_SUBMENU, 0, kMenuItems}};
+constexpr MenuTemplate kMenus[] = {{10, kMenuBar}};
+
 }  // namespace
 
-const ResourceTable g_moduleResources{{}, kDialogs, {}, {}};
+const ResourceTable kTestResources{kMenus, kDialogs, {}, {}};

@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/stop.h"
+#include "base/stop.h"
+#include "platform/core/thread_stop.h"
 #include "platform/pm.h"
-#include "platform/testing.h"
-#include "platform/thread_stop.h"
 #include "tests/platform/test_resources.h"
+#include "tests/support/platform_testing.h"
 
 namespace {
 
@@ -141,6 +141,7 @@ TEST(Threads, KillAndWaitOnEndedOrUnknownIdsReturnAtOnceAndIdsAreNeverReused)
 // A stop reaches a thread wherever the layer makes it wait, and nothing of it runs afterwards.
 TEST(Threads, KillWakesAThreadInEveryWaitOfTheLayer)
 {
+    InstallResources(kTestResources);
     static std::atomic<TID> s_sleeper{0};
     std::function<void()> sleeper = [] { DosSleep(3600 * 1000); };
     struct Case {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <vector>
 
 #include "platform/pm.h"
-#include "platform/testing.h"
 #include "tests/platform/platform_fixture.h"
+#include "tests/support/platform_testing.h"
 
 namespace {
 
@@ -205,6 +207,85 @@ TEST_F(DrawingTest, RoundingLimitedToTheBoxGivesASymmetricDisc)
     EXPECT_EQ(Pixel(client_, 66, 36), kRed);
     EXPECT_EQ(Pixel(client_, 66, 20), kWhite);
     EXPECT_EQ(Pixel(client_, 50, 4), kWhite);
+}
+
+TEST_F(DrawingTest, SmoothedRimFadesIntoTheBackColourSoDrawingAgainChangesNothing)
+{
+    // White underneath, but the back colour says green: the rim mixes black with green only.
+    GpiSetBackColor(hps_, CLR_DARKGREEN);
+    Box(DRO_OUTLINEFILL, {4, 4}, {36, 36}, 90, CLR_BLACK);
+    std::vector<uint32_t> once;
+    LONG cx = 0, cy = 0;
+    CopyBackingImage(client_, &once, &cx, &cy);
+    int rim = 0;
+    for (LONG y = 0; y < 41; ++y)
+        for (LONG x = 0; x < 41; ++x) {
+            const uint32_t p = Pixel(client_, x, y);
+            if (p == kBlack || p == kWhite)
+                continue;
+            ++rim;
+            // Between black and green: no red, no blue, green at most 0x80.
+            EXPECT_EQ(p & 0xFF00FF, 0u) << x << "," << y;
+            EXPECT_LE((p >> 8) & 0xFF, 0x80u) << x << "," << y;
+            EXPECT_EQ(Pixel(client_, 40 - x, y), p) << "not mirrored at " << x << "," << y;
+        }
+    EXPECT_GT(rim, 40) << "the edge is smoothed all round";
+    // Each extreme of the circle is a run of nearly whole pixels, not a single one sticking out.
+    EXPECT_EQ(Pixel(client_, 20, 36), kBlack);
+    for (const LONG x : {17, 18, 19, 21, 22, 23})
+        EXPECT_LT((Pixel(client_, x, 36) >> 8) & 0xFF, 0x40u) << x;
+
+    Box(DRO_OUTLINEFILL, {4, 4}, {36, 36}, 90, CLR_BLACK);
+    std::vector<uint32_t> twice;
+    CopyBackingImage(client_, &twice, &cx, &cy);
+    EXPECT_EQ(once, twice);
+
+    // Straight boxes stay crisp.
+    Box(DRO_OUTLINE, {50, 10}, {70, 30}, 0, CLR_BLACK);
+    for (LONG x = 49; x <= 71; ++x)
+        EXPECT_TRUE(Pixel(client_, x, 10) == kBlack || Pixel(client_, x, 10) == kWhite) << x;
+}
+
+TEST_F(DrawingTest, ScaledImageKeepsTheGeometryInClientPixelsWithFinerDevicePixels)
+{
+    platform::testing::SetDevicePixelRatio(client_, 2.0);
+    std::vector<uint32_t> pixels;
+    LONG cx = 0, cy = 0;
+    double scale = 0;
+    CopyBackingImage(client_, &pixels, &cx, &cy, &scale);
+    EXPECT_EQ((std::array{cx, cy}), (std::array<LONG, 2>{200, 160}));
+    EXPECT_EQ(scale, 2.0);
+    RECTL rect{};
+    WinQueryWindowRect(client_, &rect);
+    EXPECT_EQ((std::array{rect.xRight, rect.yTop}), (std::array<LONG, 2>{100, 80})) << "the client keeps its size";
+
+    using platform::testing::DevicePixel;
+    const RECTL fill{10, 20, 30, 25};
+    WinFillRect(hps_, &fill, CLR_RED);
+    EXPECT_EQ(DevicePixel(client_, 20, 40), kRed);
+    EXPECT_EQ(DevicePixel(client_, 59, 49), kRed);
+    EXPECT_EQ(DevicePixel(client_, 60, 49), kWhite);
+    EXPECT_EQ(DevicePixel(client_, 59, 50), kWhite);
+
+    // A one-pixel line is one client pixel wide: two device pixels.
+    Box(DRO_OUTLINE, {50, 10}, {70, 30}, 0, CLR_BLACK);
+    EXPECT_EQ(DevicePixel(client_, 100, 30), kBlack);
+    EXPECT_EQ(DevicePixel(client_, 101, 30), kBlack);
+    EXPECT_EQ(DevicePixel(client_, 102, 30), kWhite);
+    EXPECT_EQ(DevicePixel(client_, 141, 61), kBlack) << "the far corner pixel, both device pixels";
+    EXPECT_EQ(DevicePixel(client_, 142, 61), kWhite);
+
+    // A disc: the same inside and outside as unscaled, with an edge drawn at device resolution.
+    Box(DRO_OUTLINEFILL, {4, 40}, {36, 72}, 90, CLR_BLACK);
+    EXPECT_EQ(Pixel(client_, 20, 56), kBlack);
+    EXPECT_EQ(Pixel(client_, 5, 56), kBlack);
+    EXPECT_EQ(Pixel(client_, 3, 56), kWhite);
+    EXPECT_EQ(Pixel(client_, 6, 42), kWhite) << "outside the circle in the box's corner";
+    int rim = 0;
+    for (LONG y = 80; y < 146; ++y)
+        for (LONG x = 8; x < 74; ++x)
+            rim += DevicePixel(client_, x, y) != kBlack && DevicePixel(client_, x, y) != kWhite;
+    EXPECT_GT(rim, 100) << "about twice the unscaled rim";
 }
 
 TEST_F(DrawingTest, DrawingFromAnotherThreadLandsInTheBackingImage)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/moves.h"
+#include "tests/support/positions.h"
 
 namespace {
 
@@ -18,23 +19,12 @@ std::ostream& operator<<(std::ostream& out, const Found& f)
     return out << "(" << f.move << ", " << f.cursor << ", 0x" << std::hex << f.directions << std::dec << ")";
 }
 
-void SetTurn(Position& p, int colour)
+// Sets the colours for a scan of `colour`'s moves without making its first step.
+void StartScan(Position& p, int colour)
 {
     p.sideToMove = static_cast<int8_t>(colour);
-    p.opponent = static_cast<int8_t>(3 - colour);
+    p.opponent = static_cast<int8_t>(OtherColour(colour));
     p.cursor = -1;
-}
-
-// Finds `square` as the game does and plays it.
-void Play(Position& p, int colour, int square)
-{
-    SetTurn(p, colour);
-    while (NextMove(p))
-        if (p.move == square) {
-            PlayMove(p, square);
-            return;
-        }
-    FAIL() << square << " is not a legal move";
 }
 
 std::vector<Found> AllMoves(Position& p)
@@ -78,7 +68,7 @@ TEST(NextMove, ListsTheInitialMovesWithCursorAndDirections)
         SCOPED_TRACE(c.colour);
         Position p;
         ResetPosition(p);
-        SetTurn(p, c.colour);
+        StartScan(p, c.colour);
         EXPECT_EQ(AllMoves(p), c.moves);
         // The exhausted scan keeps the last move found and clears the directions.
         EXPECT_EQ(p.directions, 0);
@@ -92,7 +82,7 @@ TEST(NextMove, FromTheLastScannedIndexFindsNothing)
 {
     Position p;
     ResetPosition(p);
-    SetTurn(p, BLACK);
+    StartScan(p, BLACK);
     p.cursor = 59;
     p.move = 77;
     p.directions = 0xff;
@@ -106,7 +96,7 @@ TEST(PlayMove, BlackOpeningMoveKeepsEveryCount)
 {
     Position p;
     ResetPosition(p);
-    Play(p, BLACK, 35);
+    ASSERT_TRUE(Play(p, BLACK, 35));
 
     EXPECT_EQ(p.empties, 59);
     EXPECT_EQ(p.discs[BLACK], 4);
@@ -131,12 +121,12 @@ TEST(PlayMove, FlipsInTwoDirections)
 {
     Position p;
     ResetPosition(p);
-    Play(p, BLACK, 35);
-    Play(p, WHITE, 34);
+    ASSERT_TRUE(Play(p, BLACK, 35));
+    ASSERT_TRUE(Play(p, WHITE, 34));
     ASSERT_EQ(p.potential[BLACK], 4);
     ASSERT_EQ(p.potential[WHITE], 7);
 
-    SetTurn(p, BLACK);
+    StartScan(p, BLACK);
     ASSERT_EQ(NextMove(p), 1);
     EXPECT_EQ((Found{p.move, p.cursor, p.directions}), (Found{33, 12, 0x06}));
     PlayMove(p, 33);
@@ -163,7 +153,7 @@ TEST(NextMove, AColourWithoutMovesLeavesTheScanFreshForTheOther)
     for (int s : {14, 21, 22, 23, 24})
         p.candidates[s] = 1;
 
-    SetTurn(p, BLACK);
+    StartScan(p, BLACK);
     p.move = 0;
     EXPECT_EQ(NextMove(p), 0);
     EXPECT_EQ(p.cursor, -1);
@@ -175,3 +165,39 @@ TEST(NextMove, AColourWithoutMovesLeavesTheScanFreshForTheOther)
 }
 
 }  // namespace
+
+TEST(FindMove, FindsALegalSquareReadyToPlayAndRefusesEveryOtherSquare)
+{
+    struct Case {
+        int colour;
+        int square;
+        bool legal;
+        unsigned directions;  // of a legal square
+    };
+    // clang-format off
+    const Case cases[] = {
+        {BLACK, 35, true,  0x01},
+        {BLACK, 64, true,  0x10},
+        {WHITE, 34, true,  0x01},
+        {BLACK, 34, false, 0},  // the other colour's move
+        {BLACK, 44, false, 0},  // occupied
+        {BLACK, 11, false, 0},  // empty, but next to no disc
+        {BLACK, 0,  false, 0},  // the frame
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.square);
+        Position p;
+        ResetPosition(p);
+        ASSERT_EQ(SetTurn(p, c.colour), 1);
+        EXPECT_EQ(p.opponent, OtherColour(c.colour));
+        EXPECT_EQ(FindMove(p, c.square), c.legal);
+        if (c.legal) {
+            EXPECT_EQ(p.move, c.square);
+            EXPECT_EQ(MoveOrder[p.cursor], c.square);
+            EXPECT_EQ(p.directions, c.directions);
+        } else {
+            EXPECT_EQ(p.directions, 0u) << "nothing left to play";
+        }
+    }
+}

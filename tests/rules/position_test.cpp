@@ -56,16 +56,13 @@ TEST(ResetPosition, LeavesNothingOfAFinishedGame)
     ResetPosition(p);
     int colour = BLACK;
     for (int passes = 0; passes < 2;) {
-        p.sideToMove = static_cast<int8_t>(colour);
-        p.opponent = static_cast<int8_t>(3 - colour);
-        p.cursor = -1;
-        if (NextMove(p)) {
+        if (SetTurn(p, colour)) {
             PlayMove(p, p.move);
             passes = 0;
         } else {
             ++passes;
         }
-        colour = 3 - colour;
+        colour = OtherColour(colour);
     }
     ASSERT_LT(p.empties, 60);
     ResetPosition(p);

@@ -38,9 +38,9 @@ void ExpectConsistent(const Position& p, const slow::Board& b)
 std::vector<int> ExpectMoveList(Position& p, const slow::Board& b, int colour)
 {
     p.sideToMove = static_cast<int8_t>(colour);
-    p.opponent = static_cast<int8_t>(3 - colour);
+    p.opponent = static_cast<int8_t>(OtherColour(colour));
     p.cursor = -1;
-    const MovesByDirection byDirection = LegalMovesByDirection(DiscMask(p, colour), DiscMask(p, 3 - colour));
+    const MovesByDirection byDirection = LegalMovesByDirection(DiscMask(p, colour), DiscMask(p, OtherColour(colour)));
     uint64_t inOrder = InMoveOrder(LegalMask(byDirection));
     std::vector<int> found;
     while (NextMove(p)) {
@@ -71,7 +71,7 @@ TEST(RandomGames, IncrementalFieldsMatchTheBoardAfterEveryMove)
             const std::vector<int> legal = ExpectMoveList(p, b, colour);
             if (legal.empty()) {
                 ++passes;
-                colour = 3 - colour;
+                colour = OtherColour(colour);
                 continue;
             }
             passes = 0;
@@ -81,16 +81,13 @@ TEST(RandomGames, IncrementalFieldsMatchTheBoardAfterEveryMove)
             // to the other colour; each flipped disc moves its own (with square filled) over.
             slow::Board placed = b;
             placed.cell[square] = static_cast<uint8_t>(colour);
-            potential[3 - colour] += slow::EmptyNeighbours(b, square);
+            potential[OtherColour(colour)] += slow::EmptyNeighbours(b, square);
             for (int flipped : slow::Flips(b, square, colour)) {
                 potential[colour] -= slow::EmptyNeighbours(placed, flipped);
-                potential[3 - colour] += slow::EmptyNeighbours(placed, flipped);
+                potential[OtherColour(colour)] += slow::EmptyNeighbours(placed, flipped);
             }
 
-            p.cursor = -1;
-            while (NextMove(p) && p.move != square) {
-            }
-            ASSERT_EQ(p.move, square);
+            ASSERT_TRUE(FindMove(p, square));
             PlayMove(p, square);
             slow::Play(b, square, colour);
             ++moves;
@@ -99,7 +96,7 @@ TEST(RandomGames, IncrementalFieldsMatchTheBoardAfterEveryMove)
             ASSERT_EQ(p.potential[BLACK], potential[BLACK]) << "game " << game;
             ASSERT_EQ(p.potential[WHITE], potential[WHITE]) << "game " << game;
             ASSERT_EQ(p.discs[BLACK] + p.discs[WHITE] + p.empties, 64);
-            colour = 3 - colour;
+            colour = OtherColour(colour);
         }
     }
     EXPECT_GT(moves, 2000 * 50);

@@ -11,8 +11,8 @@
 
 #include "game/game.h"
 #include "platform/pm.h"
-#include "platform/testing.h"
 #include "rules/position.h"
+#include "tests/support/platform_testing.h"
 
 namespace {
 

@@ -11,8 +11,10 @@
 
 #include "game/settings.h"
 #include "platform/pm.h"
-#include "platform/testing.h"
+#include "platform/templates.h"
 #include "resources/ids.h"
+#include "resources/resources.h"
+#include "tests/support/platform_testing.h"
 
 void PrintTo(const Settings& s, std::ostream* out)
 {
@@ -45,6 +47,7 @@ protected:
 
     void SetUp() override
     {
+        InstallResources(g_moduleResources);
         platform::testing::SetScreenSize(1024, 768);
         platform::testing::SetDialogUnit(1.5, 2.0);
         hab_ = WinInitialize(0);
@@ -261,9 +264,16 @@ TEST_F(DialogsTest, ChoosingARadioButtonChangesWhichSpinButtonIsEnabledButNoValu
 TEST_F(DialogsTest, OkStoresTheControlsAsNormalisedCodes)
 {
     // Whatever the profile held, OK stores 1 or 2 for players and starter, 1 or 0 for the switches,
-    // and 0 for the opening book.
-    Settings after = RunSettings({7, -1, 0, 5, 9, 3, 1}, [](HWND) {});
-    EXPECT_EQ(after, (Settings{HUMAN, HUMAN, 2, 0, 9, 0, 0}));
+    // and 0 for the opening book. A damaged code is shown, and so stored, as what the game plays
+    // for it: the field's default.
+    Settings after = RunSettings({7, -1, 0, 5, 9, 3, 1}, [](HWND dlg) {
+        EXPECT_TRUE(Checked(dlg, IDC_BLACKCOMPUTER));
+        EXPECT_TRUE(Checked(dlg, IDC_WHITEHUMAN));
+        EXPECT_TRUE(Checked(dlg, IDC_STARTWHITE));
+    });
+    EXPECT_EQ(after, (Settings{COMPUTER, HUMAN, 2, 0, 9, 0, 0}));
+    after = RunSettings({0, 0, 3, 1, 9, 1, 0}, [](HWND) {});
+    EXPECT_EQ(after, (Settings{COMPUTER, HUMAN, 2, 1, 9, 1, 0}));
 
     after = RunSettings(kDefaultSettings, [](HWND dlg) {
         Press(dlg, IDC_BLACKHUMAN);
@@ -334,6 +344,20 @@ TEST_F(DialogsTest, DialogsCentreOnTheMainWindowWithoutKeepingToTheScreen)
             });
         }
     }
+
+    // Where a window manager adds a title bar and borders, the rule centres the whole frame.
+    platform::testing::SetDialogDecoration(2, 22);
+    WinSetWindowPos(frame_, HWND_TOP, 102, 76, 816, 608, SWP_SIZE | SWP_MOVE);
+    Run(PlainDlgProc, IDD_ABOUT, [&](HWND dlg) {
+        SWP swp{};
+        WinQueryWindowPos(dlg, &swp);
+        EXPECT_EQ(swp.cx, 454);
+        EXPECT_EQ(swp.cy, 235);
+        EXPECT_EQ(swp.x, 283);  // 102 + 408 - 227
+        EXPECT_EQ(swp.y, 263);  // 76 + 304 - 117
+        Press(dlg, DID_OK);
+    });
+    platform::testing::SetDialogDecoration(0, 0);
 }
 
 TEST_F(DialogsTest, PlainDialogsEndWithOkOrEscape)

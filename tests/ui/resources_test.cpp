@@ -8,6 +8,7 @@
 
 #include "platform/templates.h"
 #include "resources/ids.h"
+#include "resources/resources.h"
 
 namespace {
 
@@ -105,7 +106,8 @@ TEST(ResourcesTest, MenuCommandsAreTheOnesTheWindowHandles)
     }
     EXPECT_EQ(shape,
               "11~Game[12~New -(off) 14Se~ttings ] "
-              "40~Move[41~Undo 42~Redo -(off) 43~Hint -(off) 44~Copy game 45~Paste game ] "
+              "40~Move[41~Undo(off) 42~Redo(off) -(off) 43~Hint(off) -(off) 44~Copy game 45~Paste game ] "
+              "60~View[61~Status line 62~Last move 63L~egal moves 64Show move ~values ] "
               "20~Help[21~General help(off) -(off) 22~About ] ");
 }
 

@@ -13,10 +13,12 @@
 
 #include "game/game.h"
 #include "platform/pm.h"
-#include "platform/qt_front.h"
-#include "platform/testing.h"
+#include "platform/qt/qt_front.h"
+#include "platform/templates.h"
 #include "resources/ids.h"
+#include "resources/resources.h"
 #include "rules/position.h"
+#include "tests/support/platform_testing.h"
 #include "ui/board_view.h"
 #include "ui/dialogs.h"
 
@@ -98,6 +100,7 @@ int main(int argc, char** argv)
         return 2;
     }
     g_dir = argv[1];
+    InstallResources(g_moduleResources);
     InstallQtFront(argc, argv);
     const HAB hab = WinInitialize(0);
     WinCreateMsgQueue(hab, 0);

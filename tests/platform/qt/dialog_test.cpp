@@ -13,8 +13,8 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/testing.h"
 #include "qt_test_support.h"
+#include "tests/support/platform_testing.h"
 
 using namespace qt_test;
 
@@ -126,9 +126,15 @@ protected:
     {
         WindowInfo info{};
         EXPECT_TRUE(platform::testing::ControlInfo(dialog_, id, &info));
-        RECTL dialog{};
-        WinQueryWindowRect(dialog_, &dialog);
-        return QRect(info.pos.x, dialog.yTop - (info.pos.y + info.pos.cy), info.pos.cx, info.pos.cy);
+        return QRect(info.pos.x, ClientSize().height() - (info.pos.y + info.pos.cy), info.pos.cx, info.pos.cy);
+    }
+
+    // The dialog's record is its frame; the client area is that less the decorations.
+    QSize ClientSize()
+    {
+        WindowInfo info{};
+        EXPECT_TRUE(QueryWindowInfo(dialog_, &info));
+        return QSize(info.pos.cx - info.decorationCx, info.pos.cy - info.decorationCy);
     }
 
     bool CoreChecked(ULONG id)
@@ -154,20 +160,27 @@ protected:
 TEST_F(QtDialogTest, WidgetsHaveTheTextsStatesAndGeometryOfTheRecords)
 {
     OpenDialog();
-    RECTL size{};
-    WinQueryWindowRect(dialog_, &size);
-    EXPECT_EQ(widget_->size(), QSize(size.xRight, size.yTop));
+    // Once shown, the record holds the frame as the window system placed it.
+    ASSERT_TRUE(PumpUntil([&] {
+        RECTL frame{};
+        WinQueryWindowRect(dialog_, &frame);
+        return widget_->frameGeometry().size() == QSize(frame.xRight, frame.yTop);
+    }));
+    const QSize size = ClientSize();
+    EXPECT_EQ(widget_->size(), size);
     EXPECT_EQ(widget_->minimumSize(), widget_->maximumSize());
     EXPECT_EQ(widget_->windowTitle(), QString::fromUtf8("Settings \xC3\x9F..."));
-    EXPECT_FALSE(widget_->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(widget_->windowFlags() & Qt::WindowSystemMenuHint);
+    // A title bar and a close button only.
+    EXPECT_TRUE(widget_->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(widget_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(widget_->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(widget_->windowModality(), Qt::WindowModal);
     EXPECT_EQ(widget_->parentWidget(), FrameWidget(frame_));  // the owner rule: the client's frame
 
     // Dialog units are the dialog font's: a quarter of its average width, an eighth of its height.
     const QFontMetricsF metrics(widget_->font());
-    EXPECT_NEAR(size.xRight, 220 * metrics.averageCharWidth() / 4, 1.0);
-    EXPECT_NEAR(size.yTop, 82 * metrics.height() / 8, 1.0);
+    EXPECT_NEAR(size.width(), 220 * metrics.averageCharWidth() / 4, 1.0);
+    EXPECT_NEAR(size.height(), 82 * metrics.height() / 8, 1.0);
 
     for (const ULONG id : {IDC_LABEL, IDC_GROUP, IDC_FIRST, IDC_SECOND, IDC_CHECK, IDC_LEVEL, IDC_DEPTH, IDC_DISABLED,
                            DID_OK, DID_CANCEL})
@@ -279,6 +292,68 @@ TEST_F(QtDialogTest, KeysAndButtonsEndTheDialogWhileTheMainThreadGoesOn)
         EndDialog();
         EXPECT_EQ(g_result.load(), c.result);
     }
+}
+
+TEST_F(QtDialogTest, ArrowsChooseWithinAGroupTabGoesFromGroupToGroupEnterPressesTheFocusedButton)
+{
+    OpenDialog();
+    auto* first = Control<QRadioButton>(IDC_FIRST);
+    auto* second = Control<QRadioButton>(IDC_SECOND);
+    const auto focus = [&] { return widget_->focusWidget(); };
+    const auto key = [&](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(focus(), static_cast<Qt::Key>(k), modifiers);
+        PumpFor(std::chrono::milliseconds(20));
+    };
+    ASSERT_EQ(focus(), first);  // the group's checked button takes the group's tab stop
+
+    // The arrows go round the radio buttons of the group and choose the one they land on.
+    key(Qt::Key_Down);
+    EXPECT_EQ(focus(), second);
+    EXPECT_TRUE(CoreChecked(IDC_SECOND));
+    EXPECT_FALSE(CoreChecked(IDC_FIRST));
+    key(Qt::Key_Down);
+    EXPECT_EQ(focus(), first);
+    EXPECT_TRUE(CoreChecked(IDC_FIRST));
+    key(Qt::Key_Left);
+    EXPECT_TRUE(CoreChecked(IDC_SECOND));
+    EXPECT_EQ((Notes()),
+              (std::vector<Note>{{IDC_SECOND, BN_CLICKED}, {IDC_FIRST, BN_CLICKED}, {IDC_SECOND, BN_CLICKED}}));
+
+    // Tab goes on to the next group and comes back to the group's checked button; disabled
+    // controls and pictures are passed over, and the end wraps round.
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focus(), Control<QCheckBox>(IDC_CHECK));
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focus(), second);
+    std::vector<QWidget*> visited;
+    for (int i = 0; i < 6; ++i) {
+        key(Qt::Key_Tab);
+        visited.push_back(focus());
+    }
+    const std::vector<QWidget*> expected = {Control<QCheckBox>(IDC_CHECK),    Control<QSpinBox>(IDC_LEVEL),
+                                            Control<QSpinBox>(IDC_DEPTH),     Control<QPushButton>(DID_OK),
+                                            Control<QPushButton>(DID_CANCEL), second};
+    EXPECT_EQ(visited, expected);
+    EXPECT_TRUE(CoreChecked(IDC_SECOND)) << "Tab moves the focus only";
+
+    // Enter on a radio button presses the default button; on a push button, that button.
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_Left);  // from Cancel to Ok, the push buttons of the last group
+    EXPECT_EQ(focus(), Control<QPushButton>(DID_OK));
+    key(Qt::Key_Right);
+    EXPECT_EQ(focus(), Control<QPushButton>(DID_CANCEL));
+    key(Qt::Key_Return);
+    EndDialog();
+    EXPECT_EQ(g_result.load(), DID_CANCEL);
+}
+
+TEST_F(QtDialogTest, AMinimisedDialogComesBackWithItsOwner)
+{
+    OpenDialog();
+    FrameWidget(frame_)->setWindowState(Qt::WindowMinimized);
+    widget_->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(PumpUntil([&] { return !widget_->isMinimized() && !FrameWidget(frame_)->isMinimized(); }));
+    EXPECT_TRUE(widget_->isVisible());
 }
 
 TEST_F(QtDialogTest, ClosingTheDialogWindowCancelsIt)

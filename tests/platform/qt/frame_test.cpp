@@ -8,8 +8,8 @@
 #include <atomic>
 #include <vector>
 
-#include "platform/testing.h"
 #include "qt_test_support.h"
+#include "tests/support/platform_testing.h"
 
 using namespace qt_test;
 

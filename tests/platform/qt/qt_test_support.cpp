@@ -2,9 +2,12 @@
 
 #include <thread>
 
-#include "platform/qt_front.h"
+#include "platform/qt/qt_front.h"
 #include "platform/templates.h"
-#include "platform/testing.h"
+#include "tests/support/platform_testing.h"
+
+// The resources of the Qt tests, at the end of this file.
+extern const ResourceTable kQtTestResources;
 
 namespace qt_test {
 
@@ -16,6 +19,7 @@ void EnsureFront()
     if (done)
         return;
     done = true;
+    InstallResources(kQtTestResources);
     static int argc = 1;
     static char name[] = "platform_qt_test";
     static char* argv[] = {name, nullptr};
@@ -122,4 +126,4 @@ constexpr BitmapTemplate kBitmaps[] = {{ID_PICTURE, {24, 36, kGreen.data}}};
 
 }  // namespace
 
-const ResourceTable g_moduleResources{kMenus, kDialogs, kPointers, kBitmaps};
+const ResourceTable kQtTestResources{kMenus, kDialogs, kPointers, kBitmaps};

@@ -1,0 +1,126 @@
+#include "game/view_options.h"
+
+#include <string_view>
+#include <vector>
+
+#include "game/settings.h"
+#include "platform/pm.h"
+
+namespace {
+
+// One row per switch: its name in the entry and its place in the struct. The defaults are the
+// struct's own.
+struct Switch {
+    const char* name;
+    bool ViewOptions::*field;
+};
+
+constexpr Switch kSwitches[] = {
+    {"status", &ViewOptions::status},
+    {"lastmove", &ViewOptions::lastMove},
+    {"legalmoves", &ViewOptions::legalMoves},
+    {"values", &ViewOptions::values},
+};
+
+// The entry is a few dozen bytes; anything longer than this is not ours to keep.
+constexpr ULONG kMaxEntry = 4096;
+
+std::mutex g_viewMutex;
+ViewOptions g_viewOptions;   // guarded by g_viewMutex
+std::string g_unknownLines;  // guarded by g_viewMutex
+
+const Switch* FindSwitch(std::string_view name)
+{
+    for (const Switch& s : kSwitches)
+        if (name == s.name)
+            return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+ViewOptions ParseViewOptions(const std::string& text, std::string* unknown)
+{
+    ViewOptions options;
+    unknown->clear();
+    std::string_view rest(text);
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty())
+            continue;
+        const size_t eq = line.find('=');
+        const Switch* known = eq == std::string_view::npos ? nullptr : FindSwitch(line.substr(0, eq));
+        if (!known) {
+            // Printable ASCII only: a line of binary garbage is damage, not a later version's switch.
+            bool printable = true;
+            for (const char c : line)
+                printable = printable && c >= ' ' && c <= '~';
+            if (printable) {
+                unknown->append(line);
+                unknown->push_back('\n');
+            }
+            continue;
+        }
+        const std::string_view value = line.substr(eq + 1);
+        if (value == "0" || value == "1")
+            options.*known->field = value == "1";
+        // Anything else is damaged: the switch keeps its default, and the next save mends it.
+    }
+    if (!unknown->empty())
+        unknown->pop_back();
+    return options;
+}
+
+std::string FormatViewOptions(const ViewOptions& options, const std::string& unknown)
+{
+    std::string text;
+    for (const Switch& s : kSwitches) {
+        text += s.name;
+        text += options.*s.field ? "=1\n" : "=0\n";
+    }
+    if (!unknown.empty()) {
+        text += unknown;
+        text += '\n';
+    }
+    return text;
+}
+
+ViewOptions CurrentViewOptions()
+{
+    std::lock_guard lock(g_viewMutex);
+    return g_viewOptions;
+}
+
+void SetViewOptions(const ViewOptions& options)
+{
+    std::lock_guard lock(g_viewMutex);
+    g_viewOptions = options;
+}
+
+void LoadViewOptions()
+{
+    std::vector<char> buffer(kMaxEntry);
+    ULONG length = kMaxEntry;
+    std::string text;
+    if (PrfQueryProfileData(HINI_USERPROFILE, kSettingsApp, kViewKey, buffer.data(), &length))
+        text.assign(buffer.data(), length);
+    std::string unknown;
+    const ViewOptions options = ParseViewOptions(text, &unknown);
+    std::lock_guard lock(g_viewMutex);
+    g_viewOptions = options;
+    g_unknownLines = unknown;
+}
+
+void SaveViewOptions()
+{
+    std::string text;
+    {
+        std::lock_guard lock(g_viewMutex);
+        text = FormatViewOptions(g_viewOptions, g_unknownLines);
+    }
+    PrfWriteProfileData(HINI_USERPROFILE, kSettingsApp, kViewKey, text.data(), static_cast<ULONG>(text.size()));
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The View menu's switches and their own profile entry.
+//
+// The entry sits beside SETTINGS under the key "VIEW" as short ASCII text, one `name=0` or
+// `name=1` per line, so that a later switch needs no new format: names this version does not know
+// are kept and written back unchanged, and a missing name or a damaged value gives that switch's
+// default. The SETTINGS record is never touched.
+
+#include <mutex>
+#include <string>
+
+struct ViewOptions {
+    bool status = true;       // the status line below the board
+    bool lastMove = true;     // the last move's mark, and the computer's flipped discs
+    bool legalMoves = false;  // dots on a human's legal moves
+    bool values = false;      // the value of each legal move of a human, on its square
+
+    friend bool operator==(const ViewOptions&, const ViewOptions&) = default;
+};
+
+inline constexpr const char* kViewKey = "VIEW";
+
+// The switches now in force. Read by painting on any thread, written on the UI thread.
+ViewOptions CurrentViewOptions();
+void SetViewOptions(const ViewOptions& options);
+
+// Reads the entry (no entry: the defaults) and remembers its unknown lines for the next save.
+void LoadViewOptions();
+// Writes the switches now in force, followed by the unknown lines last loaded.
+void SaveViewOptions();
+
+// The text form of the entry, apart from the profile; `unknown` collects the lines that name no
+// switch of ours (without their newline) and is written after ours.
+ViewOptions ParseViewOptions(const std::string& text, std::string* unknown);
+std::string FormatViewOptions(const ViewOptions& options, const std::string& unknown);

@@ -1,0 +1,123 @@
+#pragma once
+// The visible side of the layer's windows.
+//
+// The core (platform/*.cpp, plain C++) keeps every window as a record and does all the work of
+// the window system: geometry, message queues, dialog controls and their rules, backing images.
+// A front, when one is installed, shows those records as real windows and turns the user's input
+// back into core calls. Without a front (most tests, the ThreadSanitizer build) windows exist only
+// as records and behave the same.
+//
+// The core calls a front from any thread; the front carries each call to its GUI thread and never
+// blocks on it. The front calls the core functions at the end of this header from its GUI thread.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/pm.h"
+#include "platform/templates.h"
+
+// What the front needs to know of one window; filled by the core (see platform/window.cpp).
+enum class WindowKind { Frame, Client, Dialog, Control, Menu, StatusLine };
+
+class Front {
+public:
+    virtual ~Front() = default;
+
+    // A standard frame window with its client: title, frame flags, menu template and pointer come
+    // from WindowInfo(frame). Created hidden; SetPos shows it.
+    virtual void CreateFrame(HWND frame, HWND client) = 0;
+    // A dialog and its controls (WindowInfo of the dialog and of each control). Created hidden.
+    virtual void CreateDialog(HWND dialog) = 0;
+    virtual void Destroy(HWND hwnd) = 0;
+    // Apply the record's position, size (PM coordinates, frame rectangle) and the SWP_SHOW /
+    // SWP_HIDE / SWP_ACTIVATE flags given.
+    virtual void SetPos(HWND hwnd, ULONG flags) = 0;
+    // The client's backing image has changed: show it.
+    virtual void Update(HWND client) = 0;
+    // A control's check state, enabled state or spin value changed.
+    virtual void ControlChanged(HWND control) = 0;
+    // Something of the frame beside its position changed: a menu item's check or enabled state,
+    // the status line's text or visibility, the client's minimum size. The front reads them all
+    // again (QueryMenuItem, QueryWindowInfo of the frame and of its FID_STATUSLINE).
+    virtual void FrameChanged(HWND frame) = 0;
+
+    // Facts the core asks for; called on any thread, answered without waiting.
+    virtual void ScreenSize(LONG* cx, LONG* cy) = 0;
+    // Pixels of one dialog unit, as the dialog font gives them: a quarter of the average character
+    // width horizontally, an eighth of the character height vertically.
+    virtual void DialogUnit(double* dx, double* dy) = 0;
+    // What the window manager adds around a dialog's client area (title bar and borders), as far
+    // as the front knows it yet; 0 × 0 where there are no decorations. A dialog's rectangle is its
+    // frame's, so that centring places the whole frame.
+    virtual void DialogDecoration(LONG* cx, LONG* cy) = 0;
+
+    // The GUI thread's message queue is served by the front's event loop: WinGetMsg on that
+    // thread calls WaitOnGuiThread until a message is there, and posting to it calls WakeGuiThread.
+    // WaitOnGuiThread returns at the latest after timeoutMs (-1: no limit), so a timer is served.
+    virtual bool IsGuiThread() = 0;
+    virtual void WaitOnGuiThread(LONG timeoutMs) = 0;
+    virtual void WakeGuiThread() = 0;
+
+    // The desktop's clipboard as UTF-8 text; called on the GUI thread only.
+    virtual void SetClipboardText(const std::string& text) = 0;
+    virtual std::string ClipboardText() = 0;
+};
+
+// Installs the front; done once by the start-up code (and Qt tests) before WinInitialize.
+void InstallFront(Front* front);
+Front* InstalledFront();
+
+// ---- the core's answers to the front --------------------------------------------------------
+
+struct WindowInfo {
+    WindowKind kind;
+    HWND parent;
+    HWND owner;
+    ULONG id;  // dialog or control id
+    ULONG style;
+    ULONG frameFlags;                 // frames and dialogs
+    ULONG controlClass;               // controls
+    std::string text;                 // title or control text
+    ULONG resourceId;                 // frame: menu and pointer id; control: bitmap or pointer id
+    LONG foreground;                  // control text colour 0xRRGGBB, -1 default
+    std::string font;                 // control font, e.g. "16.Helv"; empty for the dialog font
+    SWP pos;                          // PM coordinates: frames and dialogs on the desktop, controls in the dialog
+    LONG decorationCx, decorationCy;  // frames and dialogs: frame size minus client size, as known
+    BOOL enabled;
+    BOOL visible;
+    BOOL checked;                   // buttons
+    LONG minClientCx, minClientCy;  // frames: the smallest client the user may size it to
+    LONG spinValue;                 // spin buttons: the value, or the index into spinArray
+    LONG spinLower, spinUpper;
+    std::span<const char* const> spinArray;  // empty for numeric spin buttons
+};
+
+// Returns FALSE for an unknown (destroyed) window.
+BOOL QueryWindowInfo(HWND hwnd, WindowInfo* info);
+
+// The attribute (MIA_CHECKED, MIA_DISABLED) of a menu item of the frame; FALSE for an unknown item.
+BOOL QueryMenuItem(HWND frame, USHORT id, USHORT* attribute);
+
+// Copies the client's backing image (rows from the top, 0xAARRGGBB) under its lock. Its size is in
+// device pixels, `scale` of them per client pixel in each direction (see ReportDevicePixelRatio).
+void CopyBackingImage(HWND client, std::vector<uint32_t>* pixels, LONG* cx, LONG* cy, double* scale = nullptr);
+
+// The user moved or resized a frame or dialog (PM coordinates of the frame rectangle) and the
+// client (a dialog's client area) now has this size: the core updates its records and the
+// decorations, resizes the backing image and, when the client's size changed, posts WM_PAINT to it.
+void ReportFramePos(HWND frame, LONG x, LONG y, LONG cx, LONG cy, LONG clientCx, LONG clientCy);
+// The client is shown on a screen with this many device pixels per client pixel: its backing image
+// takes that resolution (the geometry stays in client pixels) and, when it changed, WM_PAINT follows.
+void ReportDevicePixelRatio(HWND client, double ratio);
+
+// User input, posted to the queue of the thread that owns the window (never run on the GUI
+// thread directly unless it owns the window).
+void ReportCommand(HWND frame, USHORT command);       // menu choice: WM_COMMAND to the client
+void ReportClose(HWND frame);                         // WM_CLOSE to the client
+void ReportDoubleClick(HWND client, LONG x, LONG y);  // PM client coordinates
+// A click on a push button, radio button or check box; for a spin button delta is +1 / -1 (an
+// arrow or key); the core applies the control's rules and notifies the dialog procedure.
+void ReportControlInput(HWND control, LONG delta);
+void ReportEscape(HWND dialog);  // WM_COMMAND DID_CANCEL

@@ -1,0 +1,298 @@
+// Drawing: WinGetPS, WinReleasePS, WinFillRect, GpiMove, GpiBox, GpiSetColor, GpiSetBackColor.
+//
+// A presentation space draws into its client's backing image, locking the image for each
+// primitive, so any thread may draw while the front copies the image to the screen. Coordinates
+// are PM's: pixel (x, y) counts from the lower left, so it is image row cy - 1 - y. They are client
+// pixels; an image with a device pixel ratio (a scaled screen) maps them to its own finer pixels,
+// so the geometry stays the same while the picture gets the screen's real resolution.
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/core/core.h"
+
+namespace {
+
+struct PresentationSpace {
+    HWND hwnd = 0;
+    std::shared_ptr<platform::BackingImage> image;
+    POINTL position{0, 0};
+    LONG color = CLR_DEFAULT;
+    LONG backColor = CLR_BACKGROUND;
+};
+
+std::mutex g_spacesMutex;
+// Never destroyed: threads may still draw while the process exits.
+auto& g_spaces = *new std::unordered_map<HPS, std::shared_ptr<PresentationSpace>>;  // guarded by g_spacesMutex
+HPS g_nextSpace = 1;                                                                // guarded by g_spacesMutex
+
+std::shared_ptr<PresentationSpace> FindSpace(HPS hps)
+{
+    std::lock_guard lock(g_spacesMutex);
+    const auto it = g_spaces.find(hps);
+    return it == g_spaces.end() ? nullptr : it->second;
+}
+
+// The colour indexes as 0xRRGGBB.
+uint32_t Rgb(LONG color)
+{
+    switch (color) {
+    case CLR_DEFAULT:
+    case CLR_BLACK:
+    case CLR_NEUTRAL: return 0x000000;
+    case CLR_WHITE:
+    case CLR_BACKGROUND: return 0xFFFFFF;
+    case CLR_BLUE: return 0x0000FF;
+    case CLR_RED: return 0xFF0000;
+    case CLR_PINK: return 0xFF00FF;
+    case CLR_GREEN: return 0x00FF00;
+    case CLR_CYAN: return 0x00FFFF;
+    case CLR_YELLOW: return 0xFFFF00;
+    case CLR_DARKGRAY: return 0x808080;
+    case CLR_DARKBLUE: return 0x000080;
+    case CLR_DARKRED: return 0x800000;
+    case CLR_DARKPINK: return 0x800080;
+    case CLR_DARKGREEN: return 0x008000;
+    case CLR_DARKCYAN: return 0x008080;
+    case CLR_BROWN: return 0x808000;
+    case CLR_PALEGRAY: return 0xCCCCCC;
+    default: return 0x000000;
+    }
+}
+
+// Sets the device pixels x0..x1 (inclusive) of device row y (from the bottom), clipped to the
+// image. Caller holds the lock.
+void Span(platform::BackingImage& image, LONG x0, LONG x1, LONG y, uint32_t argb)
+{
+    if (y < 0 || y >= image.cy)
+        return;
+    x0 = std::max<LONG>(x0, 0);
+    x1 = std::min<LONG>(x1, image.cx - 1);
+    if (x0 > x1)
+        return;
+    uint32_t* row = image.pixels.data() + static_cast<size_t>(image.cy - 1 - y) * static_cast<size_t>(image.cx);
+    std::fill(row + x0, row + x1 + 1, argb);
+}
+
+// The device pixels [x0, x1) × [y0, y1). Caller holds the lock.
+void FillDevice(platform::BackingImage& image, LONG x0, LONG y0, LONG x1, LONG y1, uint32_t argb)
+{
+    for (LONG y = y0; y < y1; ++y)
+        Span(image, x0, x1 - 1, y, argb);
+}
+
+// Sets one device pixel to `coverage` parts of fg and the rest of back. Caller holds the lock.
+void Blend(platform::BackingImage& image, LONG x, LONG y, uint32_t fg, uint32_t back, double coverage)
+{
+    if (x < 0 || y < 0 || x >= image.cx || y >= image.cy)
+        return;
+    uint32_t out = 0xFF000000;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const double f = (fg >> shift) & 0xFF, b = (back >> shift) & 0xFF;
+        out |= static_cast<uint32_t>(std::lround(b + (f - b) * coverage)) << shift;
+    }
+    image.pixels[static_cast<size_t>(image.cy - 1 - y) * static_cast<size_t>(image.cx) + static_cast<size_t>(x)] = out;
+}
+
+// A box with rounded corners as a continuous shape in device coordinates: [x0, x1] × [y0, y1]
+// with corner ellipses of semi-axes a × b.
+struct RoundedShape {
+    double x0, y0, x1, y1, a, b;
+
+    // Where the shape's left edge is at height y (its right edge mirrors it); +inf outside.
+    double LeftAt(double y) const
+    {
+        if (y < y0 || y > y1)
+            return INFINITY;
+        double dy = 0;
+        if (y < y0 + b)
+            dy = y0 + b - y;
+        else if (y > y1 - b)
+            dy = y - (y1 - b);
+        else
+            return x0;
+        const double t = 1.0 - (dy / b) * (dy / b);
+        return x0 + a - a * std::sqrt(std::max(0.0, t));
+    }
+    bool Inside(double x, double y) const
+    {
+        const double left = LeftAt(y);
+        return x >= left && x <= x0 + x1 - left;
+    }
+};
+
+constexpr int kSamples = 8;  // per axis, for pixels that the edge crosses
+
+// Draws the shape: pixels wholly inside get fg, pixels that the edge crosses get fg blended into
+// back by the part of them inside (`hole`, when given, is cut out). Caller holds the lock.
+void DrawRounded(platform::BackingImage& image, const RoundedShape& shape, const RoundedShape* hole, uint32_t fg,
+                 uint32_t back)
+{
+    const LONG yFirst = static_cast<LONG>(std::floor(shape.y0));
+    const LONG yLast = static_cast<LONG>(std::ceil(shape.y1)) - 1;
+    for (LONG y = yFirst; y <= yLast; ++y) {
+        if (y < 0 || y >= image.cy)
+            continue;
+        // Over this row the left edge moves between the extremes at its bottom, top and, where the
+        // row holds a corner's tangent point, the straight side.
+        const double yb = std::max<double>(y, shape.y0), yt = std::min<double>(y + 1, shape.y1);
+        double inner = std::max(shape.LeftAt(yb), shape.LeftAt(yt));
+        double outer =
+            std::min({shape.LeftAt(yb), shape.LeftAt(yt), shape.LeftAt(std::clamp(shape.y0 + shape.b, yb, yt)),
+                      shape.LeftAt(std::clamp(shape.y1 - shape.b, yb, yt))});
+        if (yb > y || yt < y + 1)
+            inner = INFINITY;  // the row is only partly covered
+        const LONG xFirst = static_cast<LONG>(std::floor(outer));
+        const LONG xLast = static_cast<LONG>(std::ceil(shape.x0 + shape.x1 - outer)) - 1;
+        for (LONG x = std::max<LONG>(xFirst, 0); x <= std::min<LONG>(xLast, image.cx - 1); ++x) {
+            const bool whole = x >= inner && x + 1 <= shape.x0 + shape.x1 - inner;
+            bool inHole = false;
+            if (hole && whole) {
+                const bool holeWhole = hole->Inside(x, y) && hole->Inside(x + 1, y) && hole->Inside(x, y + 1) &&
+                                       hole->Inside(x + 1, y + 1);
+                if (holeWhole)
+                    continue;
+                inHole = true;  // decided by sampling below
+            }
+            if (whole && !inHole) {
+                Span(image, x, x, y, fg);
+                continue;
+            }
+            int covered = 0;
+            for (int i = 0; i < kSamples; ++i)
+                for (int k = 0; k < kSamples; ++k) {
+                    const double sx = x + (i + 0.5) / kSamples, sy = y + (k + 0.5) / kSamples;
+                    covered += shape.Inside(sx, sy) && !(hole && hole->Inside(sx, sy));
+                }
+            if (covered == kSamples * kSamples)
+                Span(image, x, x, y, fg);
+            else if (covered > 0)
+                Blend(image, x, y, fg, back, static_cast<double>(covered) / (kSamples * kSamples));
+        }
+    }
+}
+
+}  // namespace
+
+HPS WinGetPS(HWND hwnd)
+{
+    auto space = std::make_shared<PresentationSpace>();
+    space->hwnd = hwnd;
+    {
+        std::lock_guard lock(platform::g_windowsMutex);
+        const platform::Window* window = platform::Lookup(hwnd);
+        if (!window || !window->image)
+            return NULLHANDLE;
+        space->image = window->image;
+    }
+    std::lock_guard lock(g_spacesMutex);
+    const HPS hps = g_nextSpace++;
+    g_spaces.emplace(hps, std::move(space));
+    return hps;
+}
+
+BOOL WinReleasePS(HPS hps)
+{
+    std::shared_ptr<PresentationSpace> space;
+    {
+        std::lock_guard lock(g_spacesMutex);
+        const auto it = g_spaces.find(hps);
+        if (it == g_spaces.end())
+            return FALSE;
+        space = std::move(it->second);
+        g_spaces.erase(it);
+    }
+    bool inFront = false;
+    {
+        std::lock_guard lock(platform::g_windowsMutex);
+        if (const platform::Window* window = platform::Lookup(space->hwnd))
+            inFront = window->inFront;
+    }
+    if (inFront)
+        if (Front* front = InstalledFront())
+            front->Update(space->hwnd);
+    return TRUE;
+}
+
+BOOL WinFillRect(HPS hps, const RECTL* rect, LONG color)
+{
+    const auto space = FindSpace(hps);
+    if (!space)
+        return FALSE;
+    const uint32_t argb = 0xFF000000 | Rgb(color);
+    platform::BackingImage& image = *space->image;
+    std::lock_guard lock(image.mutex);
+    FillDevice(image, image.Device(rect->xLeft), image.Device(rect->yBottom), image.Device(rect->xRight),
+               image.Device(rect->yTop), argb);
+    return TRUE;
+}
+
+BOOL GpiMove(HPS hps, const POINTL* point)
+{
+    const auto space = FindSpace(hps);
+    if (!space)
+        return FALSE;
+    space->position = *point;  // a presentation space is used by one thread at a time
+    return TRUE;
+}
+
+BOOL GpiSetColor(HPS hps, LONG color)
+{
+    const auto space = FindSpace(hps);
+    if (!space)
+        return FALSE;
+    space->color = color;
+    return TRUE;
+}
+
+BOOL GpiSetBackColor(HPS hps, LONG color)
+{
+    const auto space = FindSpace(hps);
+    if (!space)
+        return FALSE;
+    space->backColor = color;
+    return TRUE;
+}
+
+// A box without rounding is crisp: its pixels are whole client pixels. With rounding, the corners
+// are ellipses of the given full axes (limited to the box) over the box's whole pixels, and the
+// edge is smoothed at the image's own resolution. An outline is one client pixel wide.
+LONG GpiBox(HPS hps, LONG control, const POINTL* corner, LONG hRound, LONG vRound)
+{
+    const auto space = FindSpace(hps);
+    if (!space)
+        return 0;
+    const LONG xLeft = std::min(space->position.x, corner->x), xRight = std::max(space->position.x, corner->x);
+    const LONG yBottom = std::min(space->position.y, corner->y), yTop = std::max(space->position.y, corner->y);
+    const uint32_t argb = 0xFF000000 | Rgb(space->color);
+    platform::BackingImage& image = *space->image;
+    std::lock_guard lock(image.mutex);
+    const LONG dx0 = image.Device(xLeft), dx1 = image.Device(xRight + 1);
+    const LONG dy0 = image.Device(yBottom), dy1 = image.Device(yTop + 1);
+    const double a = std::clamp<LONG>(hRound, 0, xRight - xLeft + 1) / 2.0 * image.scale;
+    const double b = std::clamp<LONG>(vRound, 0, yTop - yBottom + 1) / 2.0 * image.scale;
+    if (a <= 0 || b <= 0) {
+        if (control != DRO_OUTLINE) {
+            FillDevice(image, dx0, dy0, dx1, dy1, argb);
+            return 1;
+        }
+        const LONG line = std::max<LONG>(1, image.Device(1));
+        FillDevice(image, dx0, dy0, dx1, std::min(dy1, dy0 + line), argb);  // bottom
+        FillDevice(image, dx0, std::max(dy0, dy1 - line), dx1, dy1, argb);  // top
+        FillDevice(image, dx0, dy0, std::min(dx1, dx0 + line), dy1, argb);  // left
+        FillDevice(image, std::max(dx0, dx1 - line), dy0, dx1, dy1, argb);  // right
+        return 1;
+    }
+    const RoundedShape shape{double(dx0), double(dy0), double(dx1), double(dy1), a, b};
+    const uint32_t back = 0xFF000000 | Rgb(space->backColor);
+    if (control != DRO_OUTLINE) {
+        DrawRounded(image, shape, nullptr, argb, back);
+        return 1;
+    }
+    const double w = image.scale;
+    const RoundedShape hole{shape.x0 + w, shape.y0 + w,          shape.x1 - w,
+                            shape.y1 - w, std::max(a - w, 1e-9), std::max(b - w, 1e-9)};
+    DrawRounded(image, shape, hole.x1 > hole.x0 && hole.y1 > hole.y0 ? &hole : nullptr, argb, back);
+    return 1;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The Qt 6 front of the window layer (library vantrel_platform_qt).
+
+// Creates the QApplication on the calling thread, which becomes the GUI thread, and installs the
+// Qt front (InstallFront). Called once by the start-up code before AppMain, and by the Qt tests.
+// argc and argv must outlive the application, as Qt requires.
+void InstallQtFront(int& argc, char** argv);
+
+// Names the desktop entry (without ".desktop") that the program's windows belong to, so that the
+// desktop shows that entry's name and icon for them (on Wayland it is the windows' app id).
+// Called after InstallQtFront and before the first window is shown.
+void SetDesktopFileName(const char* name);

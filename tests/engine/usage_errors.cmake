@@ -1,0 +1,33 @@
+# Every command line that the engine tool cannot read gets one line on stderr that says what is
+# wrong and where the usage is, nothing on stdout, and exit code 2.   -DTOOL=path
+string(ASCII 27 escape)
+set(cases
+    ""
+    "frobnicate"
+    "perft"
+    "perft|x"
+    "perft|22"
+    "perft|3|4"
+    "perft|3|--fast"
+    "search"
+    "search|--depth"
+    "search|--depth|0"
+    "search|--depth|3|--first|red"
+    "search|--depth|3|--colour|black"
+    "selfplay|--depth|3|--moves|f5"
+    "bench|--depth|9"
+    # Text from the command line reaches the message escaped: the line stays one line and the
+    # terminal gets no escape sequence.
+    "search|--depth|3|--first|bl\nack${escape}[2J"
+    "frob\nnicate")
+foreach(case IN LISTS cases)
+  string(REPLACE "|" ";" args "${case}")
+  execute_process(COMMAND ${TOOL} ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(REGEX MATCHALL "\n" breaks "${err}")
+  list(LENGTH breaks lines)
+  string(FIND "${err}" "; try 'vantrel-engine --help'\n" hint)
+  string(FIND "${err}" "${escape}" raw)
+  if(NOT code EQUAL 2 OR NOT out STREQUAL "" OR NOT lines EQUAL 1 OR hint EQUAL -1 OR NOT raw EQUAL -1)
+    message(SEND_ERROR "'${case}': exit code ${code}, ${lines} lines on stderr:\n${err}\nstdout:\n${out}")
+  endif()
+endforeach()

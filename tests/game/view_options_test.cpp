@@ -1,0 +1,106 @@
+// The View switches and their VIEW profile entry (game/view_options.cpp).
+
+#include "game/view_options.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "game/settings.h"
+#include "platform/pm.h"
+#include "tests/game/temp_config_home.h"
+
+void PrintTo(const ViewOptions& o, std::ostream* out)
+{
+    *out << "{status " << o.status << ", lastmove " << o.lastMove << ", legalmoves " << o.legalMoves << ", values "
+         << o.values << "}";
+}
+
+namespace {
+
+constexpr ViewOptions kDefaults{true, true, false};
+
+std::string StoredView()
+{
+    char buffer[256];
+    ULONG length = sizeof buffer;
+    if (!PrfQueryProfileData(HINI_USERPROFILE, "Vantrel", "VIEW", buffer, &length))
+        return "<none>";
+    return std::string(buffer, length);
+}
+
+void StoreView(const std::string& text)
+{
+    ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, "Vantrel", "VIEW", text.data(), static_cast<ULONG>(text.size())));
+}
+
+TEST(ViewOptionsText, EachLineSetsItsSwitchAndDamageGivesTheDefault)
+{
+    struct Case {
+        const char* text;
+        ViewOptions want;
+        const char* unknown;
+    };
+    const Case cases[] = {
+        {"", kDefaults, ""},
+        {"status=0\nlastmove=0\nlegalmoves=1\n", {false, false, true}, ""},
+        {"legalmoves=1", {true, true, true}, ""},                   // missing names, no final newline
+        {"status=0\r\nlegalmoves=1\r\n", {false, true, true}, ""},  // CR LF
+        {"status=2\nlastmove=\nlegalmoves=yes\n", kDefaults, ""},   // damaged values
+        {"status=0\nstatus=1\n", kDefaults, ""},                    // the last one counts
+        {"values=1\nstatus=0\nsingleclick=0\n", {false, true, false, true}, "singleclick=0"},
+        {"garbage\n\x01\x02=1\nlastmove=0\n", {true, false, false}, "garbage"},  // binary is not kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string unknown = "left over";
+        EXPECT_EQ(ParseViewOptions(c.text, &unknown), c.want);
+        EXPECT_EQ(unknown, c.unknown);
+    }
+}
+
+class ViewOptionsTest : public ::testing::Test {
+protected:
+    void TearDown() override { SetViewOptions(kDefaults); }
+    TempConfigHome home_;
+};
+
+TEST_F(ViewOptionsTest, SaveWritesEverySwitchAndKeepsUnknownNames)
+{
+    StoreView("future=1\nstatus=0\n");
+    LoadViewOptions();
+    EXPECT_EQ(CurrentViewOptions(), (ViewOptions{false, true, false}));
+
+    SetViewOptions({true, false, true, true});
+    SaveViewOptions();
+    EXPECT_EQ(StoredView(), "status=1\nlastmove=0\nlegalmoves=1\nvalues=1\nfuture=1\n");
+
+    SetViewOptions(kDefaults);
+    LoadViewOptions();
+    EXPECT_EQ(CurrentViewOptions(), (ViewOptions{true, false, true, true}));
+}
+
+TEST_F(ViewOptionsTest, NoEntryOrADamagedOneGivesTheDefaultsAndLeavesSettingsAlone)
+{
+    SetViewOptions({false, false, true});
+    LoadViewOptions();
+    EXPECT_EQ(CurrentViewOptions(), kDefaults) << "first run";
+
+    const unsigned char settings[28] = {2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0,
+                                        0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, kSettingsApp, kSettingsKey, settings, sizeof settings));
+    StoreView(std::string("\xff\xfe\0status=\x80", 12));
+    LoadViewOptions();
+    EXPECT_EQ(CurrentViewOptions(), kDefaults);
+    SaveViewOptions();
+    EXPECT_EQ(StoredView(), "status=1\nlastmove=1\nlegalmoves=0\nvalues=0\n");
+
+    unsigned char stored[64];
+    ULONG length = sizeof stored;
+    ASSERT_TRUE(PrfQueryProfileData(HINI_USERPROFILE, kSettingsApp, kSettingsKey, stored, &length));
+    ASSERT_EQ(length, 28u);
+    EXPECT_EQ(std::memcmp(stored, settings, 28), 0);
+}
+
+}  // namespace

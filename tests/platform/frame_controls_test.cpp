@@ -1,0 +1,129 @@
+// What a frame carries beside its client, without a front: the menu's item states, the status
+// line, and the client's timers.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/pm.h"
+#include "tests/platform/platform_fixture.h"
+#include "tests/platform/test_resources.h"
+#include "tests/support/platform_testing.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class FrameControlsTest : public PlatformTest {
+protected:
+    void CreateWithMenu()
+    {
+        ULONG flags = FCF_TITLEBAR | FCF_MENU | FCF_SIZEBORDER;
+        frame_ = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "TEST_CLASS", "Test", 4, 0, 10, &client_);
+        ASSERT_NE(frame_, NULLHANDLE);
+        ASSERT_TRUE(WinSetWindowPos(frame_, HWND_TOP, 0, 0, 300, 200, SWP_SIZE | SWP_MOVE | SWP_SHOW));
+    }
+
+    static std::string Text(HWND hwnd)
+    {
+        char buffer[64];
+        WinQueryWindowText(hwnd, sizeof buffer, buffer);
+        return buffer;
+    }
+
+    // Takes messages until WM_TIMER comes (or the deadline passes); returns the time it took.
+    std::chrono::milliseconds WaitForTimer(ULONG* id)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        QMSG msg{};
+        while (std::chrono::steady_clock::now() - start < 5s) {
+            WinGetMsg(hab_, &msg, 0, 0, 0);
+            if (msg.msg == WM_TIMER) {
+                *id = SHORT1FROMMP(msg.mp1);
+                break;
+            }
+            WinDispatchMsg(hab_, &msg);
+        }
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    }
+};
+
+TEST_F(FrameControlsTest, MenuItemsStartAsTheTemplateSaysAndChangeOnRequest)
+{
+    CreateWithMenu();
+    const HWND menu = WinWindowFromID(frame_, FID_MENU);
+    ASSERT_NE(menu, NULLHANDLE);
+    EXPECT_TRUE(WinIsMenuItemChecked(menu, kMenuCheck));
+    EXPECT_FALSE(WinIsMenuItemChecked(menu, kMenuPlain));
+    EXPECT_FALSE(WinIsMenuItemEnabled(menu, kMenuDisabled));
+    EXPECT_TRUE(WinIsMenuItemEnabled(menu, kMenuSub));
+
+    EXPECT_TRUE(WinCheckMenuItem(menu, kMenuCheck, FALSE));
+    EXPECT_TRUE(WinCheckMenuItem(menu, kMenuPlain, TRUE));
+    EXPECT_TRUE(WinEnableMenuItem(menu, kMenuDisabled, TRUE));
+    EXPECT_TRUE(WinEnableMenuItem(menu, kMenuPlain, FALSE));
+    USHORT attribute = 0;
+    ASSERT_TRUE(QueryMenuItem(frame_, kMenuCheck, &attribute));
+    EXPECT_EQ(attribute, 0);
+    ASSERT_TRUE(QueryMenuItem(frame_, kMenuPlain, &attribute));
+    EXPECT_EQ(attribute, MIA_CHECKED | MIA_DISABLED) << "check and enabled state are separate bits";
+    EXPECT_TRUE(WinIsMenuItemEnabled(menu, kMenuDisabled));
+
+    // Unknown items and windows that are no menu refuse.
+    EXPECT_FALSE(WinCheckMenuItem(menu, 99, TRUE));
+    EXPECT_FALSE(WinIsMenuItemEnabled(menu, 99));
+    EXPECT_FALSE(WinCheckMenuItem(client_, kMenuPlain, TRUE));
+    EXPECT_FALSE(QueryMenuItem(frame_, 99, &attribute));
+}
+
+TEST_F(FrameControlsTest, StatusLineIsHiddenAndEmptyUntilTheProgramFillsItAndLeavesTheClientAlone)
+{
+    CreateShownWindow(300, 200);
+    EXPECT_EQ(WinWindowFromID(frame_, FID_MENU), NULLHANDLE) << "no FCF_MENU, no menu";
+    const HWND status = WinWindowFromID(frame_, FID_STATUSLINE);
+    ASSERT_NE(status, NULLHANDLE);
+    EXPECT_FALSE(WinIsWindowVisible(status));
+    EXPECT_EQ(Text(status), "");
+
+    EXPECT_TRUE(WinSetWindowText(status, "White to move"));
+    EXPECT_TRUE(WinShowWindow(status, TRUE));
+    EXPECT_EQ(Text(status), "White to move");
+    EXPECT_TRUE(WinIsWindowVisible(status));
+    char shortBuffer[6];
+    EXPECT_EQ(WinQueryWindowText(status, sizeof shortBuffer, shortBuffer), 5);
+    EXPECT_STREQ(shortBuffer, "White");
+
+    RECTL rect{};
+    WinQueryWindowRect(client_, &rect);
+    EXPECT_EQ((std::array{rect.xRight, rect.yTop}), (std::array<LONG, 2>{300, 200}));
+    EXPECT_FALSE(WinShowWindow(frame_, FALSE)) << "frames are shown with WinSetWindowPos";
+}
+
+TEST_F(FrameControlsTest, TimerTicksWhenTheQueueIsIdleUntilStopped)
+{
+    CreateShownWindow(100, 100);
+    platform::testing::DispatchPending();
+    ASSERT_EQ(WinStartTimer(hab_, client_, 7, 50), 7u);
+    WinPostMsg(client_, WM_COMMAND, 1, 0);
+    ULONG id = 0;
+    const auto waited = WaitForTimer(&id);
+    EXPECT_EQ(id, 7u);
+    EXPECT_GE(waited.count(), 40);
+    EXPECT_LT(waited.count(), 2000);
+    EXPECT_EQ(CountReceived(WM_COMMAND), 1) << "a waiting message comes before the timer";
+
+    // It ticks again, and not any more once stopped.
+    id = 0;
+    WaitForTimer(&id);
+    EXPECT_EQ(id, 7u);
+    EXPECT_TRUE(WinStopTimer(hab_, client_, 7));
+    EXPECT_FALSE(WinStopTimer(hab_, client_, 7));
+    WinPostMsg(client_, WM_COMMAND, 2, 0);
+    DosSleep(120);
+    EXPECT_EQ(platform::testing::DispatchPending(), 1);
+    for (const QMSG& m : s_received)
+        EXPECT_NE(m.msg, WM_TIMER);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "ui/board_marks.h"
+
+#include <algorithm>
+
+#include "rules/position.h"
+#include "ui/advice_marks.h"
+
+namespace {
+
+constexpr LONG kBoardColour = CLR_DARKGREEN;
+
+LONG DiscColour(uint8_t cell) { return cell == BLACK ? CLR_BLACK : CLR_WHITE; }
+
+// A filled circle of the given diameter centred in the square, its rim smoothed into `under`.
+void Circle(HPS hps, const RECTL& square, LONG diameter, LONG colour, LONG under)
+{
+    const LONG cx = (square.xLeft + square.xRight) / 2, cy = (square.yBottom + square.yTop) / 2;
+    const LONG r0 = diameter / 2, r1 = diameter - 1 - r0;
+    const POINTL from{cx - r0, cy - r0};
+    const POINTL to{cx + r1, cy + r1};
+    GpiSetColor(hps, colour);
+    GpiSetBackColor(hps, under);
+    GpiMove(hps, &from);
+    GpiBox(hps, DRO_OUTLINEFILL, &to, diameter, diameter);
+}
+
+// A ring inside the disc, between diameters `outer` and `inner`: the disc's centre keeps its colour.
+void Ring(HPS hps, const RECTL& square, LONG outer, LONG inner, LONG colour, uint8_t cell)
+{
+    Circle(hps, square, outer, colour, DiscColour(cell));
+    Circle(hps, square, inner, DiscColour(cell), colour);
+}
+
+}  // namespace
+
+std::vector<BoardMark> CollectMarks(const MarkSources& sources, const ViewOptions& options)
+{
+    std::vector<BoardMark> marks;
+    const LastMove& last = sources.lastMove;
+    if (options.lastMove && last.square != 0) {
+        marks.push_back({MarkKind::LastMove, last.square});
+        if (last.byComputer)
+            for (int square = 11; square <= 88; ++square)
+                if (last.flipped.test(static_cast<size_t>(square)))
+                    marks.push_back({MarkKind::Flipped, square});
+    }
+    if (options.legalMoves)
+        for (int square = 11; square <= 88; ++square)
+            if (sources.humanLegalMoves.test(static_cast<size_t>(square)))
+                marks.push_back({MarkKind::LegalMove, square});
+    const Advice& advice = sources.advice;
+    if (options.values)
+        for (int square = 11; square <= 88; ++square)
+            if (advice.known[square])
+                marks.push_back({MarkKind::Value, square, advice.values[square], advice.valuesExact});
+    if (advice.hint != 0)
+        marks.push_back({MarkKind::Hint, advice.hint});
+    return marks;
+}
+
+void DrawMark(HPS hps, const RECTL& square, const BoardMark& mark, uint8_t cell)
+{
+    const LONG size = square.xRight - square.xLeft;
+    if (size < 10)
+        return;  // no room inside the grid
+    // The disc spans the square less 4 pixels on each side.
+    const LONG disc = size - 8;
+    switch (mark.kind) {
+    case MarkKind::LastMove:
+        if ((cell == BLACK || cell == WHITE) && disc >= 8) {
+            const LONG width = std::max<LONG>(2, disc / 10);
+            Ring(hps, square, disc * 3 / 4, disc * 3 / 4 - 2 * width, CLR_RED, cell);
+        }
+        break;
+    case MarkKind::Flipped:
+        if ((cell == BLACK || cell == WHITE) && disc >= 8) {
+            const LONG width = std::max<LONG>(1, disc / 20);
+            Ring(hps, square, disc * 3 / 4, disc * 3 / 4 - 2 * width, cell == BLACK ? CLR_DARKGRAY : CLR_PALEGRAY,
+                 cell);
+        }
+        break;
+    case MarkKind::LegalMove:
+        if (cell != BLACK && cell != WHITE)
+            Circle(hps, square, std::max<LONG>(3, size / 6), CLR_DARKGRAY, kBoardColour);
+        break;
+    case MarkKind::Hint:
+        if (cell != BLACK && cell != WHITE)
+            DrawHintMark(hps, square);
+        break;
+    case MarkKind::Value:
+        if (cell != BLACK && cell != WHITE)
+            DrawValueMark(hps, square, mark.value, mark.exact);
+        break;
+    }
+}

@@ -1,10 +1,9 @@
 // The Qt front: the core's window records shown as Qt windows.
 //
 // The core calls the front from any thread. Every call that touches a widget is carried to the GUI
-// thread as a queued call and never waits for it; by the time it runs the window may be gone, so
-// each queued call looks its window up by handle and does nothing for one it does not know. The
-// facts the core asks for on other threads (screen size, dialog unit) are kept in atomics that
-// the GUI thread refreshes.
+// thread as a queued call (platform/qt/call_queue.h) and never waits for it; by the time it runs the window may be
+// gone, so each queued call looks its window up by handle and does nothing for one it does not know. The facts the core
+// asks for on other threads (screen size, dialog unit) are kept in atomics that the GUI thread refreshes.
 
 #include "platform/qt/qt_front.h"
 
@@ -24,6 +23,7 @@
 
 #include "platform/core/front.h"
 #include "platform/qt/application.h"
+#include "platform/qt/call_queue.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/frame_window.h"
 
@@ -37,6 +37,7 @@ public:
     {
         context_ = new QObject(qApp);
         guiThread_ = context_->thread();
+        calls_ = new CallQueue(context_);
         wakeTimer_ = new QTimer(context_);
         wakeTimer_->setSingleShot(true);
         RefreshScreen();
@@ -239,7 +240,7 @@ private:
     template <class F>
     void Post(F&& call)
     {
-        QMetaObject::invokeMethod(context_, std::forward<F>(call), Qt::QueuedConnection);
+        calls_->Post(std::forward<F>(call));
     }
 
     // PM's desktop has its origin at the lower left.
@@ -342,6 +343,7 @@ private:
 
     QObject* context_ = nullptr;  // lives on the GUI thread; queued calls run in its thread
     QThread* guiThread_ = nullptr;
+    CallQueue* calls_ = nullptr;  // lives as long as the front
     // GUI thread only.
     std::unordered_map<HWND, QPointer<FrameWindow>> frames_;
     std::unordered_map<HWND, QPointer<FrameWindow>> clients_;

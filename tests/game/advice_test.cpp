@@ -120,7 +120,6 @@ protected:
     {
         Configure(HUMAN, white, BLACK, 9);
         WinSetClipboardText(kMiddleGame);
-        g_humanMove.store(kStale);
         pt::ChooseMenu(frame_, IDM_PASTEGAME);
         pt::DispatchPending();
         ASSERT_TRUE(PumpUntil(AwaitingHuman));

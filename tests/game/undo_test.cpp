@@ -52,11 +52,10 @@ protected:
         GameWindowTest::TearDown();
     }
 
-    // A menu command that replaces the game: like New, it marks the hand-over so that
-    // AwaitingHuman sees the new game's wait, not the old one's.
+    // A menu command; one that replaces the game has stopped the old one when this returns, so
+    // AwaitingHuman then sees the new game's wait.
     void Choose(USHORT command)
     {
-        g_humanMove.store(kStale);
         pt::ChooseMenu(frame_, command);
         pt::DispatchPending();
     }

@@ -74,7 +74,7 @@ void DrawMark(HPS hps, const RECTL& square, const BoardMark& mark, uint8_t cell)
         break;
     case MarkKind::Flipped:
         if ((cell == BLACK || cell == WHITE) && disc >= 8) {
-            const LONG width = std::max<LONG>(1, disc / 20);
+            const LONG width = std::max<LONG>(2, disc / 16);
             Ring(hps, square, disc * 3 / 4, disc * 3 / 4 - 2 * width, cell == BLACK ? CLR_DARKGRAY : CLR_PALEGRAY,
                  cell);
         }

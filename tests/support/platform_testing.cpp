@@ -109,12 +109,20 @@ int DispatchPending()
         return 0;
     int count = 0;
     for (;;) {
+        bool empty = false;
         {
             std::lock_guard lock(queue->mutex);
-            if (queue->messages.empty() || queue->messages.front().msg == WM_QUIT)
+            if (!queue->messages.empty() && queue->messages.front().msg == WM_QUIT)
                 return count;
+            empty = queue->messages.empty();
         }
         QMSG msg{};
+        if (empty) {
+            // A due timer is pending too, as the message loop would see it; one tick per call.
+            if (TakeDueTimerMessage(*queue, &msg))
+                WinDispatchMsg(0, &msg);
+            return count + (msg.msg == WM_TIMER ? 1 : 0);
+        }
         TakeMessage(*queue, &msg);  // does not wait: the message is there
         WinDispatchMsg(0, &msg);
         ++count;

@@ -47,7 +47,8 @@ uint32_t DevicePixel(HWND client, LONG x, LONG y, bool clientPixels = false);
 // The client's image takes this many device pixels per client pixel, as on a scaled screen.
 void SetDevicePixelRatio(HWND client, double ratio);
 
-// Dispatches the messages now in the calling thread's queue without waiting; returns how many.
+// Dispatches the messages now in the calling thread's queue, and a timer that is due, without
+// waiting; returns how many.
 // WM_QUIT is left in the queue.
 int DispatchPending();
 // Drops every message now in the calling thread's queue (WM_QUIT included).

@@ -1,6 +1,7 @@
 // The frame window: menu, icon, title, geometry both ways, input as messages, the backing image.
 
 #include <gtest/gtest.h>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -105,10 +106,13 @@ TEST_F(QtFrameTest, ShowsTitleIconAndMenuFromTheTemplates)
         return out;
     };
     const std::vector<Item> game = items(bar[0]), help = items(bar[1]);
-    ASSERT_EQ(game.size(), 3u);
+    ASSERT_EQ(game.size(), 4u);
     EXPECT_EQ(game[0].text, "&New");
     EXPECT_TRUE(game[1].separator);
     EXPECT_EQ(game[2].text, "Se&ttings");
+    EXPECT_EQ(game[3].text, "&Check");
+    EXPECT_TRUE(bar[0]->menu()->actions()[3]->isCheckable());
+    EXPECT_FALSE(bar[0]->menu()->actions()[0]->isCheckable());
     ASSERT_EQ(help.size(), 3u);
     EXPECT_EQ(help[0].text, "&General help");
     EXPECT_FALSE(help[0].enabled);
@@ -128,6 +132,59 @@ TEST_F(QtFrameTest, MenuChoiceArrivesAsCommandAndTheDisabledItemSendsNothing)
         if (r.msg == WM_COMMAND)
             commands.push_back(SHORT1FROMMP(r.mp1));
     EXPECT_EQ(commands, std::vector<USHORT>{IDM_ABOUT});
+}
+
+TEST_F(QtFrameTest, MenuStatesFollowTheCoreAndACheckItemIsTheProgramsToCheck)
+{
+    QMenu* game = window_->menuBar()->actions()[0]->menu();
+    QAction* check = game->actions()[3];
+    QAction* newGame = game->actions()[0];
+    const HWND menu = WinWindowFromID(frame_, FID_MENU);
+    WinCheckMenuItem(menu, IDM_CHECKITEM, TRUE);
+    WinEnableMenuItem(menu, IDM_NEW, FALSE);
+    ASSERT_TRUE(PumpUntil([&] { return check->isChecked() && !newGame->isEnabled(); }));
+
+    // Choosing it sends the command; Qt's own toggle is undone, the program decides.
+    check->trigger();
+    ASSERT_TRUE(PumpUntil([] { return ReceivedMessage(WM_COMMAND); }));
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_TRUE(WinIsMenuItemChecked(menu, IDM_CHECKITEM));
+    WinCheckMenuItem(menu, IDM_CHECKITEM, FALSE);
+    ASSERT_TRUE(PumpUntil([&] { return !check->isChecked(); }));
+}
+
+TEST_F(QtFrameTest, StatusLineSitsBelowTheClientWhichKeepsTheRest)
+{
+    const QSize before = window_->Client()->size();
+    const HWND status = WinWindowFromID(frame_, FID_STATUSLINE);
+    EXPECT_FALSE(window_->StatusLine()->isVisible());
+    WinSetWindowText(status, "Black to move");
+    WinShowWindow(status, TRUE);
+    const int paints = g_paints;
+    ASSERT_TRUE(PumpUntil([&] { return window_->StatusLine()->isVisible() && g_paints > paints; }));
+    EXPECT_EQ(window_->StatusLine()->text(), "Black to move");
+    EXPECT_EQ(window_->StatusLine()->accessibleName(), "Black to move");
+    const QSize with = window_->Client()->size();
+    EXPECT_EQ(with.width(), before.width());
+    EXPECT_LT(with.height(), before.height());
+    EXPECT_EQ(window_->frameGeometry().size(), QSize(400, 300)) << "the frame keeps its size";
+    const QPoint below = window_->StatusLine()->mapTo(window_, QPoint(0, 0));
+    EXPECT_GE(below.y(), window_->Client()->geometry().bottom());
+    RECTL rect{};
+    ASSERT_TRUE(PumpUntil([&] { return WinQueryWindowRect(client_, &rect) && rect.yTop == with.height(); }));
+
+    WinShowWindow(status, FALSE);
+    ASSERT_TRUE(PumpUntil([&] { return window_->Client()->size() == before; }));
+}
+
+TEST_F(QtFrameTest, FrameCannotBeSizedBelowTheClientsMinimum)
+{
+    WinSetMinClientSize(frame_, 200, 150);
+    ASSERT_TRUE(PumpUntil([&] { return window_->Client()->minimumSize() == QSize(200, 150); }));
+    window_->resize(50, 50);
+    PumpFor(std::chrono::milliseconds(50));
+    EXPECT_GE(window_->Client()->width(), 200);
+    EXPECT_GE(window_->Client()->height(), 150);
 }
 
 TEST_F(QtFrameTest, PlacesTheFrameAtFlippedDesktopCoordinatesAndReportsTheClientSize)

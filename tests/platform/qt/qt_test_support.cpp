@@ -76,6 +76,7 @@ constexpr MenuItemTemplate kGameItems[] = {
     {IDM_NEW, "~New", MIS_TEXT, 0, {}},
     {MIT_END, nullptr, MIS_SEPARATOR, MIA_DISABLED, {}},
     {IDM_SETTINGS, "Se~ttings", MIS_TEXT, 0, {}},
+    {IDM_CHECKITEM, "~Check", MIS_TEXT | MIS_CHECKABLE, 0, {}},
 };
 constexpr MenuItemTemplate kHelpItems[] = {
     {IDM_GENERALHELP, "~General help", MIS_TEXT, MIA_DISABLED, {}},

@@ -2,10 +2,14 @@
 
 #include "game/game_thread.h"
 
+#include <algorithm>
 #include <bitset>
 #include <chrono>
+#include <memory>
 #include <mutex>
 
+#include "base/cores.h"
+#include "engine/root_split.h"
 #include "engine/search.h"
 #include "game/advice.h"
 #include "game/game.h"
@@ -27,6 +31,42 @@ namespace {
 
 // Whether the next game thread replays g_record; written by the UI thread only before it starts one.
 bool g_replayNextGame = false;
+
+// The computer's own search shares the root's moves out to helper threads, one per core the
+// process may use besides the game thread, which searches too. The table and the split it works
+// on outlive a stopped game thread: its helpers go on until New stops them, after the game thread.
+constexpr int MAX_HELPERS = 63;
+std::atomic<TID> g_searchHelpers[MAX_HELPERS];
+std::atomic<int> g_searchHelperCount{0};
+std::unique_ptr<RootSplit> g_rootSplit;  // written by the game thread while no helper runs
+
+void SearchHelper(uintptr_t split) { reinterpret_cast<RootSplit*>(split)->Work(); }
+
+// As Search(g_game, g_searchDepth, WinScore[side to move]), the same square, on every core.
+int32_t SearchOnEveryCore()
+{
+    const int cores = UsableCores();
+    if (cores <= 1)
+        return Search(g_game, g_searchDepth.load(std::memory_order_relaxed), WinScore[g_game.sideToMove]);
+    g_rootSplit = std::make_unique<RootSplit>(g_game);
+    RootSplit& split = *g_rootSplit;
+    // No more helpers than moves left for them: the rest would find nothing to take.
+    const int helpers = std::min({cores, split.MoveCount(), MAX_HELPERS + 1}) - 1;
+    for (int i = 0; i < helpers; ++i) {
+        TID tid = 0;
+        DosCreateThread(&tid, SearchHelper, reinterpret_cast<uintptr_t>(&split), 0, SEARCH_STACK_SIZE);
+        g_searchHelpers[i].store(tid);
+        g_searchHelperCount.store(i + 1);
+    }
+    split.Work();
+    // Each helper ends once no move is left to take; the last ones may still be searching.
+    for (int i = 0; i < helpers; ++i) {
+        TID tid = g_searchHelpers[i].load();
+        DosWaitThread(&tid, DCWW_WAIT);
+    }
+    g_searchHelperCount.store(0);
+    return split.Result();
+}
 
 // The game thread's registration and queue, given back however the thread ends.
 struct MessageQueue {
@@ -125,7 +165,7 @@ private:
             // sound answer rather than playing no move.
             if (chosenMove == 0) {
                 ApplyEndgameDepth(g_game);
-                chosenMove = Search(g_game, g_searchDepth.load(std::memory_order_relaxed), WinScore[colour]);
+                chosenMove = SearchOnEveryCore();
             }
         } else {
             if (setup_.player[BLACK] != setup_.player[WHITE] && setup_.thinkOnOpponentsTime == 1)
@@ -234,20 +274,25 @@ void GameThread(uintptr_t clientWindow)
     Game(static_cast<HWND>(clientWindow), g_replayNextGame).Run();
 }
 
-namespace {
-
-// Stops the running game first and its workers second: once the game thread has ended, nothing
-// adds to the table of workers any more, and the game thread never sees a stopped worker's
-// missing reply. A stopped thread takes no further step, so nothing of the old game touches the
-// position, the search depth, the hand-over or the window after the new game thread has started.
+// Stops the running game first and its workers and search helpers second: once the game thread
+// has ended, nothing adds to either table any more, the game thread never sees a stopped worker's
+// missing reply, and what a stopped helper found is never read: only the game thread reads its
+// search's result, once every helper has ended of itself. A stopped thread takes no further step,
+// so nothing of the old game touches the position, the search depth, the hand-over or the window
+// after the new game thread has started. The hint's and the values' workers go last.
 void StopGame()
 {
     const TID old = g_gameThread.load();
     if (old != 0)
         DosKillThread(old);
     StopAllWorkers();
+    for (int i = 0; i < g_searchHelperCount.load(); ++i)
+        DosKillThread(g_searchHelpers[i].load());
+    g_searchHelperCount.store(0);
     WithdrawHumanTurn();
 }
+
+namespace {
 
 void StartGameThread(bool replay)
 {

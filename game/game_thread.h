@@ -31,3 +31,6 @@ struct GameRecord;
 // the board, with the record's setup, and goes on from there. `change` edits the record (the
 // number of moves on the board, or a whole new game) while no game runs; its result is returned.
 bool ReplayGame(const std::function<bool(GameRecord&)>& change);
+// Stops the game thread, then its pondering workers and the helpers of its search, so that
+// nothing of the game goes on; New does this before it starts the next game.
+void StopGame();

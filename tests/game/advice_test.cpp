@@ -114,11 +114,11 @@ protected:
 
     static constexpr const char* kMiddleGame = "c4c3e6f4e3b4b2d2b3e7";
 
-    // A game at depth 9 set up in the middle game, black a human to move, the hint and the
+    // A game of two humans at depth 9 set up in the middle game, black to move, the hint and the
     // values asked for.
-    void StartThinking(int32_t white)
+    void StartThinking()
     {
-        Configure(HUMAN, white, BLACK, 9);
+        Configure(HUMAN, HUMAN, BLACK, 9);
         WinSetClipboardText(kMiddleGame);
         pt::ChooseMenu(frame_, IDM_PASTEGAME);
         pt::DispatchPending();
@@ -131,7 +131,7 @@ protected:
 
 TEST_F(AdviceGameTest, TheHintAndTheValuesArriveForTheHumanToMove)
 {
-    ASSERT_NO_FATAL_FAILURE(StartThinking(HUMAN));
+    ASSERT_NO_FATAL_FAILURE(StartThinking());
     const Position p = After(kMiddleGame);
     const int32_t expected = HintSquare(p, 9);
     ASSERT_TRUE(PumpUntil([] { return CurrentAdvice().hint != 0; }));
@@ -151,28 +151,29 @@ TEST_F(AdviceGameTest, TheHintAndTheValuesArriveForTheHumanToMove)
         EXPECT_EQ(advice.values[q.move], MoveValue(q, 9)) << SquareName(q.move);
 }
 
-// While the computer answers nothing but the game thread runs; the human's next turn has
-// values of its own.
+// The move stops both workers and clears what they found; the next turn gets values of its own.
 TEST_F(AdviceGameTest, TheHumansMoveStopsTheHintAndTheValues)
 {
-    ASSERT_NO_FATAL_FAILURE(StartThinking(COMPUTER));
+    ASSERT_NO_FATAL_FAILURE(StartThinking());
     Position p = After(kMiddleGame);
-    ASSERT_TRUE(HumanMove(LegalMoves(p, BLACK).front()));
+    const int move = LegalMoves(p, BLACK).front();
+    ShowMoveValues(false);  // so that no worker starts for white's turn
+    ASSERT_TRUE(HumanMove(move));
     EXPECT_EQ(platform::RunningThreadCount(), 1);
     const Advice advice = CurrentAdvice();
     EXPECT_EQ(advice.hint, 0);
     EXPECT_TRUE(std::none_of(std::begin(advice.known), std::end(advice.known), [](bool k) { return k; }));
 
     ASSERT_TRUE(PumpUntil(AwaitingHuman));
-    EXPECT_TRUE(PumpUntil([] {
-        const Advice next = CurrentAdvice();
-        return std::any_of(std::begin(next.known), std::end(next.known), [](bool k) { return k; });
-    }));
+    ShowMoveValues(true);
+    Play(p, BLACK, move);
+    const int reply = LegalMoves(p, WHITE).front();
+    EXPECT_TRUE(PumpUntil([&] { return CurrentAdvice().known[reply]; }));
 }
 
 TEST_F(AdviceGameTest, NewStopsTheHintAndTheValues)
 {
-    ASSERT_NO_FATAL_FAILURE(StartThinking(HUMAN));
+    ASSERT_NO_FATAL_FAILURE(StartThinking());
     ShowMoveValues(false);
     EXPECT_EQ(platform::RunningThreadCount(), 2);
     New();

@@ -180,7 +180,9 @@ TEST_F(GameThreadTest, ClosingTheWindowSavesTheSettings)
     EXPECT_EQ(stored[16], 4);
 }
 
-// New at random moments: during computer games, human waits, pondering and result dialogs.
+// New at random moments: during computer games (whose searches run on helper threads), human
+// waits, pondering and result dialogs. Thread ids count up, so a thread older than the new game
+// thread would be one that the old game left behind.
 TEST_F(GameThreadTest, NewAtRandomMomentsLeavesExactlyOneGameThread)
 {
     std::mt19937 random(20261222);
@@ -193,6 +195,7 @@ TEST_F(GameThreadTest, NewAtRandomMomentsLeavesExactlyOneGameThread)
         default: Configure(COMPUTER, HUMAN, BLACK, 1 + random() % 2, 1); break;
         }
         New();
+        ASSERT_EQ(platform::OldestRunningThread(), g_gameThread.load()) << "round " << round;
         if (round % 40 == 39) {  // now and then a whole game up to its result dialog
             Configure(HUMAN, HUMAN, BLACK, 2);
             New();

@@ -16,9 +16,8 @@ struct Switch {
 };
 
 constexpr Switch kSwitches[] = {
-    {"status", &ViewOptions::status},
-    {"lastmove", &ViewOptions::lastMove},
-    {"legalmoves", &ViewOptions::legalMoves},
+    {"status", &ViewOptions::status},         {"lastmove", &ViewOptions::lastMove},
+    {"legalmoves", &ViewOptions::legalMoves}, {"singleclick", &ViewOptions::singleClick},
     {"values", &ViewOptions::values},
 };
 

@@ -22,6 +22,7 @@ enum class MarkKind {
     LastMove,   // the square just played
     Flipped,    // a disc that the computer's last move turned over
     LegalMove,  // a square where the human to move may play
+    Cursor,     // the keyboard's cursor
     Hint,       // the square that the hint found for the human to move
     Value,      // the value of a human's legal move
 };
@@ -37,6 +38,7 @@ struct BoardMark {
 struct MarkSources {
     LastMove lastMove;
     std::bitset<100> humanLegalMoves;
+    int cursor = 0;  // the keyboard's cursor while it shows, else 0
     Advice advice;
 };
 

@@ -707,6 +707,19 @@ void ReportDoubleClick(HWND client, LONG x, LONG y)
                 0);
 }
 
+void ReportButtonDown(HWND client, LONG x, LONG y)
+{
+    PostToOwner(client, WM_BUTTON1DOWN,
+                MPFROM2SHORT(static_cast<USHORT>(static_cast<SHORT>(x)), static_cast<USHORT>(static_cast<SHORT>(y))),
+                0);
+}
+
+void ReportChar(HWND client, USHORT flags, USHORT character, USHORT virtualKey)
+{
+    constexpr USHORT kRepeatOnce = 1;  // repeat count 1 in the low byte, no scan code
+    PostToOwner(client, WM_CHAR, MPFROM2SHORT(flags, kRepeatOnce), MPFROM2SHORT(character, virtualKey));
+}
+
 void ReportControlInput(HWND control, LONG delta)
 {
     PostToOwner(control, platform::WM_CONTROLINPUT, MPFROMLONG(delta), 0);

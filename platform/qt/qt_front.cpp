@@ -63,6 +63,10 @@ public:
             hooks.command = [](HWND hwnd, USHORT id) { ReportCommand(hwnd, id); };
             hooks.close = [](HWND hwnd) { ReportClose(hwnd); };
             hooks.doubleClick = [](HWND hwnd, LONG x, LONG y) { ReportDoubleClick(hwnd, x, y); };
+            hooks.buttonDown = [](HWND hwnd, LONG x, LONG y) { ReportButtonDown(hwnd, x, y); };
+            hooks.key = [](HWND hwnd, USHORT flags, USHORT character, USHORT virtualKey) {
+                ReportChar(hwnd, flags, character, virtualKey);
+            };
             auto* window = new FrameWindow(frame, client, info, std::move(hooks));
             window->PlaceOuter(ToQt(info.pos));
             frames_[frame] = window;

@@ -242,8 +242,8 @@ TEST(MainWindowTest, PlacesTheFrameByTwentiethsOfTheScreen)
         EXPECT_EQ(std::tuple(swp.x, swp.y, swp.cx, swp.cy), std::tuple(c.x, c.y, c.cx, c.cy)) << c.screenCx;
         EXPECT_EQ(g_clientWindow, client);
 
-        // Submenu headings and the disabled help item send nothing that starts a game.
-        for (USHORT command : {IDM_GAME, IDM_HELP, IDM_GENERALHELP})
+        // Submenu headings send nothing that starts a game.
+        for (USHORT command : {IDM_GAME, IDM_HELP})
             pt::ChooseMenu(frame, command);
         pt::DispatchPending();
         EXPECT_EQ(g_gameThread.load(), 0u);

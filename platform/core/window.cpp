@@ -441,9 +441,7 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM /*mp1*/, MPARAM /*mp2*/)
             platform::PostToQueue(*queue, QMSG{NULLHANDLE, WM_QUIT, 0, 0});
         return 0;
     }
-    case WM_PAINT:
-        // The whole backing image is the window's screen: nothing is left to validate.
-        return 0;
+    case WM_PAINT:  // the whole backing image is the window's screen: nothing is left to validate
     default: return 0;
     }
 }

@@ -116,14 +116,19 @@ esac
 if [ "$want" != "$first_count $second_count" ]; then
   echo "FAIL: the status line's score is not what the board shows"; failures=$((failures + 1))
 fi
-# The tree is rebuilt once the dialog is gone; a slow (sanitized) build may take a moment.
+# While the accessibility tree settles after the dialog has gone, a read can give nothing or an
+# older text of the label (the screen shows the right one meanwhile): the text must come back.
 after=""
 for _ in $(seq 50); do
   after=$(status)
-  [ -n "$after" ] && break
+  [ "$after" = "$final" ] && break
   sleep 0.1
 done
-[ "$after" = "$final" ] || { echo "FAIL: after the dialog the status line says \"$after\""; failures=$((failures + 1)); }
+if [ "$after" != "$final" ]; then
+  echo "FAIL: after the dialog the status line says \"$after\"; the program's objects:"
+  a11y_names /org/a11y/atspi/accessible/root 8 | sed 's/^/  /'
+  failures=$((failures + 1))
+fi
 
 xdotool key --clearmodifiers alt+F4
 for _ in $(seq 50); do kill -0 "$program_pid" 2> /dev/null || break; sleep 0.1; done

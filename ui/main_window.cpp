@@ -62,7 +62,7 @@ void ToggleViewOption(HWND client, bool ViewOptions::*field)
     WinPostMsg(client, WM_PAINT, 0, 0);  // the marks change
 }
 
-void OnCommand(HWND hwnd, USHORT command)
+bool OnCommand(HWND hwnd, USHORT command)
 {
     switch (command) {
     case IDM_NEW: StartNewGame(); break;
@@ -75,8 +75,9 @@ void OnCommand(HWND hwnd, USHORT command)
     case IDM_LASTMOVE: ToggleViewOption(hwnd, &ViewOptions::lastMove); break;
     case IDM_LEGALMOVES: ToggleViewOption(hwnd, &ViewOptions::legalMoves); break;
     case IDM_SINGLECLICK: ToggleViewOption(hwnd, &ViewOptions::singleClick); break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
 // The mouse is in use: the keyboard's cursor goes out of sight.
@@ -147,6 +148,8 @@ void ShowResult(HWND clientWindow, int result)
 }
 
 }  // namespace
+
+bool OnMenuCommand(HWND client, USHORT command) { return OnCommand(client, command); }
 
 MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {

@@ -316,6 +316,8 @@ MRESULT WinDefDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT WinSendDlgItemMsg(HWND dialog, ULONG id, ULONG msg, MPARAM mp1, MPARAM mp2);
 HWND WinWindowFromID(HWND parent, ULONG id);
 BOOL WinEnableWindow(HWND hwnd, BOOL enable);
+// A control's text; before the dialog is shown (WM_INITDLG), where a template cannot know it.
+BOOL WinSetDlgItemText(HWND dialog, ULONG id, const char* text);
 BOOL WinIsWindowEnabled(HWND hwnd);
 
 // ---- drawing (platform/gpi.cpp) ---------------------------------------------------------------------------
@@ -346,6 +348,14 @@ APIRET DosKillThread(TID tid);
 APIRET DosWaitThread(PTID tid, ULONG option);
 APIRET DosSleep(ULONG milliseconds);
 void DosExit(ULONG action, ULONG result);
+
+// ---- clipboard (platform/clipboard.cpp) ------------------------------------------------------------
+
+// The desktop's clipboard as UTF-8 text, on the UI thread (the thread of the windows' front).
+// Without a front, or on another thread, a clipboard of the layer's own.
+BOOL WinSetClipboardText(const char* text);
+// Copies at most length - 1 bytes and a terminating 0 into buffer; returns the whole text's length.
+LONG WinQueryClipboardText(LONG length, char* buffer);
 
 // ---- profile (platform/profile.cpp) -------------------------------------------------------------------
 

@@ -31,8 +31,22 @@ constexpr MenuItemTemplate kViewMenu[] = {
     {IDM_STATUSLINE, "~Status line",   MIS_TEXT | MIS_CHECKABLE,  0,  {}},
     {IDM_LASTMOVE,   "~Last move",     MIS_TEXT | MIS_CHECKABLE,  0,  {}},
     {IDM_LEGALMOVES, "L~egal moves",   MIS_TEXT | MIS_CHECKABLE,  0,  {}},
+    {IDM_MOVEVALUES, "Show move ~values", MIS_TEXT | MIS_CHECKABLE, 0, {}},
     {MIT_END,        nullptr,          MIS_SEPARATOR,             MIA_DISABLED,  {}},
     {IDM_SINGLECLICK, "Play with a single ~click", MIS_TEXT | MIS_CHECKABLE,  0,  {}},
+};
+// clang-format on
+
+// clang-format off
+constexpr MenuItemTemplate kMoveMenu[] = {
+    // id            text              style           attribute      items  key
+    {IDM_UNDO,       "~Undo",          MIS_TEXT,       MIA_DISABLED,  {},    MenuKey::Undo},
+    {IDM_REDO,       "~Redo",          MIS_TEXT,       MIA_DISABLED,  {},    MenuKey::Redo},
+    {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
+    {IDM_HINT,       "~Hint",          MIS_TEXT,       MIA_DISABLED,  {},    MenuKey::Text, "H"},
+    {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
+    {IDM_COPYGAME,   "~Copy game",     MIS_TEXT,       0,             {},    MenuKey::Copy},
+    {IDM_PASTEGAME,  "~Paste game",    MIS_TEXT,       0,             {},    MenuKey::Paste},
 };
 // clang-format on
 
@@ -47,6 +61,7 @@ constexpr MenuItemTemplate kHelpMenu[] = {
 // clang-format off
 constexpr MenuItemTemplate kMenuBar[] = {
     {IDM_GAME,       "~Game",          MIS_TEXT | MIS_SUBMENU,  0,    kGameMenu},
+    {IDM_MOVE,       "~Move",          MIS_TEXT | MIS_SUBMENU,  0,    kMoveMenu},
     {IDM_VIEW,       "~View",          MIS_TEXT | MIS_SUBMENU,  0,    kViewMenu},
     {IDM_HELP,       "~Help",          MIS_TEXT | MIS_SUBMENU,  0,    kHelpMenu},
 };
@@ -129,6 +144,14 @@ constexpr DlgControlTemplate kDrawControls[] = {
 // clang-format on
 
 // clang-format off
+constexpr DlgControlTemplate kBadGameControls[] = {
+    {DID_OK,             WC_BUTTON, V | BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP, 101, 4, 40, 14, "~Ok"},
+    {IDC_BADGAMETEXT,    WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   40,  226, 8,   "The clipboard does not hold a legal game; nothing was changed."},
+    {IDC_BADMOVE,        WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   26,  226, 8,   nullptr},
+};
+// clang-format on
+
+// clang-format off
 // The help window: a short text to read, scrolled with the keys once it has the focus.
 constexpr char kHelpText[] =
     "How to play\n"
@@ -177,6 +200,7 @@ constexpr DlgTemplate kDialogs[] = {
     {IDD_BLACKWINS,    "Black has won!", kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kBlackWinsControls},
     {IDD_WHITEWINS,    "White has won!", kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kWhiteWinsControls},
     {IDD_DRAW,         "It's a draw!",   kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kDrawControls},
+    {IDD_BADGAME,      "Paste game",     kDialogStyle,  kDialogFlags,  0, 0, 242, 56,  kBadGameControls},
     {IDD_HELP,         "Help",           kDialogStyle,  kDialogFlags,  0, 0, 280, 200, kHelpControls},
 };
 // clang-format on

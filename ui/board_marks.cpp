@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/position.h"
+#include "ui/advice_marks.h"
 
 namespace {
 
@@ -49,6 +50,13 @@ std::vector<BoardMark> CollectMarks(const MarkSources& sources, const ViewOption
                 marks.push_back({MarkKind::LegalMove, square});
     if (sources.cursor != 0)
         marks.push_back({MarkKind::Cursor, sources.cursor});
+    const Advice& advice = sources.advice;
+    if (options.values)
+        for (int square = 11; square <= 88; ++square)
+            if (advice.known[square])
+                marks.push_back({MarkKind::Value, square, advice.values[square], advice.valuesExact});
+    if (advice.hint != 0)
+        marks.push_back({MarkKind::Hint, advice.hint});
     return marks;
 }
 
@@ -89,5 +97,13 @@ void DrawMark(HPS hps, const RECTL& square, const BoardMark& mark, uint8_t cell)
         }
         break;
     }
+    case MarkKind::Hint:
+        if (cell != BLACK && cell != WHITE)
+            DrawHintMark(hps, square);
+        break;
+    case MarkKind::Value:
+        if (cell != BLACK && cell != WHITE)
+            DrawValueMark(hps, square, mark.value, mark.exact);
+        break;
     }
 }

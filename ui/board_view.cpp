@@ -74,6 +74,7 @@ void PaintBoard(HWND hwnd, int full)
     }
     if (const KeyboardCursor cursor = CurrentCursor(); cursor.visible)
         sources.cursor = cursor.square;
+    sources.advice = CurrentAdvice();
     const std::vector<BoardMark> marks = CollectMarks(sources, CurrentViewOptions());
 
     if (full == 1) {

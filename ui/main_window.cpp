@@ -5,6 +5,7 @@
 
 #include <mutex>
 
+#include "game/advice.h"
 #include "game/game.h"
 #include "game/game_thread.h"
 #include "game/game_view.h"
@@ -15,6 +16,7 @@
 #include "ui/board_view.h"
 #include "ui/dialogs.h"
 #include "ui/keyboard_cursor.h"
+#include "ui/move_menu.h"
 #include "ui/status_line.h"
 
 namespace {
@@ -49,6 +51,7 @@ void ShowViewOptions(HWND client)
     WinCheckMenuItem(menu, IDM_LASTMOVE, options.lastMove ? TRUE : FALSE);
     WinCheckMenuItem(menu, IDM_LEGALMOVES, options.legalMoves ? TRUE : FALSE);
     WinCheckMenuItem(menu, IDM_SINGLECLICK, options.singleClick ? TRUE : FALSE);
+    WinCheckMenuItem(menu, IDM_MOVEVALUES, options.values ? TRUE : FALSE);
     WinShowWindow(WinWindowFromID(frame, FID_STATUSLINE), options.status ? TRUE : FALSE);
 }
 
@@ -75,7 +78,11 @@ bool OnCommand(HWND hwnd, USHORT command)
     case IDM_LASTMOVE: ToggleViewOption(hwnd, &ViewOptions::lastMove); break;
     case IDM_LEGALMOVES: ToggleViewOption(hwnd, &ViewOptions::legalMoves); break;
     case IDM_SINGLECLICK: ToggleViewOption(hwnd, &ViewOptions::singleClick); break;
-    default: return false;
+    case IDM_MOVEVALUES:
+        ToggleViewOption(hwnd, &ViewOptions::values);
+        ShowMoveValues(CurrentViewOptions().values);
+        break;
+    default: return MoveMenuCommand(hwnd, command);
     }
     return true;
 }
@@ -166,11 +173,14 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         SetGameStatus(GameStatus{});
         LoadViewOptions();
         ShowViewOptions(hwnd);
+        ShowMoveValues(CurrentViewOptions().values);
+        UpdateMoveMenu(hwnd);
         WinSetMinClientSize(WinQueryWindow(hwnd, QW_PARENT), kMinClientSide, kMinClientSide);
         UpdateStatusLine(hwnd);
         break;
     case WM_STATUSCHANGED:
         UpdateStatusLine(hwnd);
+        UpdateMoveMenu(hwnd);
         // The legal moves' dots come and go with the turn.
         if (CurrentViewOptions().legalMoves)
             PaintBoard(hwnd, 0);

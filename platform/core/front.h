@@ -59,6 +59,10 @@ public:
     virtual bool IsGuiThread() = 0;
     virtual void WaitOnGuiThread(LONG timeoutMs) = 0;
     virtual void WakeGuiThread() = 0;
+
+    // The desktop's clipboard as UTF-8 text; called on the GUI thread only.
+    virtual void SetClipboardText(const std::string& text) = 0;
+    virtual std::string ClipboardText() = 0;
 };
 
 // Installs the front; done once by the start-up code (and Qt tests) before WinInitialize.

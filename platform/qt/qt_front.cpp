@@ -9,6 +9,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QPointer>
 #include <QScreen>
@@ -231,6 +232,13 @@ public:
         if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(guiThread_))
             dispatcher->wakeUp();
     }
+
+    void SetClipboardText(const std::string& text) override
+    {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    }
+
+    std::string ClipboardText() override { return QGuiApplication::clipboard()->text().toStdString(); }
 
 private:
     template <class F>

@@ -146,14 +146,15 @@ TEST_F(GameThreadTest, SettingsChangedDuringAGameApplyFromTheNextNew)
 }
 
 // Every item that the menu offers does something: its command reaches a handler of the main
-// window. Menus and items added later are covered as they come. Dialogs that a command opens are
-// cancelled from another thread, as a user would close them.
-TEST_F(GameThreadTest, EveryEnabledMenuItemReachesItsHandler)
+// window, also for items that start disabled and are enabled later (Undo). Menus and items added
+// later are covered as they come. Dialogs that a command opens are cancelled from another
+// thread, as a user would close them.
+TEST_F(GameThreadTest, EveryMenuItemReachesItsHandler)
 {
     std::vector<USHORT> commands;
     for (const MenuItemTemplate& top : g_moduleResources.menus[0].items)
         for (const MenuItemTemplate& item : top.items)
-            if (!(item.style & (MIS_SEPARATOR | MIS_SUBMENU)) && !(item.attribute & MIA_DISABLED))
+            if (!(item.style & (MIS_SEPARATOR | MIS_SUBMENU)))
                 commands.push_back(item.id);
     ASSERT_GE(commands.size(), 4u);
 

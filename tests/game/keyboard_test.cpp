@@ -138,9 +138,14 @@ TEST_F(KeyboardPlayTest, ASingleClickHandsTheSquareOverOnlyInSingleClickMode)
     pt::DispatchPending();
     EXPECT_EQ(BoardSnapshot()[35], EMPTY) << "off: a single click is no move";
 
-    ViewOptions options;
-    options.singleClick = true;
-    SetViewOptions(options);
+    // On from the View menu, and kept in the VIEW entry.
+    pt::ChooseMenu(frame_, IDM_SINGLECLICK);
+    pt::DispatchPending();
+    EXPECT_TRUE(CurrentViewOptions().singleClick);
+    char stored[256] = {};
+    ULONG length = sizeof stored - 1;
+    ASSERT_TRUE(PrfQueryProfileData(HINI_USERPROFILE, "Vantrel", "VIEW", stored, &length));
+    EXPECT_NE(std::string(stored, length).find("singleclick=1\n"), std::string::npos) << stored;
     ASSERT_TRUE(PumpUntil([&] {
         pt::ButtonDown(client_, p.x, p.y);
         pt::DispatchPending();

@@ -12,6 +12,9 @@
 // each run in increasing square order, so a group's moves come out lowest mask bit first.
 
 #include <cstdint>
+#if defined(__BMI2__)
+#include <immintrin.h>
+#endif
 
 #include "base/stop.h"
 #include "engine/search.h"
@@ -113,6 +116,21 @@ inline uint64_t LegalMoves(uint64_t mine, uint64_t theirs)
     return moves & ~(mine | theirs);
 }
 
+// The squares that an endgame node tests for moves: where flips are cheap to find, every empty
+// square next to a disc of `theirs`, else the moves themselves. With few empty squares left
+// most of them are moves, so testing them costs less than finding the moves first; in the
+// middle game it does not.
+inline uint64_t MoveCandidates(uint64_t mine, uint64_t theirs)
+{
+#if defined(__BMI2__)
+    const uint64_t around = (Step<0>(theirs) | Step<1>(theirs)) | (Step<2>(theirs) | Step<3>(theirs)) |
+                            (Step<4>(theirs) | Step<5>(theirs)) | (Step<6>(theirs) | Step<7>(theirs));
+    return around & ~(mine | theirs);
+#else
+    return LegalMoves(mine, theirs);
+#endif
+}
+
 // Without a branch: the directions of increasing bit number (+10, +11, +1, +9) meet their
 // nearest square at the lowest bit of the ray, the others at the highest.
 template <int k>
@@ -135,6 +153,21 @@ inline uint64_t FlipsAlongRay(uint64_t mine, uint64_t theirs, int bit)
 
 // The discs that the owner of `mine` flips by moving on the empty square of mask bit `bit`;
 // 0 when that is no move.
+#if defined(__BMI2__)
+// Each of the four lines through the square packed into a byte, looked up and spread back.
+inline uint64_t FlipsAt(uint64_t mine, uint64_t theirs, int bit)
+{
+    const auto& lines = search_tables::Lines;
+    uint64_t flips = 0;
+    for (int line = 0; line < 4; ++line) {
+        const uint64_t mask = lines.masks[bit][line];
+        const int place = lines.places[bit][line];
+        const unsigned outflank = lines.outflank[place][_pext_u64(theirs, mask)] & _pext_u64(mine, mask);
+        flips |= _pdep_u64(lines.between[place][outflank], mask);
+    }
+    return flips;
+}
+#else
 inline uint64_t FlipsAt(uint64_t mine, uint64_t theirs, int bit)
 {
     return (FlipsAlongRay<0>(mine, theirs, bit) | FlipsAlongRay<1>(mine, theirs, bit)) |
@@ -142,6 +175,7 @@ inline uint64_t FlipsAt(uint64_t mine, uint64_t theirs, int bit)
            ((FlipsAlongRay<4>(mine, theirs, bit) | FlipsAlongRay<5>(mine, theirs, bit)) |
             (FlipsAlongRay<6>(mine, theirs, bit) | FlipsAlongRay<7>(mine, theirs, bit)));
 }
+#endif
 
 // The directions in which a move on `bit` flips, as NextMove records them.
 inline unsigned FlipDirectionsAt(uint64_t mine, uint64_t theirs, int bit)
@@ -392,7 +426,7 @@ int32_t EndgameValue(EndNode n, int32_t depth, int32_t bound)
     StopCheck();
     for (int turn = 0; turn < 2; ++turn) {
         bool found;
-        const uint64_t moves = LegalMoves(n.mine, n.theirs);
+        const uint64_t moves = MoveCandidates(n.mine, n.theirs);
         const int32_t best = g_leafDepth > depth - 1
                                  ? BestOf(n, moves, bound, found,
                                           [&n](int bit, uint64_t flips, int32_t) { return Child(n, bit, flips).diff; })

@@ -112,4 +112,58 @@ constexpr EdgeTables MakeEdgeTables()
 
 inline constexpr EdgeTables Edges = MakeEdgeTables();
 
+// The four lines through each square (its row, its column and its two diagonals) as masks, and
+// the square's place on each line counted from the line's lowest bit; with the two tables
+// below, a move's flips along a line follow from the line's discs packed into one byte.
+struct LineTables {
+    uint64_t masks[64][4];
+    int8_t places[64][4];
+    // outflank[place][theirs]: the nearest cell beyond each run of at least one of `theirs` on
+    // either side of `place`; between[place][cells]: the cells strictly between `place` and each
+    // of `cells`.
+    uint8_t outflank[8][256];
+    uint8_t between[8][256];
+};
+
+constexpr LineTables MakeLineTables()
+{
+    LineTables t{};
+    constexpr int lineSteps[4][2] = {{+1, -1}, {+10, -10}, {+11, -11}, {+9, -9}};
+    for (int bit = 0; bit < 64; ++bit) {
+        const int s = Squares.squareOfBit[bit];
+        for (int line = 0; line < 4; ++line) {
+            uint64_t mask = uint64_t{1} << bit;
+            for (const int step : lineSteps[line])
+                for (int c = s + step; Squares.bitOfSquare[c] >= 0; c += step)
+                    mask |= uint64_t{1} << Squares.bitOfSquare[c];
+            t.masks[bit][line] = mask;
+            for (int b = 0; b < bit; ++b)
+                if ((mask >> b) & 1)
+                    ++t.places[bit][line];
+        }
+    }
+    for (int place = 0; place < 8; ++place)
+        for (int cells = 0; cells < 256; ++cells) {
+            int up = place + 1;
+            while (up < 8 && ((cells >> up) & 1))
+                ++up;
+            if (up < 8 && up > place + 1)
+                t.outflank[place][cells] |= static_cast<uint8_t>(1 << up);
+            int down = place - 1;
+            while (down >= 0 && ((cells >> down) & 1))
+                --down;
+            if (down >= 0 && down < place - 1)
+                t.outflank[place][cells] |= static_cast<uint8_t>(1 << down);
+            for (int c = 0; c < 8; ++c) {
+                if (!((cells >> c) & 1))
+                    continue;
+                for (int b = c < place ? c + 1 : place + 1; b < (c < place ? place : c); ++b)
+                    t.between[place][cells] |= static_cast<uint8_t>(1 << b);
+            }
+        }
+    return t;
+}
+
+inline constexpr LineTables Lines = MakeLineTables();
+
 }  // namespace search_tables

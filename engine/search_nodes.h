@@ -107,6 +107,38 @@ inline uint64_t MovesAlong(uint64_t mine, uint64_t theirs)
     return Step<k>(line);
 }
 
+#if defined(__AVX2__)
+// The same walks, four directions to a vector: +1, +8, +9 and +7 bits by shifting left, their
+// opposites by shifting right, each lane with the mask that drops the bits wrapping round a row.
+using Lanes = uint64_t __attribute__((vector_size(32)));
+
+inline uint64_t LegalMoves(uint64_t mine, uint64_t theirs)
+{
+    const Lanes shift = {1, 8, 9, 7};
+    const Lanes shift2 = shift + shift;
+    const Lanes intoLeft = {NOT_FIRST_COLUMN, ~uint64_t{0}, NOT_FIRST_COLUMN, NOT_LAST_COLUMN};
+    const Lanes intoRight = {NOT_LAST_COLUMN, ~uint64_t{0}, NOT_LAST_COLUMN, NOT_FIRST_COLUMN};
+    const Lanes p = {mine, mine, mine, mine};
+    const Lanes o = {theirs, theirs, theirs, theirs};
+
+    const Lanes ol = o & intoLeft;
+    Lanes left = (p << shift) & ol;
+    left |= (left << shift) & ol;
+    const Lanes leftPairs = ol & (ol << shift);
+    left |= leftPairs & (left << shift2);
+    left |= leftPairs & (left << shift2);
+
+    const Lanes orr = o & intoRight;
+    Lanes right = (p >> shift) & orr;
+    right |= (right >> shift) & orr;
+    const Lanes rightPairs = orr & (orr >> shift);
+    right |= rightPairs & (right >> shift2);
+    right |= rightPairs & (right >> shift2);
+
+    const Lanes moves = ((left << shift) & intoLeft) | ((right >> shift) & intoRight);
+    return ((moves[0] | moves[1]) | (moves[2] | moves[3])) & ~(mine | theirs);
+}
+#else
 inline uint64_t LegalMoves(uint64_t mine, uint64_t theirs)
 {
     const uint64_t moves = (MovesAlong<0>(mine, theirs) | MovesAlong<1>(mine, theirs)) |
@@ -115,6 +147,7 @@ inline uint64_t LegalMoves(uint64_t mine, uint64_t theirs)
                            (MovesAlong<6>(mine, theirs) | MovesAlong<7>(mine, theirs));
     return moves & ~(mine | theirs);
 }
+#endif
 
 // The squares that an endgame node tests for moves: where flips are cheap to find, every empty
 // square next to a disc of `theirs`, else the moves themselves. With few empty squares left
@@ -217,20 +250,81 @@ inline int32_t CornerValue(uint64_t black, uint64_t white, int corner, int diago
     return CornerPatternValues[3 * c + d];
 }
 
-inline int32_t PatternValue(uint64_t black, uint64_t white)
+inline int32_t Row1Value(uint64_t black, uint64_t white)
 {
-    int32_t score = EdgeValue(static_cast<int>(black & 0xff), static_cast<int>(white & 0xff));
-    score += EdgeValue(static_cast<int>(black >> 56), static_cast<int>(white >> 56));
-    score += EdgeValue(ColumnLine(black, 0), ColumnLine(white, 0));
-    score += EdgeValue(ColumnLine(black, 7), ColumnLine(white, 7));
-    score += CornerValue(black, white, 0, 9) + CornerValue(black, white, 7, 14);
-    score += CornerValue(black, white, 56, 49) + CornerValue(black, white, 63, 54);
-    return score;
+    return EdgeValue(static_cast<int>(black & 0xff), static_cast<int>(white & 0xff));
+}
+inline int32_t Row8Value(uint64_t black, uint64_t white)
+{
+    return EdgeValue(static_cast<int>(black >> 56), static_cast<int>(white >> 56));
+}
+inline int32_t Column1Value(uint64_t black, uint64_t white)
+{
+    return EdgeValue(ColumnLine(black, 0), ColumnLine(white, 0));
+}
+inline int32_t Column8Value(uint64_t black, uint64_t white)
+{
+    return EdgeValue(ColumnLine(black, 7), ColumnLine(white, 7));
+}
+inline int32_t CornersValue(uint64_t black, uint64_t white)
+{
+    return (CornerValue(black, white, 0, 9) + CornerValue(black, white, 7, 14)) +
+           (CornerValue(black, white, 56, 49) + CornerValue(black, white, 63, 54));
 }
 
-// Squares that PatternValue reads: the four edges and the corners' diagonal neighbours.
-constexpr uint64_t PATTERN_SQUARES =
-    0xff818181818181ff | uint64_t{1} << 9 | uint64_t{1} << 14 | uint64_t{1} << 49 | uint64_t{1} << 54;
+#if defined(__BMI2__)
+// Each edge and the four corner patterns packed into a byte per colour and looked up at once,
+// which costs less than telling which of them a move touched.
+inline int32_t PackedValue(const int16_t* values, uint64_t black, uint64_t white, uint64_t squares)
+{
+    return values[Base3[_pext_u64(black, squares)] + 2 * Base3[_pext_u64(white, squares)]];
+}
+
+inline int32_t PatternValue(uint64_t black, uint64_t white)
+{
+    const int16_t* lines = search_tables::Edges.lineValues;
+    return (PackedValue(lines, black, white, 0x00000000000000ff) +
+            PackedValue(lines, black, white, 0xff00000000000000)) +
+           (PackedValue(lines, black, white, 0x0101010101010101) +
+            PackedValue(lines, black, white, 0x8080808080808080)) +
+           PackedValue(
+               search_tables::Edges.cornerValues, black, white,
+               0x8100000000000081 | uint64_t{1} << 9 | uint64_t{1} << 14 | uint64_t{1} << 49 | uint64_t{1} << 54);
+}
+#else
+inline int32_t PatternValue(uint64_t black, uint64_t white)
+{
+    return (Row1Value(black, white) + Row8Value(black, white)) +
+           (Column1Value(black, white) + Column8Value(black, white)) + CornersValue(black, white);
+}
+#endif
+
+// The squares that each part of PatternValue reads.
+constexpr uint64_t ROW_1 = 0x00000000000000ff;
+constexpr uint64_t ROW_8 = 0xff00000000000000;
+constexpr uint64_t COLUMN_1 = 0x0101010101010101;
+constexpr uint64_t COLUMN_8 = 0x8080808080808080;
+constexpr uint64_t CORNER_PAIRS =
+    0x8100000000000081 | uint64_t{1} << 9 | uint64_t{1} << 14 | uint64_t{1} << 49 | uint64_t{1} << 54;
+constexpr uint64_t PATTERN_SQUARES = ROW_1 | ROW_8 | COLUMN_1 | COLUMN_8 | CORNER_PAIRS;
+
+// How PatternValue changes from the discs (black, white) to (newBlack, newWhite), which differ
+// on the squares `changed` only: just the parts that read those squares are read again.
+inline int32_t PatternChange(uint64_t black, uint64_t white, uint64_t newBlack, uint64_t newWhite, uint64_t changed)
+{
+    int32_t change = 0;
+    if (changed & ROW_1)
+        change += Row1Value(newBlack, newWhite) - Row1Value(black, white);
+    if (changed & ROW_8)
+        change += Row8Value(newBlack, newWhite) - Row8Value(black, white);
+    if (changed & COLUMN_1)
+        change += Column1Value(newBlack, newWhite) - Column1Value(black, white);
+    if (changed & COLUMN_8)
+        change += Column8Value(newBlack, newWhite) - Column8Value(black, white);
+    if (changed & CORNER_PAIRS)
+        change += CornersValue(newBlack, newWhite) - CornersValue(black, white);
+    return change;
+}
 
 // The empty neighbours of the discs in `discs`, summed over the discs.
 inline int32_t LibertiesOf(uint64_t discs, uint64_t empty)
@@ -278,12 +372,25 @@ inline Node Child(const Node& n, int bit, uint64_t flips)
     const int32_t gained = CountBits(Neighbours[bit] & empty) + 2 * LibertiesOf(flips, empty);
     Node child{theirs, mine, 3 - n.side, n.side == BLACK ? n.potential - 2 * gained : n.potential + 2 * gained,
                n.patterns};
-    if (((flips | placed) & PATTERN_SQUARES) != 0)
-        child.patterns = n.side == BLACK ? PatternValue(mine, theirs) : PatternValue(theirs, mine);
+#if defined(__BMI2__)
+    child.patterns = n.side == BLACK ? PatternValue(mine, theirs) : PatternValue(theirs, mine);
+#else
+    if (const uint64_t changed = (flips | placed) & PATTERN_SQUARES; changed != 0)
+        child.patterns += n.side == BLACK ? PatternChange(n.mine, n.theirs, mine, theirs, changed)
+                                          : PatternChange(n.theirs, n.mine, theirs, mine, changed);
+#endif
     return child;
 }
 
 int32_t NormalValue(Node n, int32_t depth, int32_t bound);
+
+// The squares of `mask` as bits by MoveOrder index.
+inline uint64_t InMoveOrder(uint64_t mask)
+{
+    const auto& t = search_tables::Order.byOrder;
+    return ((t[0][mask & 0xff] | t[1][(mask >> 8) & 0xff]) | (t[2][(mask >> 16) & 0xff] | t[3][(mask >> 24) & 0xff])) |
+           ((t[4][(mask >> 32) & 0xff] | t[5][(mask >> 40) & 0xff]) | (t[6][(mask >> 48) & 0xff] | t[7][mask >> 56]));
+}
 
 // Tries the moves of a node of either mode in MoveOrder, from `candidates` (a superset of the
 // moves), while the bound is not reached, and returns the best score; `value` gives each move's
@@ -294,18 +401,16 @@ inline int32_t BestOf(const N& n, uint64_t candidates, int32_t bound, bool& foun
     const bool black = n.side == BLACK;
     int32_t best = WinScore[3 - n.side];
     found = false;
-    for (const uint64_t group : OrderGroups) {
-        for (uint64_t left = candidates & group; left != 0; left &= left - 1) {
-            const int bit = LowestBit(left);
-            const uint64_t flips = FlipsAt(n.mine, n.theirs, bit);
-            if (flips == 0)
-                continue;
-            found = true;
-            if (BoundReached(black, best, bound))
-                return best;
-            if (const int32_t v = value(bit, flips, best); Improves(black, v, best))
-                best = v;
-        }
+    for (uint64_t left = InMoveOrder(candidates); left != 0; left &= left - 1) {
+        const int bit = BitOfOrder[LowestBit(left)];
+        const uint64_t flips = FlipsAt(n.mine, n.theirs, bit);
+        if (flips == 0)
+            continue;
+        found = true;
+        if (BoundReached(black, best, bound))
+            return best;
+        const int32_t v = value(bit, flips, best);
+        best = Improves(black, v, best) ? v : best;
     }
     return best;
 }

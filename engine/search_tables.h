@@ -59,6 +59,25 @@ constexpr Groups MakeOrderGroups()
 
 inline constexpr Groups OrderGroups = MakeOrderGroups();
 
+// byOrder[k][x]: the squares of the bits of byte x of a mask in byte place k, as bits by
+// MoveOrder index, so that a mask's moves come out lowest bit first in MoveOrder.
+struct OrderTables {
+    uint64_t byOrder[8][256];
+};
+
+constexpr OrderTables MakeOrderTables()
+{
+    OrderTables t{};
+    for (int k = 0; k < 8; ++k)
+        for (int x = 0; x < 256; ++x)
+            for (int b = 0; b < 8; ++b)
+                if ((x >> b) & 1)
+                    t.byOrder[k][x] |= uint64_t{1} << Squares.orderOfBit[8 * k + b];
+    return t;
+}
+
+inline constexpr OrderTables Order = MakeOrderTables();
+
 // The squares beyond each square in each direction of DirectionSteps, and each square's eight
 // neighbours, as masks.
 struct Lines {
@@ -88,9 +107,12 @@ inline constexpr Lines RayTables = MakeLines();
 // (q7, q6, q5, q4). Base3[x] is the base-3 number whose digit i is 1 where bit i of x is set,
 // so a line whose black cells are the byte b and white ones the byte w has the index
 // Base3[b] + 2 * Base3[w] in EdgeLineValues, the sum of its two patterns' values.
+// cornerValues is the same for the eight squares of the four corner patterns taken in mask bit
+// order: 11, 18, 22, 27, 72, 77, 81, 88.
 struct EdgeTables {
     int16_t base3[256];
     int16_t lineValues[6561];
+    int16_t cornerValues[6561];
 };
 
 constexpr EdgeTables MakeEdgeTables()
@@ -106,6 +128,9 @@ constexpr EdgeTables MakeEdgeTables()
             q[i] = rest % 3;
         t.lineValues[index] = static_cast<int16_t>(EdgePatternValues[27 * q[0] + 9 * q[1] + 3 * q[2] + q[3]] +
                                                    EdgePatternValues[27 * q[7] + 9 * q[6] + 3 * q[5] + q[4]]);
+        t.cornerValues[index] =
+            static_cast<int16_t>(CornerPatternValues[3 * q[0] + q[2]] + CornerPatternValues[3 * q[1] + q[3]] +
+                                 CornerPatternValues[3 * q[6] + q[4]] + CornerPatternValues[3 * q[7] + q[5]]);
     }
     return t;
 }

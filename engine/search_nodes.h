@@ -149,21 +149,6 @@ inline uint64_t LegalMoves(uint64_t mine, uint64_t theirs)
 }
 #endif
 
-// The squares that an endgame node tests for moves: where flips are cheap to find, every empty
-// square next to a disc of `theirs`, else the moves themselves. With few empty squares left
-// most of them are moves, so testing them costs less than finding the moves first; in the
-// middle game it does not.
-inline uint64_t MoveCandidates(uint64_t mine, uint64_t theirs)
-{
-#if defined(__BMI2__)
-    const uint64_t around = (Step<0>(theirs) | Step<1>(theirs)) | (Step<2>(theirs) | Step<3>(theirs)) |
-                            (Step<4>(theirs) | Step<5>(theirs)) | (Step<6>(theirs) | Step<7>(theirs));
-    return around & ~(mine | theirs);
-#else
-    return LegalMoves(mine, theirs);
-#endif
-}
-
 // Without a branch: the directions of increasing bit number (+10, +11, +1, +9) meet their
 // nearest square at the lowest bit of the ray, the others at the highest.
 template <int k>
@@ -208,6 +193,23 @@ inline uint64_t FlipsAt(uint64_t mine, uint64_t theirs, int bit)
            ((FlipsAlongRay<4>(mine, theirs, bit) | FlipsAlongRay<5>(mine, theirs, bit)) |
             (FlipsAlongRay<6>(mine, theirs, bit) | FlipsAlongRay<7>(mine, theirs, bit)));
 }
+#endif
+
+// The number of discs that FlipsAt finds.
+#if defined(__BMI2__)
+inline int FlipCountAt(uint64_t mine, uint64_t theirs, int bit)
+{
+    const auto& lines = search_tables::Lines;
+    int count = 0;
+    for (int line = 0; line < 4; ++line) {
+        const uint64_t mask = lines.masks[bit][line];
+        const int place = lines.places[bit][line];
+        count += lines.betweenCount[place][lines.outflank[place][_pext_u64(theirs, mask)] & _pext_u64(mine, mask)];
+    }
+    return count;
+}
+#else
+inline int FlipCountAt(uint64_t mine, uint64_t theirs, int bit) { return CountBits(FlipsAt(mine, theirs, bit)); }
 #endif
 
 // The directions in which a move on `bit` flips, as NextMove records them.
@@ -393,7 +395,7 @@ inline uint64_t InMoveOrder(uint64_t mask)
 }
 
 // Tries the moves of a node of either mode in MoveOrder, from `candidates` (a superset of the
-// moves), while the bound is not reached, and returns the best score; `value` gives each move's
+// moves, as bits by MoveOrder index), while the bound is not reached, and returns the best score; `value` gives each move's
 // score, `found` whether there was any move at all.
 template <typename N, typename MoveValue>
 inline int32_t BestOf(const N& n, uint64_t candidates, int32_t bound, bool& found, MoveValue value)
@@ -401,7 +403,7 @@ inline int32_t BestOf(const N& n, uint64_t candidates, int32_t bound, bool& foun
     const bool black = n.side == BLACK;
     int32_t best = WinScore[3 - n.side];
     found = false;
-    for (uint64_t left = InMoveOrder(candidates); left != 0; left &= left - 1) {
+    for (uint64_t left = candidates; left != 0; left &= left - 1) {
         const int bit = BitOfOrder[LowestBit(left)];
         const uint64_t flips = FlipsAt(n.mine, n.theirs, bit);
         if (flips == 0)
@@ -423,7 +425,7 @@ int32_t NormalValue(Node n, int32_t depth, int32_t bound)
     StopCheck();
     for (int turn = 0; turn < 2; ++turn) {
         bool found;
-        const uint64_t moves = LegalMoves(n.mine, n.theirs);
+        const uint64_t moves = InMoveOrder(LegalMoves(n.mine, n.theirs));
         const int32_t best =
             g_leafDepth > depth - 1
                 ? BestOf(n, moves, bound, found,
@@ -441,23 +443,37 @@ int32_t NormalValue(Node n, int32_t depth, int32_t bound)
 
 // ---- Nodes of the endgame mode ----
 
-// Evaluate then counts discs only: a node is its masks, its colour to move and black's discs
-// less white's.
+// Evaluate then counts discs only: a node is its masks, its colour to move, black's discs less
+// white's, and its empty squares as bits by MoveOrder index, the order in which they are tried.
 struct EndNode {
     uint64_t mine;
     uint64_t theirs;
     int side;
     int32_t diff;
+    uint64_t empties;
 };
 
 inline EndNode Child(const EndNode& n, int bit, uint64_t flips)
 {
     const int32_t gained = 2 * CountBits(flips) + 1;
     return {n.theirs & ~flips, n.mine | flips | uint64_t{1} << bit, 3 - n.side,
-            n.side == BLACK ? n.diff + gained : n.diff - gained};
+            n.side == BLACK ? n.diff + gained : n.diff - gained, n.empties & ~(uint64_t{1} << OrderOfBit[bit])};
 }
 
-inline EndNode Passed(const EndNode& n) { return {n.theirs, n.mine, 3 - n.side, n.diff}; }
+inline EndNode Passed(const EndNode& n) { return {n.theirs, n.mine, 3 - n.side, n.diff, n.empties}; }
+
+// The squares that an endgame node tests for moves, as bits by MoveOrder index: where flips
+// are cheap to find, every empty square, else the moves themselves. With few empty squares left
+// most of them are moves, so testing them costs less than finding the moves first; in the
+// middle game it does not.
+inline uint64_t MoveCandidates(const EndNode& n)
+{
+#if defined(__BMI2__)
+    return n.empties;
+#else
+    return InMoveOrder(LegalMoves(n.mine, n.theirs));
+#endif
+}
 
 // With one or two squares left the rest of the line is fixed by the rules alone, so those nodes
 // are scored straight from the masks, testing only the squares still empty; the moves, bounds
@@ -468,70 +484,67 @@ inline EndNode Passed(const EndNode& n) { return {n.theirs, n.mine, 3 - n.side, 
 inline int32_t LastSquareValue(const EndNode& n, int bit)
 {
     StopCheck();
-    if (const uint64_t flips = FlipsAt(n.mine, n.theirs, bit); flips != 0)
-        return Child(n, bit, flips).diff;
-    if (const uint64_t flips = FlipsAt(n.theirs, n.mine, bit); flips != 0)
-        return Child(Passed(n), bit, flips).diff;
+    if (const int count = FlipCountAt(n.mine, n.theirs, bit); count != 0)
+        return n.side == BLACK ? n.diff + 2 * count + 1 : n.diff - 2 * count - 1;
+    if (const int count = FlipCountAt(n.theirs, n.mine, bit); count != 0)
+        return n.side == BLACK ? n.diff - 2 * count - 1 : n.diff + 2 * count + 1;
     return n.diff;
 }
 
-// The node loop of a node with two empty squares, `first` before `second` in MoveOrder, where
-// its side flips `atFirst` and `atSecond`, one of them not 0.
-inline int32_t TwoSquareMoves(const EndNode& n, int first, int second, uint64_t atFirst, uint64_t atSecond,
-                              int32_t bound)
-{
-    const bool black = n.side == BLACK;
-    int32_t best = WinScore[3 - n.side];
-    if (atFirst != 0) {
-        // Every final score lies within the win scores, so the first move is always taken.
-        best = LastSquareValue(Child(n, first, atFirst), second);
-        if (BoundReached(black, best, bound) || atSecond == 0)
-            return best;
-    }
-    const int32_t v = LastSquareValue(Child(n, second, atSecond), first);
-    return Improves(black, v, best) ? v : best;
-}
-
-// Score of a node with two empty squares, at a depth of at least 2, handed `bound`.
-inline int32_t TwoSquareValue(const EndNode& n, uint64_t empty, int32_t bound)
+// Score of a node with two empty squares, at a depth of at least 2, handed `bound`: its side
+// tries the first square in MoveOrder, then the second; with neither a move the other colour
+// does the same against no bound, and with neither a move for it either the game is over. A
+// flip test is made only when its answer is needed.
+inline int32_t TwoSquareValue(EndNode n, int32_t bound)
 {
     StopCheck();
-    int first = LowestBit(empty);
-    int second = LowestBit(empty & (empty - 1));
-    if (OrderOfBit[second] < OrderOfBit[first]) {
-        const int t = first;
-        first = second;
-        second = t;
+    const int first = BitOfOrder[LowestBit(n.empties)];
+    const int second = BitOfOrder[LowestBit(n.empties & (n.empties - 1))];
+    for (int turn = 0; turn < 2; ++turn) {
+        const bool black = n.side == BLACK;
+        const int32_t start = WinScore[3 - n.side];
+        if (const uint64_t atFirst = FlipsAt(n.mine, n.theirs, first); atFirst != 0) {
+            if (BoundReached(black, start, bound))
+                return start;
+            const int32_t v = LastSquareValue(Child(n, first, atFirst), second);
+            const int32_t best = Improves(black, v, start) ? v : start;
+            if (BoundReached(black, best, bound))
+                return best;
+            const uint64_t atSecond = FlipsAt(n.mine, n.theirs, second);
+            if (atSecond == 0)
+                return best;
+            const int32_t w = LastSquareValue(Child(n, second, atSecond), first);
+            return Improves(black, w, best) ? w : best;
+        }
+        if (const uint64_t atSecond = FlipsAt(n.mine, n.theirs, second); atSecond != 0) {
+            if (BoundReached(black, start, bound))
+                return start;
+            const int32_t v = LastSquareValue(Child(n, second, atSecond), first);
+            return Improves(black, v, start) ? v : start;
+        }
+        n = Passed(n);
+        bound = WinScore[n.side];
     }
-    uint64_t atFirst = FlipsAt(n.mine, n.theirs, first);
-    uint64_t atSecond = FlipsAt(n.mine, n.theirs, second);
-    if ((atFirst | atSecond) != 0)
-        return TwoSquareMoves(n, first, second, atFirst, atSecond, bound);
-    const EndNode passed = Passed(n);
-    atFirst = FlipsAt(passed.mine, passed.theirs, first);
-    atSecond = FlipsAt(passed.mine, passed.theirs, second);
-    if ((atFirst | atSecond) != 0)
-        return TwoSquareMoves(passed, first, second, atFirst, atSecond, WinScore[passed.side]);
     return n.diff;
 }
 
 // The score of an endgame node below the one that was called, at a depth of at least 1.
 int32_t EndgameValue(EndNode n, int32_t depth, int32_t bound)
 {
-    const uint64_t empty = ~(n.mine | n.theirs);
+    const uint64_t empty = n.empties;
     if (empty == 0) {
         StopCheck();
         return n.diff;
     }
     if ((empty & (empty - 1)) == 0)
-        return LastSquareValue(n, LowestBit(empty));
+        return LastSquareValue(n, BitOfOrder[LowestBit(empty)]);
     const uint64_t rest = empty & (empty - 1);
     if ((rest & (rest - 1)) == 0 && g_leafDepth <= depth - 1)
-        return TwoSquareValue(n, empty, bound);
+        return TwoSquareValue(n, bound);
     StopCheck();
     for (int turn = 0; turn < 2; ++turn) {
         bool found;
-        const uint64_t moves = MoveCandidates(n.mine, n.theirs);
+        const uint64_t moves = MoveCandidates(n);
         const int32_t best = g_leafDepth > depth - 1
                                  ? BestOf(n, moves, bound, found,
                                           [&n](int bit, uint64_t flips, int32_t) { return Child(n, bit, flips).diff; })
@@ -606,7 +619,7 @@ int32_t Search(Position& p, int32_t depth, int32_t bound)
     int bestMove = p.move;
     int32_t best;
     if (rootDepth == g_endgameEmpties) {
-        const EndNode n{mine, theirs, side, p.discs[BLACK] - p.discs[WHITE]};
+        const EndNode n{mine, theirs, side, p.discs[BLACK] - p.discs[WHITE], InMoveOrder(~(mine | theirs))};
         if (g_leafDepth > depth)
             return n.diff;
         best = RootBest(p, mine, theirs, bound, bestMove, [&n, depth](int bit, uint64_t flips, int32_t best) {

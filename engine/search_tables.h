@@ -148,6 +148,7 @@ struct LineTables {
     // of `cells`.
     uint8_t outflank[8][256];
     uint8_t between[8][256];
+    int8_t betweenCount[8][256];  // the number of cells in between
 };
 
 constexpr LineTables MakeLineTables()
@@ -182,8 +183,10 @@ constexpr LineTables MakeLineTables()
             for (int c = 0; c < 8; ++c) {
                 if (!((cells >> c) & 1))
                     continue;
-                for (int b = c < place ? c + 1 : place + 1; b < (c < place ? place : c); ++b)
+                for (int b = c < place ? c + 1 : place + 1; b < (c < place ? place : c); ++b) {
                     t.between[place][cells] |= static_cast<uint8_t>(1 << b);
+                    ++t.betweenCount[place][cells];
+                }
             }
         }
     return t;

@@ -395,8 +395,8 @@ inline uint64_t InMoveOrder(uint64_t mask)
 }
 
 // Tries the moves of a node of either mode in MoveOrder, from `candidates` (a superset of the
-// moves, as bits by MoveOrder index), while the bound is not reached, and returns the best score; `value` gives each move's
-// score, `found` whether there was any move at all.
+// moves, as bits by MoveOrder index), while the bound is not reached, and returns the best score; `value` gives each
+// move's score, `found` whether there was any move at all.
 template <typename N, typename MoveValue>
 inline int32_t BestOf(const N& n, uint64_t candidates, int32_t bound, bool& found, MoveValue value)
 {

@@ -207,12 +207,17 @@ void GameThread(uintptr_t clientWindow)
 // adds to the table of workers any more, and the game thread never sees a stopped worker's
 // missing reply. A stopped thread takes no further step, so nothing of the old game touches the
 // position, the search depth, the hand-over or the window after the new game thread has started.
-void StartNewGame()
+void StopGame()
 {
     const TID old = g_gameThread.load();
     if (old != 0)
         DosKillThread(old);
     StopAllWorkers();
+}
+
+void StartNewGame()
+{
+    StopGame();
 
     TID tid = 0;
     DosCreateThread(&tid, GameThread, static_cast<uintptr_t>(g_clientWindow), 0, SEARCH_STACK_SIZE);

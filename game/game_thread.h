@@ -25,3 +25,5 @@ inline constexpr ULONG SEARCH_STACK_SIZE = 65536;
 void GameThread(uintptr_t clientWindow);
 // Replaces whatever game runs (computing, waiting for a human, showing its result) by a new one.
 void StartNewGame();
+// Stops whatever game runs and its workers, as New does, and starts none.
+void StopGame();

@@ -123,7 +123,12 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         break;
     case WM_COMMAND: OnCommand(hwnd, SHORT1FROMMP(mp1)); break;
     case WM_PAINT: PaintBoard(hwnd, 1); break;
-    case WM_CLOSE: SaveSettings(); break;
+    case WM_CLOSE:
+        // The game ends before the settings are saved, as it ends for New: no result dialog
+        // comes up and no thread runs on while the program ends.
+        StopGame();
+        SaveSettings();
+        break;
     case WM_BUTTON1DBLCLK: OnDoubleClick(mp1); break;
     default: break;
     }

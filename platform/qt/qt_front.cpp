@@ -23,6 +23,7 @@
 #include "platform/core/front.h"
 #include "platform/qt/application.h"
 #include "platform/qt/call_queue.h"
+#include "platform/qt/close_requests.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/frame_window.h"
 
@@ -39,6 +40,7 @@ public:
         calls_ = new CallQueue(context_);
         wakeTimer_ = new QTimer(context_);
         wakeTimer_->setSingleShot(true);
+        WatchBlockedCloseRequests([this](WId window) { return ReportFrameClose(window); });
         RefreshScreen();
         RefreshDialogUnit();
         QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, context_, [this](QScreen* screen) {
@@ -233,6 +235,17 @@ private:
     void Post(F&& call)
     {
         calls_->Post(std::forward<F>(call));
+    }
+
+    // A close request for the frame shown as this native window; false for any other window.
+    bool ReportFrameClose(WId window)
+    {
+        for (const auto& [hwnd, frame] : frames_)
+            if (frame && frame->internalWinId() == window) {
+                ReportClose(hwnd);
+                return true;
+            }
+        return false;
     }
 
     // PM's desktop has its origin at the lower left.

@@ -130,14 +130,6 @@ protected:
         WinDestroyWindow(frame_);
     }
 
-    static void StopGame()
-    {
-        const TID game = g_gameThread.load();
-        if (game != 0)
-            DosKillThread(game);
-        StopAllWorkers();
-    }
-
     static void Configure(int32_t black, int32_t white, int32_t starter, int32_t depth, int32_t ponder = 0)
     {
         std::lock_guard lock(g_settingsMutex);

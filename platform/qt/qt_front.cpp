@@ -26,6 +26,7 @@
 #include "platform/qt/close_requests.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/frame_window.h"
+#include "platform/qt/session_signals.h"
 
 namespace platform::qt {
 
@@ -213,6 +214,11 @@ public:
         *cy = decorationCy_.load(std::memory_order_relaxed);
     }
 
+    void CloseOnSignals()
+    {
+        CloseOnSessionSignals(context_, [this] { return ReportCloseOfEveryFrame(); });
+    }
+
     bool IsGuiThread() override { return QThread::currentThread() == guiThread_; }
 
     void WaitOnGuiThread(LONG timeoutMs) override
@@ -235,6 +241,18 @@ private:
     void Post(F&& call)
     {
         calls_->Post(std::forward<F>(call));
+    }
+
+    // What the window manager's close of every frame does; false when there is none.
+    bool ReportCloseOfEveryFrame()
+    {
+        bool any = false;
+        for (const auto& [hwnd, frame] : frames_)
+            if (frame) {
+                ReportClose(hwnd);
+                any = true;
+            }
+        return any;
     }
 
     // A close request for the frame shown as this native window; false for any other window.
@@ -370,15 +388,26 @@ private:
 
 }  // namespace platform::qt
 
+namespace {
+
+// Application and front live until the process ends: threads that are still running when the
+// program returns (a game thread, workers) may still call the front.
+platform::qt::QtFront* g_qtFront = nullptr;
+
+}  // namespace
+
 void InstallQtFront(int& argc, char** argv)
 {
-    // Application and front live until the process ends: threads that are still running when
-    // the program returns (a game thread, workers) may still call the front.
-    static platform::qt::QtFront* front = nullptr;
-    if (front)
+    if (g_qtFront)
         return;
     if (QApplication::instance() == nullptr)
         platform::qt::CreateApplication(argc, argv);
-    front = new platform::qt::QtFront();
-    InstallFront(front);
+    g_qtFront = new platform::qt::QtFront();
+    InstallFront(g_qtFront);
+}
+
+void CloseWindowsOnSignals()
+{
+    if (g_qtFront)
+        g_qtFront->CloseOnSignals();
 }

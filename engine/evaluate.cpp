@@ -2,29 +2,24 @@
 
 #include "engine/search.h"
 
-// One row per pair of cells (a, b); columns are the cells (c, d): .. .B .W B. BB BW W. WB WW
-// clang-format off
-const int32_t EdgePatternValues[81] = {
-    /* . . */   0,   2,  -2,   4,   8,   6,  -4,  -6,  -8,
-    /* . B */ -16, -56, -12, -14,  10, -20, -18, -54, -22,
-    /* . W */  16,  12,  56,  18,  22,  54,  14,  20, -10,
-    /* B . */  34,  46,  28,  26,  32,  44,  42,  64,  38,
-    /* B B */  50,  58,  60,  76,  80,  78,  74,  52,  70,
-    /* B W */  62,  72,  66,  40,  36,  24,  68,  30,  48,
-    /* W . */ -34, -28, -46, -42, -38, -64, -26, -44, -32,
-    /* W B */ -62, -66, -72, -68, -48, -30, -40, -24, -36,
-    /* W W */ -50, -60, -58, -74, -70, -52, -76, -78, -80,
-};
-// clang-format on
+namespace {
 
-// Rows: the corner; columns: its diagonal neighbour (EMPTY, BLACK, WHITE).
-// clang-format off
-const int32_t CornerPatternValues[9] = {
-    /* . */   0, -10,  10,
-    /* B */  20,  40,  30,
-    /* W */ -20, -30, -40,
-};
-// clang-format on
+// The corner and edge part of the normal value, from the board alone.
+int32_t PatternScore(const uint8_t* b)
+{
+    const auto edge = [b](int a, int step) {
+        return EdgePatternValues[27 * b[a] + 9 * b[a + step] + 3 * b[a + 2 * step] + b[a + 3 * step]];
+    };
+    const auto corner = [b](int c, int diagonal) { return CornerPatternValues[3 * b[c] + b[diagonal]]; };
+    int32_t score = edge(11, +1) + edge(11, +10);
+    score += edge(18, -1) + edge(18, +10);
+    score += edge(81, +1) + edge(81, -10);
+    score += edge(88, -1) + edge(88, -10);
+    score += corner(11, 22) + corner(18, 27) + corner(81, 72) + corner(88, 77);
+    return score;
+}
+
+}  // namespace
 
 int32_t EvaluateNormal(const Position& p)
 {

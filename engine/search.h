@@ -13,14 +13,14 @@
 inline constexpr int32_t WIN_SCORE = 928;
 
 // Value of a won game by colour: {0, +928, -928}.
-extern const int32_t WinScore[3];
+inline constexpr int32_t WinScore[3] = {0, +WIN_SCORE, -WIN_SCORE};
 
 // A call whose depth is below this is a leaf and is evaluated at once.
-extern const int32_t g_leafDepth;
+inline constexpr int32_t g_leafDepth = 1;
 
 // At this many empty squares or fewer the game searches to the end; as a root depth it also
 // switches the evaluation to counting discs.
-extern const int32_t g_endgameEmpties;
+inline constexpr int32_t g_endgameEmpties = 13;
 
 // Root depth of the searches now running. Several threads search at once and read it; it is
 // written only while no search runs, so relaxed loads are enough.

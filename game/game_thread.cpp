@@ -197,9 +197,24 @@ private:
 
 }  // namespace
 
+namespace {
+
+// No game waits for the human before this thread's first wait or after it ends, however it ends:
+// a game stopped by New during a human wait would otherwise leave the board view storing
+// double-clicks while the next game's computer is to move.
+struct NoHumanWait {
+    NoHumanWait() { g_awaitingHumanMove.store(0); }
+    ~NoHumanWait() { g_awaitingHumanMove.store(0); }
+    NoHumanWait(const NoHumanWait&) = delete;
+    NoHumanWait& operator=(const NoHumanWait&) = delete;
+};
+
+}  // namespace
+
 void GameThread(uintptr_t clientWindow)
 {
     MessageQueue queue;
+    NoHumanWait noWait;
     Game(static_cast<HWND>(clientWindow)).Run();
 }
 

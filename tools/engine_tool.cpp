@@ -12,6 +12,7 @@
 
 #include "engine/counting_search.h"
 #include "engine/search.h"
+#include "engine/search_copy.h"
 #include "rules/moves.h"
 #include "tools/bench_positions.h"
 #include "tools/line.h"
@@ -36,10 +37,11 @@ const char* const Usage =
     "      of search calls and the time\n"
     "  selfplay --depth D [--first black|white]\n"
     "      play a whole game computer against computer and print every move and the result\n"
-    "  bench [--quick]\n"
+    "  bench [--quick] [--baseline]\n"
     "      search the benchmark positions (depth 9, and 13 empty squares to the end) and print\n"
-    "      the chosen moves, the search calls and their rate; --quick searches three positions\n"
-    "      of each set\n"
+    "      the compiled copy of the search that ran, the chosen moves, the search calls and\n"
+    "      their rate; --quick searches three positions of each set, --baseline runs the copy\n"
+    "      for every x86-64 processor instead of the one chosen for this processor\n"
     "  --help\n"
     "      this text\n"
     "  --version\n"
@@ -374,9 +376,12 @@ int RunBench(int argc, char** argv)
     for (int i = 2; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--quick")
             quick = true;
+        else if (std::string_view(argv[i]) == "--baseline")
+            UseSearchCopy(SearchCopy::Baseline);
         else
             return UsageError(std::string("bench: unknown option ") + Quoted(argv[i]));
     }
+    std::printf("search_copy: %s\n", SearchCopyName(ActiveSearchCopy()));
     const std::vector<size_t> none;
     const std::vector<size_t> quickMidgame(std::begin(QuickMidgame), std::end(QuickMidgame));
     const std::vector<size_t> quickEndgame(std::begin(QuickEndgame), std::end(QuickEndgame));

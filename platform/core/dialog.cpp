@@ -144,10 +144,14 @@ bool IsDismissed(HWND dialog, ULONG* result)
     return window->dismissed;
 }
 
+// NULLHANDLE also when the dialog is gone: another thread may destroy it while it is built.
 HWND FirstTabStop(HWND dialog)
 {
     std::lock_guard lock(g_windowsMutex);
-    for (HWND child : Lookup(dialog)->children)
+    const Window* window = Lookup(dialog);
+    if (!window)
+        return NULLHANDLE;
+    for (HWND child : window->children)
         if (const Window* control = Lookup(child); control && (control->style & WS_TABSTOP) && control->enabled)
             return child;
     return NULLHANDLE;

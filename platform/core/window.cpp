@@ -219,8 +219,9 @@ void ApplyWindowPos(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy, ULONG fl)
         }
         if (fl & SWP_HIDE)
             window->visible = false;
-        if (window->kind == WindowKind::Frame && window->client) {
-            Window* client = Lookup(window->client);
+        // The client may have been destroyed before its frame; the frame alone then moves.
+        Window* client = window->kind == WindowKind::Frame ? Lookup(window->client) : nullptr;
+        if (client) {
             LONG clientCx = 0, clientCy = 0;
             ClientSizeOf(*window, window->pos.cx, window->pos.cy, &clientCx, &clientCy);
             const bool resized = (fl & SWP_SIZE) && ResizeClient(*client, clientCx, clientCy);

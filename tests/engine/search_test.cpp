@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstring>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -12,15 +13,33 @@
 #include "engine/counting_search.h"
 #include "engine/evaluate.h"
 #include "engine/search.h"
+#include "engine/search_copy.h"
 #include "rules/moves.h"
 #include "tests/rules/slow_rules.h"
 #include "tests/support/positions.h"
 
+// Test names and messages name the copy.
+void PrintTo(SearchCopy copy, std::ostream* os) { *os << SearchCopyName(copy); }
+
 namespace {
 
-class SearchTest : public ::testing::Test {
+// Every test runs on each compiled copy of the search that this processor can run.
+class SearchTest : public ::testing::TestWithParam<SearchCopy> {
 protected:
-    void TearDown() override { g_searchDepth.store(1); }
+    void SetUp() override
+    {
+        before_ = ActiveSearchCopy();
+        if (!UseSearchCopy(GetParam()))
+            GTEST_SKIP() << "this processor cannot run the " << SearchCopyName(GetParam()) << " copy";
+    }
+    void TearDown() override
+    {
+        UseSearchCopy(before_);
+        g_searchDepth.store(1);
+    }
+
+private:
+    SearchCopy before_ = SearchCopy::Baseline;
 };
 
 Position Played(const Position& p, int colour, int square)
@@ -104,7 +123,7 @@ std::vector<Position> RandomPositions(uint32_t seed, int count, int minEmpties, 
     return positions;
 }
 
-TEST_F(SearchTest, TheInitialPositionGetsTheFirstOfFourEqualMoves)
+TEST_P(SearchTest, TheInitialPositionGetsTheFirstOfFourEqualMoves)
 {
     struct Case {
         int colour, move;
@@ -125,7 +144,7 @@ TEST_F(SearchTest, TheInitialPositionGetsTheFirstOfFourEqualMoves)
     }
 }
 
-TEST_F(SearchTest, DepthBelowOneIsALeafWhateverTheRootDepth)
+TEST_P(SearchTest, DepthBelowOneIsALeafWhateverTheRootDepth)
 {
     Position p;
     ResetPosition(p);
@@ -140,7 +159,7 @@ TEST_F(SearchTest, DepthBelowOneIsALeafWhateverTheRootDepth)
 
 // The pruned search chooses the square that full minimax does, leaves the position but its scan
 // state alone, and below the root returns the minimax score itself.
-TEST_F(SearchTest, MatchesFullMinimaxSquareForSquare)
+TEST_P(SearchTest, MatchesFullMinimaxSquareForSquare)
 {
     const std::vector<Position> positions = RandomPositions(2024, 80, 8, 56);
     int compared = 0;
@@ -206,7 +225,7 @@ int Solve(const slow::Board& b, int colour, int alpha, int beta)
     return best;
 }
 
-TEST_F(SearchTest, EndgameDepthFindsTheFirstMoveWithTheBestFinalDiscDifference)
+TEST_P(SearchTest, EndgameDepthFindsTheFirstMoveWithTheBestFinalDiscDifference)
 {
     g_searchDepth.store(g_endgameEmpties);
     const std::vector<Position> positions = RandomPositions(99, 40, 1, 10);
@@ -234,7 +253,7 @@ TEST_F(SearchTest, EndgameDepthFindsTheFirstMoveWithTheBestFinalDiscDifference)
 // The game's search scores the last empty squares without making their nodes, which only the
 // counting search makes; both must agree at every root depth and also on inner calls whose
 // depth runs out before the board is full.
-TEST_F(SearchTest, EndgameSearchAgreesWithTheCountingSearch)
+TEST_P(SearchTest, EndgameSearchAgreesWithTheCountingSearch)
 {
     g_searchDepth.store(g_endgameEmpties);
     const std::vector<Position> positions = RandomPositions(7, 120, 1, 12);
@@ -261,9 +280,39 @@ TEST_F(SearchTest, EndgameSearchAgreesWithTheCountingSearch)
     }
 }
 
+// Below the root the search returns bounds as well as scores, and the nodes take shortcuts
+// (leaves scored by their parent, a pass found by the child itself); the plain counting search
+// takes none, so on every bound both must return the same value.
+TEST_P(SearchTest, NormalSearchAgreesWithTheCountingSearchOnEveryBound)
+{
+    const int rootDepth = 5;
+    g_searchDepth.store(rootDepth);
+    const std::vector<Position> positions = RandomPositions(11, 60, 2, 58);
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const Position& p = positions[i];
+        const int colour = p.sideToMove;
+        SCOPED_TRACE(testing::Message() << "position " << i << " with " << int(p.empties) << " empties");
+        uint64_t calls = 0;
+        Position root = p;
+        Position counted = p;
+        ASSERT_EQ(Search(root, rootDepth, WinScore[colour]),
+                  SearchCounting(counted, rootDepth, WinScore[colour], calls));
+        EXPECT_EQ(std::memcmp(&counted, &root, sizeof p), 0);
+        for (int depth = 1; depth < rootDepth; ++depth) {
+            for (const int32_t bound : {WinScore[colour], WinScore[3 - colour], -60, 0, 45}) {
+                Position inner = p;
+                Position innerCounted = p;
+                EXPECT_EQ(Search(inner, depth, bound), SearchCounting(innerCounted, depth, bound, calls))
+                    << "depth " << depth << " bound " << bound;
+                EXPECT_EQ(std::memcmp(&innerCounted, &inner, sizeof p), 0);
+            }
+        }
+    }
+}
+
 // The game's way of abandoning a search: the searching thread's flag is set from outside, and
 // the search unwinds by throwing StopRequested at its next node.
-TEST_F(SearchTest, StopsPromptlyWhenItsThreadIsAskedTo)
+TEST_P(SearchTest, StopsPromptlyWhenItsThreadIsAskedTo)
 {
     g_searchDepth.store(12);  // far too deep to finish on its own
     std::atomic<bool> stop{false};
@@ -293,5 +342,10 @@ TEST_F(SearchTest, StopsPromptlyWhenItsThreadIsAskedTo)
     // Generous: a stop is seen at the next node, far within this even under sanitizers.
     EXPECT_LT(seconds, 2.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Copies, SearchTest, ::testing::Values(SearchCopy::Baseline, SearchCopy::X86_64_V3),
+                         [](const ::testing::TestParamInfo<SearchCopy>& info) {
+                             return std::string(info.param == SearchCopy::Baseline ? "Baseline" : "V3");
+                         });
 
 }  // namespace

@@ -130,6 +130,15 @@ protected:
         WinDestroyWindow(frame_);
     }
 
+    static void StopGame()
+    {
+        const TID game = g_gameThread.load();
+        if (game != 0)
+            DosKillThread(game);
+        g_gameThread.store(0);  // so that each test starts as the program does, in one process too
+        StopAllWorkers();
+    }
+
     static void Configure(int32_t black, int32_t white, int32_t starter, int32_t depth, int32_t ponder = 0)
     {
         std::lock_guard lock(g_settingsMutex);
@@ -140,11 +149,9 @@ protected:
         g_settings.thinkOnOpponentsTime = ponder;
     }
 
-    // A game stopped during a human wait leaves the flag at 1 until the next game waits, so New
-    // marks g_humanMove, which the next wait clears first: AwaitingHuman then sees the new game.
+    // The old game has ended when this returns, so AwaitingHuman then sees the new game's wait.
     void New()
     {
-        g_humanMove.store(kStale);
         pt::ChooseMenu(frame_, IDM_NEW);
         pt::DispatchPending();
     }
@@ -167,11 +174,9 @@ protected:
         pt::DispatchPending();
     }
 
-    static constexpr int32_t kStale = -1;
-    static bool AwaitingHuman() { return g_awaitingHumanMove.load() == 1 && g_humanMove.load() != kStale; }
+    static bool AwaitingHuman() { return g_awaitingHumanMove.load() == 1; }
 
-    // A human move: waits for the human's turn, then double-clicks until the disc is down. A
-    // click can be lost when a game stopped just as its wait began still left the flag at 1;
+    // A human move: waits for the human's turn, then double-clicks until the disc is down;
     // clicking again is harmless, since an occupied square is never a legal move.
     ::testing::AssertionResult HumanMove(int square)
     {

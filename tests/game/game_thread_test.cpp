@@ -106,22 +106,25 @@ TEST_F(GameThreadTest, ComputersPlayToTheEndWithTheEndgameDepth)
     EXPECT_EQ(pt::FindDialog(IDD_BLACKWINS), 0u) << "New closes the old game's result dialog";
 }
 
+// Also right after New has stopped a game that was waiting for the human.
 TEST_F(GameThreadTest, DoubleClicksDuringTheComputersTurnChangeNothing)
 {
+    Configure(HUMAN, HUMAN, BLACK, 1);
+    New();
+    ASSERT_TRUE(PumpUntil(AwaitingHuman));
     Configure(COMPUTER, HUMAN, BLACK, 10);
     New();
-    DosSleep(30);
+    EXPECT_FALSE(AwaitingHuman()) << "New ends the old game's wait";
     DoubleClick(35);
     DoubleClick(53);
-    EXPECT_EQ(g_humanMove.load(), kStale) << "the mark New left stays";
-    EXPECT_FALSE(AwaitingHuman());
+    EXPECT_EQ(g_humanMove.load(), 0) << "no click is stored while the computer thinks";
 }
 
 TEST_F(GameThreadTest, NewDuringADeepSearchStartsAFreshGameWithTheCurrentSettings)
 {
     Configure(COMPUTER, HUMAN, BLACK, 10);
     New();
-    DosSleep(50);
+    DosSleep(10);  // well within the depth-10 search of the first move, which takes tens of ms
     Configure(HUMAN, HUMAN, BLACK, 3);
     New();  // stops the search in the middle
     ASSERT_TRUE(PumpUntil(AwaitingHuman));

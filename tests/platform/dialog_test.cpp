@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/thread_stop.h"
@@ -371,3 +372,30 @@ TEST_F(DialogTest, DialogOnASecondThreadRunsWhileTheMainThreadGoesOn)
 }
 
 }  // namespace
+
+// Another thread may destroy a dialog while WinDlgBox is still building it: the call then ends
+// with DID_ERROR (0xFFFF) instead of reading the record that is gone.
+TEST_F(DialogTest, DialogDestroyedWhileItIsBuiltEndsTheCall)
+{
+    // Stateless, as the destroying thread calls it too (WM_DESTROY).
+    const PFNWP dismissAtInit = [](HWND hwnd, ULONG msg, MPARAM, MPARAM) -> MRESULT {
+        if (msg == WM_INITDLG)
+            WinDismissDlg(hwnd, DID_OK);
+        return 0;
+    };
+    std::atomic<bool> done{false};
+    std::atomic<int> destroyed{0};
+    std::thread destroyer([&] {
+        while (!done.load())
+            if (const HWND dialog = platform::testing::FindDialog(kControlsDialog); dialog && WinDestroyWindow(dialog))
+                destroyed.fetch_add(1);
+    });
+    int opened = 0;
+    for (; opened < 20000 && destroyed.load() < 200; ++opened) {
+        const ULONG result = WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, dismissAtInit, 0, kControlsDialog, nullptr);
+        ASSERT_TRUE(result == DID_OK || result == 0xFFFF) << result;  // 0xFFFF: DID_ERROR
+    }
+    done.store(true);
+    destroyer.join();
+    EXPECT_GT(destroyed.load(), 0) << "no dialog was destroyed in " << opened << " calls";
+}

@@ -101,6 +101,20 @@ TEST_F(WindowTest, PaintComesOnFirstShowAndSizeChangeButNotAfterDrawing)
     EXPECT_EQ(CountReceived(WM_PAINT), 2);
 }
 
+// A frame outlives a client destroyed first: moving, sizing, showing and the user's resizing
+// still work on the frame alone.
+TEST_F(WindowTest, FrameWhoseClientIsDestroyedStillMovesAndResizes)
+{
+    CreateShownWindow(400, 300);
+    ASSERT_TRUE(WinDestroyWindow(client_));
+    ASSERT_TRUE(WinSetWindowPos(frame_, HWND_TOP, 10, 20, 500, 350, SWP_SIZE | SWP_MOVE | SWP_SHOW));
+    platform::testing::ResizeFrame(frame_, 520, 360);
+    SWP pos{};
+    ASSERT_TRUE(WinQueryWindowPos(frame_, &pos));
+    EXPECT_EQ((std::array{pos.x, pos.y, pos.cx, pos.cy}), (std::array<LONG, 4>{10, 20, 520, 360}));
+    DispatchPending();
+}
+
 TEST_F(WindowTest, InputArrivesAsMessagesWithPackedParameters)
 {
     CreateShownWindow(200, 100);

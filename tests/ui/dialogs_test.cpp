@@ -316,7 +316,8 @@ TEST_F(DialogsTest, CancelAndEscapeChangeNothing)
 TEST_F(DialogsTest, OkSavesTheSettingsAtOnceAndCancelSavesNothing)
 {
     // What is chosen must survive a session that never closes its window (a signal, a lost display).
-    RunSettings(kDefaultSettings, [](HWND dlg) { Press(dlg, IDC_BLACKHUMAN); }, DID_CANCEL);
+    RunSettings(
+        kDefaultSettings, [](HWND dlg) { Press(dlg, IDC_BLACKHUMAN); }, DID_CANCEL);
     EXPECT_FALSE(std::filesystem::exists(home_.ProfilePath()));
 
     RunSettings(kDefaultSettings, [](HWND dlg) { Press(dlg, IDC_BLACKHUMAN); });

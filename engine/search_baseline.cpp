@@ -1,0 +1,3 @@
+// The search's nodes for every x86-64 processor.
+#define SEARCH_COPY_NAMESPACE search_baseline
+#include "engine/search_nodes.h"

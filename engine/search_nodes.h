@@ -1,0 +1,491 @@
+// The search's nodes, compiled once per instruction set: engine/search_baseline.cpp and
+// engine/search_v3.cpp each include this file inside a namespace of their own (see
+// engine/search_copy.h). Everything here has internal linkage and calls no inline function of
+// another header, so that the linker can never hand the baseline copy a function that was
+// compiled for the newer instruction set.
+//
+// Below the node that was called a position is only its disc masks and what Evaluate needs of
+// it: in the normal mode the potential term and the pattern score, kept from the parent by the
+// discs that a move places and flips; in the endgame mode the disc difference. No record is
+// copied, and no liberties, candidates or board cells are kept: a square's liberties are its
+// empty neighbours, which the masks give. Moves are tried in MoveOrder, whose groups of squares
+// each run in increasing square order, so a group's moves come out lowest mask bit first.
+
+#include <cstdint>
+
+#include "base/stop.h"
+#include "engine/search.h"
+#include "engine/search_tables.h"
+#include "rules/position.h"
+
+#ifndef SEARCH_COPY_NAMESPACE
+#error "define SEARCH_COPY_NAMESPACE before including engine/search_nodes.h"
+#endif
+
+namespace SEARCH_COPY_NAMESPACE {
+namespace {
+
+constexpr const auto& SquareOfBit = search_tables::Squares.squareOfBit;
+constexpr const auto& BitOfSquare = search_tables::Squares.bitOfSquare;
+constexpr const auto& BitOfOrder = search_tables::Squares.bitOfOrder;
+constexpr const auto& OrderOfBit = search_tables::Squares.orderOfBit;
+constexpr const auto& OrderGroups = search_tables::OrderGroups.masks;
+constexpr const auto& RaysFrom = search_tables::RayTables.rays;
+constexpr const auto& Neighbours = search_tables::RayTables.neighbours;
+constexpr const auto& Base3 = search_tables::Edges.base3;
+constexpr const auto& EdgeLineValues = search_tables::Edges.lineValues;
+
+// The thread's stop check of base/stop.h, once per node, written here again so that this
+// copy calls no function of another file.
+inline void StopCheck()
+{
+    if (t_stopFlag->load(std::memory_order_relaxed)) [[unlikely]]
+        throw StopRequested{};
+}
+
+// ---- Bits ----
+
+inline int LowestBit(uint64_t x) { return __builtin_ctzll(x); }
+inline int HighestBit(uint64_t x) { return 63 - __builtin_clzll(x); }
+
+inline int CountBits(uint64_t x)
+{
+#if defined(__POPCNT__)
+    return __builtin_popcountll(x);
+#else
+    // The baseline instruction set has no population count; this is the library's method
+    // without the call.
+    x -= (x >> 1) & 0x5555555555555555;
+    x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
+    return static_cast<int>((x * 0x0101010101010101) >> 56);
+#endif
+}
+
+constexpr uint64_t NOT_FIRST_COLUMN = 0xfefefefefefefefe;
+constexpr uint64_t NOT_LAST_COLUMN = 0x7f7f7f7f7f7f7f7f;
+
+// One step of every bit of x in direction k of DirectionSteps (+10 +11 +1 -9 -10 -11 -1 +9),
+// dropping the bits that would wrap round a row.
+template <int k>
+inline uint64_t Step(uint64_t x)
+{
+    if constexpr (k == 0)
+        return x << 8;
+    else if constexpr (k == 1)
+        return (x << 9) & NOT_FIRST_COLUMN;
+    else if constexpr (k == 2)
+        return (x << 1) & NOT_FIRST_COLUMN;
+    else if constexpr (k == 3)
+        return (x >> 7) & NOT_FIRST_COLUMN;
+    else if constexpr (k == 4)
+        return x >> 8;
+    else if constexpr (k == 5)
+        return (x >> 9) & NOT_LAST_COLUMN;
+    else if constexpr (k == 6)
+        return (x >> 1) & NOT_LAST_COLUMN;
+    else
+        return (x << 7) & NOT_LAST_COLUMN;
+}
+
+// ---- Moves and flips ----
+
+// Squares where the owner of `mine` can move: for each direction, the lines of `theirs` that
+// start next to a disc of `mine` are grown two squares at a time once they are two long, so a
+// line of six takes four steps.
+template <int k>
+inline uint64_t MovesAlong(uint64_t mine, uint64_t theirs)
+{
+    uint64_t line = Step<k>(mine) & theirs;
+    line |= Step<k>(line) & theirs;
+    const uint64_t pairs = theirs & Step<k>(theirs);
+    line |= pairs & Step<k>(Step<k>(line));
+    line |= pairs & Step<k>(Step<k>(line));
+    return Step<k>(line);
+}
+
+inline uint64_t LegalMoves(uint64_t mine, uint64_t theirs)
+{
+    const uint64_t moves = (MovesAlong<0>(mine, theirs) | MovesAlong<1>(mine, theirs)) |
+                           (MovesAlong<2>(mine, theirs) | MovesAlong<3>(mine, theirs)) |
+                           (MovesAlong<4>(mine, theirs) | MovesAlong<5>(mine, theirs)) |
+                           (MovesAlong<6>(mine, theirs) | MovesAlong<7>(mine, theirs));
+    return moves & ~(mine | theirs);
+}
+
+// Without a branch: the directions of increasing bit number (+10, +11, +1, +9) meet their
+// nearest square at the lowest bit of the ray, the others at the highest.
+template <int k>
+inline uint64_t FlipsAlongRay(uint64_t mine, uint64_t theirs, int bit)
+{
+    const uint64_t ray = RaysFrom[bit][k];
+    const uint64_t stops = ray & ~theirs;
+    if constexpr (k == 0 || k == 1 || k == 2 || k == 7) {
+        const uint64_t nearest = stops & (0 - stops);
+        const uint64_t keep = 0 - static_cast<uint64_t>((nearest & mine) != 0);
+        return ray & (nearest - 1) & keep;
+    } else {
+        // bit 0 stands in when nothing stops the ray; it is never mine and on the ray at once
+        // unless it is a real stop.
+        const uint64_t nearest = uint64_t{1} << HighestBit(stops | 1);
+        const uint64_t keep = 0 - static_cast<uint64_t>((nearest & mine & ray) != 0);
+        return ray & (0 - (nearest << 1)) & keep;
+    }
+}
+
+// The discs that the owner of `mine` flips by moving on the empty square of mask bit `bit`;
+// 0 when that is no move.
+inline uint64_t FlipsAt(uint64_t mine, uint64_t theirs, int bit)
+{
+    return (FlipsAlongRay<0>(mine, theirs, bit) | FlipsAlongRay<1>(mine, theirs, bit)) |
+           (FlipsAlongRay<2>(mine, theirs, bit) | FlipsAlongRay<3>(mine, theirs, bit)) |
+           ((FlipsAlongRay<4>(mine, theirs, bit) | FlipsAlongRay<5>(mine, theirs, bit)) |
+            (FlipsAlongRay<6>(mine, theirs, bit) | FlipsAlongRay<7>(mine, theirs, bit)));
+}
+
+// The directions in which a move on `bit` flips, as NextMove records them.
+inline unsigned FlipDirectionsAt(uint64_t mine, uint64_t theirs, int bit)
+{
+    return (FlipsAlongRay<0>(mine, theirs, bit) != 0) | (FlipsAlongRay<1>(mine, theirs, bit) != 0) << 1 |
+           (FlipsAlongRay<2>(mine, theirs, bit) != 0) << 2 | (FlipsAlongRay<3>(mine, theirs, bit) != 0) << 3 |
+           (FlipsAlongRay<4>(mine, theirs, bit) != 0) << 4 | (FlipsAlongRay<5>(mine, theirs, bit) != 0) << 5 |
+           (FlipsAlongRay<6>(mine, theirs, bit) != 0) << 6 | (FlipsAlongRay<7>(mine, theirs, bit) != 0) << 7;
+}
+
+// ---- The node loop's two tests ----
+
+// Whether v is better than best for the side to move: black takes a higher value, white a lower
+// one. Only a strict improvement counts, so of equal moves the first in MoveOrder stays.
+inline bool Improves(bool black, int32_t v, int32_t best) { return black ? v > best : v < best; }
+
+// Whether a node's best has reached the bound its parent handed it, so that no further move
+// can change the parent's choice. Tested before every move, the first one included.
+inline bool BoundReached(bool black, int32_t best, int32_t bound) { return black ? best >= bound : best <= bound; }
+
+// ---- Evaluation ----
+
+// The value of the corner and edge patterns, from the disc masks of the two colours.
+inline int32_t EdgeValue(int blackLine, int whiteLine)
+{
+    return EdgeLineValues[Base3[blackLine] + 2 * Base3[whiteLine]];
+}
+
+// The eight bits of column 1 (shift 0) or column 8 (shift 7), row 1 first.
+inline int ColumnLine(uint64_t x, int shift)
+{
+    return static_cast<int>((((x >> shift) & 0x0101010101010101) * 0x0102040810204080) >> 56);
+}
+
+inline int32_t CornerValue(uint64_t black, uint64_t white, int corner, int diagonal)
+{
+    const int c = static_cast<int>((black >> corner) & 1) + 2 * static_cast<int>((white >> corner) & 1);
+    const int d = static_cast<int>((black >> diagonal) & 1) + 2 * static_cast<int>((white >> diagonal) & 1);
+    return CornerPatternValues[3 * c + d];
+}
+
+inline int32_t PatternValue(uint64_t black, uint64_t white)
+{
+    int32_t score = EdgeValue(static_cast<int>(black & 0xff), static_cast<int>(white & 0xff));
+    score += EdgeValue(static_cast<int>(black >> 56), static_cast<int>(white >> 56));
+    score += EdgeValue(ColumnLine(black, 0), ColumnLine(white, 0));
+    score += EdgeValue(ColumnLine(black, 7), ColumnLine(white, 7));
+    score += CornerValue(black, white, 0, 9) + CornerValue(black, white, 7, 14);
+    score += CornerValue(black, white, 56, 49) + CornerValue(black, white, 63, 54);
+    return score;
+}
+
+// Squares that PatternValue reads: the four edges and the corners' diagonal neighbours.
+constexpr uint64_t PATTERN_SQUARES =
+    0xff818181818181ff | uint64_t{1} << 9 | uint64_t{1} << 14 | uint64_t{1} << 49 | uint64_t{1} << 54;
+
+// The empty neighbours of the discs in `discs`, summed over the discs.
+inline int32_t LibertiesOf(uint64_t discs, uint64_t empty)
+{
+    return (CountBits(Step<0>(discs) & empty) + CountBits(Step<1>(discs) & empty)) +
+           (CountBits(Step<2>(discs) & empty) + CountBits(Step<3>(discs) & empty)) +
+           (CountBits(Step<4>(discs) & empty) + CountBits(Step<5>(discs) & empty)) +
+           (CountBits(Step<6>(discs) & empty) + CountBits(Step<7>(discs) & empty));
+}
+
+// ---- Nodes of the normal mode ----
+
+// The discs of the side to move and of the other colour, the colour to move, twice black's
+// potential sum less white's, and the pattern score of the discs.
+struct Node {
+    uint64_t mine;
+    uint64_t theirs;
+    int side;
+    int32_t potential;
+    int32_t patterns;
+};
+
+inline uint64_t BlackOf(const Node& n) { return n.side == BLACK ? n.mine : n.theirs; }
+inline uint64_t WhiteOf(const Node& n) { return n.side == BLACK ? n.theirs : n.mine; }
+
+// Evaluate in the normal mode: a colour without discs has lost.
+inline int32_t NormalScore(const Node& n)
+{
+    if (WhiteOf(n) == 0)
+        return WIN_SCORE;
+    if (BlackOf(n) == 0)
+        return -WIN_SCORE;
+    return n.potential + n.patterns;
+}
+
+// The node after n's side moves on `bit` and flips `flips`, with the other colour to move.
+// The placed disc gives its liberties to the other colour's potential; each flipped disc moves
+// its liberties, counted with the new disc in place, from the mover's potential to the other's.
+inline Node Child(const Node& n, int bit, uint64_t flips)
+{
+    const uint64_t placed = uint64_t{1} << bit;
+    const uint64_t mine = n.mine | flips | placed;
+    const uint64_t theirs = n.theirs & ~flips;
+    const uint64_t empty = ~(mine | theirs);
+    const int32_t gained = CountBits(Neighbours[bit] & empty) + 2 * LibertiesOf(flips, empty);
+    Node child{theirs, mine, 3 - n.side, n.side == BLACK ? n.potential - 2 * gained : n.potential + 2 * gained,
+               n.patterns};
+    if (((flips | placed) & PATTERN_SQUARES) != 0)
+        child.patterns = n.side == BLACK ? PatternValue(mine, theirs) : PatternValue(theirs, mine);
+    return child;
+}
+
+int32_t NormalValue(Node n, int32_t depth, int32_t bound);
+
+// Tries the moves of a node of either mode in MoveOrder, from `candidates` (a superset of the
+// moves), while the bound is not reached, and returns the best score; `value` gives each move's
+// score, `found` whether there was any move at all.
+template <typename N, typename MoveValue>
+inline int32_t BestOf(const N& n, uint64_t candidates, int32_t bound, bool& found, MoveValue value)
+{
+    const bool black = n.side == BLACK;
+    int32_t best = WinScore[3 - n.side];
+    found = false;
+    for (const uint64_t group : OrderGroups) {
+        for (uint64_t left = candidates & group; left != 0; left &= left - 1) {
+            const int bit = LowestBit(left);
+            const uint64_t flips = FlipsAt(n.mine, n.theirs, bit);
+            if (flips == 0)
+                continue;
+            found = true;
+            if (BoundReached(black, best, bound))
+                return best;
+            if (const int32_t v = value(bit, flips, best); Improves(black, v, best))
+                best = v;
+        }
+    }
+    return best;
+}
+
+// The score of a node below the one that was called, at a depth of at least 1: a side without
+// a move passes, the other colour moving within the same depth and against no bound from
+// above; when neither can move the game is over and the node is evaluated.
+int32_t NormalValue(Node n, int32_t depth, int32_t bound)
+{
+    StopCheck();
+    for (int turn = 0; turn < 2; ++turn) {
+        bool found;
+        const uint64_t moves = LegalMoves(n.mine, n.theirs);
+        const int32_t best =
+            g_leafDepth > depth - 1
+                ? BestOf(n, moves, bound, found,
+                         [&n](int bit, uint64_t flips, int32_t) { return NormalScore(Child(n, bit, flips)); })
+                : BestOf(n, moves, bound, found, [&n, depth](int bit, uint64_t flips, int32_t best) {
+                      return NormalValue(Child(n, bit, flips), depth - 1, best);
+                  });
+        if (found)
+            return best;
+        n = {n.theirs, n.mine, 3 - n.side, n.potential, n.patterns};
+        bound = WinScore[n.side];
+    }
+    return NormalScore(n);
+}
+
+// ---- Nodes of the endgame mode ----
+
+// Evaluate then counts discs only: a node is its masks, its colour to move and black's discs
+// less white's.
+struct EndNode {
+    uint64_t mine;
+    uint64_t theirs;
+    int side;
+    int32_t diff;
+};
+
+inline EndNode Child(const EndNode& n, int bit, uint64_t flips)
+{
+    const int32_t gained = 2 * CountBits(flips) + 1;
+    return {n.theirs & ~flips, n.mine | flips | uint64_t{1} << bit, 3 - n.side,
+            n.side == BLACK ? n.diff + gained : n.diff - gained};
+}
+
+inline EndNode Passed(const EndNode& n) { return {n.theirs, n.mine, 3 - n.side, n.diff}; }
+
+// With one or two squares left the rest of the line is fixed by the rules alone, so those nodes
+// are scored straight from the masks, testing only the squares still empty; the moves, bounds
+// and passes are those of the general node.
+
+// Score of a node with one empty square, `bit`: its side moves there, else the other colour
+// does, else the game is over.
+inline int32_t LastSquareValue(const EndNode& n, int bit)
+{
+    StopCheck();
+    if (const uint64_t flips = FlipsAt(n.mine, n.theirs, bit); flips != 0)
+        return Child(n, bit, flips).diff;
+    if (const uint64_t flips = FlipsAt(n.theirs, n.mine, bit); flips != 0)
+        return Child(Passed(n), bit, flips).diff;
+    return n.diff;
+}
+
+// The node loop of a node with two empty squares, `first` before `second` in MoveOrder, where
+// its side flips `atFirst` and `atSecond`, one of them not 0.
+inline int32_t TwoSquareMoves(const EndNode& n, int first, int second, uint64_t atFirst, uint64_t atSecond,
+                              int32_t bound)
+{
+    const bool black = n.side == BLACK;
+    int32_t best = WinScore[3 - n.side];
+    if (atFirst != 0) {
+        // Every final score lies within the win scores, so the first move is always taken.
+        best = LastSquareValue(Child(n, first, atFirst), second);
+        if (BoundReached(black, best, bound) || atSecond == 0)
+            return best;
+    }
+    const int32_t v = LastSquareValue(Child(n, second, atSecond), first);
+    return Improves(black, v, best) ? v : best;
+}
+
+// Score of a node with two empty squares, at a depth of at least 2, handed `bound`.
+inline int32_t TwoSquareValue(const EndNode& n, uint64_t empty, int32_t bound)
+{
+    StopCheck();
+    int first = LowestBit(empty);
+    int second = LowestBit(empty & (empty - 1));
+    if (OrderOfBit[second] < OrderOfBit[first]) {
+        const int t = first;
+        first = second;
+        second = t;
+    }
+    uint64_t atFirst = FlipsAt(n.mine, n.theirs, first);
+    uint64_t atSecond = FlipsAt(n.mine, n.theirs, second);
+    if ((atFirst | atSecond) != 0)
+        return TwoSquareMoves(n, first, second, atFirst, atSecond, bound);
+    const EndNode passed = Passed(n);
+    atFirst = FlipsAt(passed.mine, passed.theirs, first);
+    atSecond = FlipsAt(passed.mine, passed.theirs, second);
+    if ((atFirst | atSecond) != 0)
+        return TwoSquareMoves(passed, first, second, atFirst, atSecond, WinScore[passed.side]);
+    return n.diff;
+}
+
+// The score of an endgame node below the one that was called, at a depth of at least 1.
+int32_t EndgameValue(EndNode n, int32_t depth, int32_t bound)
+{
+    const uint64_t empty = ~(n.mine | n.theirs);
+    if (empty == 0) {
+        StopCheck();
+        return n.diff;
+    }
+    if ((empty & (empty - 1)) == 0)
+        return LastSquareValue(n, LowestBit(empty));
+    const uint64_t rest = empty & (empty - 1);
+    if ((rest & (rest - 1)) == 0 && g_leafDepth <= depth - 1)
+        return TwoSquareValue(n, empty, bound);
+    StopCheck();
+    for (int turn = 0; turn < 2; ++turn) {
+        bool found;
+        const uint64_t moves = LegalMoves(n.mine, n.theirs);
+        const int32_t best = g_leafDepth > depth - 1
+                                 ? BestOf(n, moves, bound, found,
+                                          [&n](int bit, uint64_t flips, int32_t) { return Child(n, bit, flips).diff; })
+                                 : BestOf(n, moves, bound, found, [&n, depth](int bit, uint64_t flips, int32_t best) {
+                                       return EndgameValue(Child(n, bit, flips), depth - 1, best);
+                                   });
+        if (found)
+            return best;
+        n = Passed(n);
+        bound = WinScore[n.side];
+    }
+    return n.diff;
+}
+
+// ---- The node that was called ----
+
+inline uint64_t DiscsOf(const Position& p, int colour)
+{
+    uint64_t mask = 0;
+    for (int bit = 0; bit < 64; ++bit)
+        if (p.board[SquareOfBit[bit]] == colour)
+            mask |= uint64_t{1} << bit;
+    return mask;
+}
+
+// NextMove on the called node's own record, from its legal moves: the record ends up exactly as
+// NextMove leaves it.
+inline int NextMoveOf(Position& p, uint64_t mine, uint64_t theirs, uint64_t moves)
+{
+    for (int i = p.cursor + 1; i < 60; ++i) {
+        const int bit = BitOfOrder[i];
+        if ((moves >> bit) & 1) {
+            p.cursor = static_cast<int8_t>(i);
+            p.move = static_cast<int8_t>(SquareOfBit[bit]);
+            p.directions = static_cast<uint8_t>(FlipDirectionsAt(mine, theirs, bit));
+            return 1;
+        }
+    }
+    p.directions = 0;
+    return 0;
+}
+
+// The called node's loop, on its record: value(bit, flips, best) scores a move.
+template <typename MoveValue>
+inline int32_t RootBest(Position& p, uint64_t mine, uint64_t theirs, int32_t bound, int& bestMove, MoveValue value)
+{
+    const uint64_t moves = LegalMoves(mine, theirs);
+    const bool black = p.sideToMove == BLACK;
+    int32_t best = WinScore[p.opponent];
+    bestMove = p.move;
+    while (!BoundReached(black, best, bound)) {
+        const int bit = BitOfSquare[p.move];
+        if (const int32_t v = value(bit, FlipsAt(mine, theirs, bit), best); Improves(black, v, best)) {
+            best = v;
+            bestMove = p.move;
+        }
+        if (!NextMoveOf(p, mine, theirs, moves))
+            break;
+    }
+    return best;
+}
+
+}  // namespace
+
+int32_t Search(Position& p, int32_t depth, int32_t bound)
+{
+    StopCheck();
+    const int32_t rootDepth = g_searchDepth.load(std::memory_order_relaxed);
+    const int side = p.sideToMove;
+    const uint64_t mine = DiscsOf(p, side);
+    const uint64_t theirs = DiscsOf(p, p.opponent);
+    int bestMove = p.move;
+    int32_t best;
+    if (rootDepth == g_endgameEmpties) {
+        const EndNode n{mine, theirs, side, p.discs[BLACK] - p.discs[WHITE]};
+        if (g_leafDepth > depth)
+            return n.diff;
+        best = RootBest(p, mine, theirs, bound, bestMove, [&n, depth](int bit, uint64_t flips, int32_t best) {
+            const EndNode child = Child(n, bit, flips);
+            return g_leafDepth > depth - 1 ? child.diff : EndgameValue(child, depth - 1, best);
+        });
+    } else {
+        const uint64_t black = side == BLACK ? mine : theirs;
+        const uint64_t white = side == BLACK ? theirs : mine;
+        const Node n{mine, theirs, side, 2 * (p.potential[BLACK] - p.potential[WHITE]), PatternValue(black, white)};
+        if (g_leafDepth > depth)
+            return NormalScore(n);
+        best = RootBest(p, mine, theirs, bound, bestMove, [&n, depth](int bit, uint64_t flips, int32_t best) {
+            const Node child = Child(n, bit, flips);
+            return g_leafDepth > depth - 1 ? NormalScore(child) : NormalValue(child, depth - 1, best);
+        });
+    }
+    return depth < rootDepth ? best : bestMove;
+}
+
+}  // namespace SEARCH_COPY_NAMESPACE

@@ -39,8 +39,14 @@ int main(int argc, char** argv)
     event.type = InternAtom(connection, "WM_PROTOCOLS");
     event.data.data32[0] = InternAtom(connection, "WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    const int failed = xcb_flush(connection) <= 0;
+    // Checked, so that the server has handled the request before the program ends.
+    const xcb_void_cookie_t sent = xcb_send_event_checked(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
+                                                          reinterpret_cast<const char*>(&event));
+    xcb_generic_error_t* error = xcb_request_check(connection, sent);
+    if (error)
+        std::fprintf(stderr, "send_close: X error %d\n", error->error_code);
+    const int failed = error != nullptr || event.type == XCB_ATOM_NONE;
+    std::free(error);
     xcb_disconnect(connection);
     return failed;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/cores.h"
 #include "engine/counting_search.h"
 #include "engine/search.h"
 #include "engine/search_copy.h"
@@ -17,10 +18,12 @@
 #include "tools/bench_positions.h"
 #include "tools/line.h"
 #include "tools/perft.h"
+#include "tools/search_threads.h"
 
 namespace {
 
 constexpr int EXIT_USAGE = 2;
+constexpr int MAX_THREADS = 1024;
 
 const char* const Usage =
     "usage: vantrel-engine COMMAND [OPTIONS]\n"
@@ -31,13 +34,16 @@ const char* const Usage =
     "      is met. Prints the count of every depth up to DEPTH as it is done, or with --divide the\n"
     "      leaves below each first move. On one core of a current desktop depth 11 takes 1 s, and\n"
     "      each further depth about 10 times as long (12: 8 s, 13: 80 s, 14: 15 min, 15: 2.5 h)\n"
-    "  search --depth D [--first black|white] [--moves \"SEQ\"]\n"
+    "  search --depth D [--first black|white] [--moves \"SEQ\"] [--threads N]\n"
     "      play SEQ from the initial position, then make one computer turn with depth D (1..13;\n"
     "      13 when 13 or fewer squares are empty) and print the move, the depth used, the number\n"
     "      of search calls and the time\n"
-    "  selfplay --depth D [--first black|white]\n"
-    "      play a whole game computer against computer and print every move and the result\n"
-    "  bench [--quick] [--baseline]\n"
+    "  selfplay --depth D [--first black|white] [--moves \"SEQ\"] [--threads N] [--times]\n"
+    "      play a whole game computer against computer from the position after SEQ and print\n"
+    "      every move and the result; --times leaves out the counting run and ends with the\n"
+    "      median, 90th percentile and worst time of the computer's moves and the moves before\n"
+    "      the worst one\n"
+    "  bench [--quick] [--baseline] [--threads N]\n"
     "      search the benchmark positions (depth 9, and 13 empty squares to the end) and print\n"
     "      the compiled copy of the search that ran, the chosen moves, the search calls and\n"
     "      their rate; --quick searches three positions of each set, --baseline runs the copy\n"
@@ -51,8 +57,10 @@ const char* const Usage =
     "a square as a1..h8 (letter = column, digit = 9 - row) or \"pass\"; a colour that must pass\n"
     "may also be left out. --first gives the colour that moves first (black by default).\n"
     "Errors print one line on stderr and exit with code 2.\n"
+    "--threads N: the computer's turn shares the root's moves out to N threads (search and\n"
+    "selfplay: all the cores the tool may use; bench: 1); the chosen square is the same.\n"
     "nodes: calls of Search, the root included, counted by a separate counting run of the same\n"
-    "search; seconds: the time of the game's own Search, which counts nothing.\n";
+    "search on one thread; seconds: the time of the game's own Search, which counts nothing.\n";
 
 // Text from the command line as it may be shown in a one-line message: control bytes (line
 // breaks above all, which would split the message, and escape sequences, which the terminal
@@ -172,16 +180,23 @@ struct Options {
     int depth = 0;
     int first = BLACK;
     std::string moves;
+    int threads = UsableCores();
+    bool times = false;
 };
 
-// Returns -1 when the options parsed, else the exit code (after printing the error).
-int ParseOptions(int argc, char** argv, bool allowMoves, Options& options)
+// Returns -1 when the options parsed, else the exit code (after printing the error). allowTimes:
+// --times is one of the command's options.
+int ParseOptions(int argc, char** argv, bool allowTimes, Options& options)
 {
     const std::string command = argv[1];
     bool hasDepth = false;
     for (int i = 2; i < argc; ++i) {
         const std::string_view option = argv[i];
-        if (option != "--depth" && option != "--first" && !(allowMoves && option == "--moves"))
+        if (allowTimes && option == "--times") {
+            options.times = true;
+            continue;
+        }
+        if (option != "--depth" && option != "--first" && option != "--moves" && option != "--threads")
             return UsageError(command + ": unknown option " + Quoted(option));
         if (i + 1 >= argc)
             return UsageError(command + ": " + std::string(option) + " needs a value");
@@ -197,6 +212,10 @@ int ParseOptions(int argc, char** argv, bool allowMoves, Options& options)
                 options.first = WHITE;
             else
                 return UsageError(command + ": --first must be black or white, not " + Quoted(value));
+        } else if (option == "--threads") {
+            if (!ParseInt(value, 1, MAX_THREADS, options.threads))
+                return UsageError(command + ": --threads must be a whole number from 1 to " +
+                                  std::to_string(MAX_THREADS) + ", not " + Quoted(value));
         } else {
             options.moves = value;
         }
@@ -208,8 +227,9 @@ int ParseOptions(int argc, char** argv, bool allowMoves, Options& options)
 
 // One computer turn as the game plays it: the endgame depth rule, then a root search.
 // p has its colours set and NextMove has found its first move. The time is that of the game's
-// own Search; the node count comes from a separate run of SearchCounting, which visits the
-// same nodes (and does the work for counting them that the game's search leaves out).
+// own Search, on `threads` threads; the node count comes from a separate run of SearchCounting,
+// alone on one thread, which visits the nodes that Search alone visits (and does the work for
+// counting them that the game's search leaves out). Without `count` there is no counting run.
 struct Turn {
     int square;
     int depth;
@@ -217,17 +237,17 @@ struct Turn {
     double seconds;
 };
 
-Turn ComputerTurn(Position& p)
+Turn ComputerTurn(Position& p, int threads, bool count = true)
 {
     ApplyEndgameDepth(p);
     const int depth = g_searchDepth.load(std::memory_order_relaxed);
     uint64_t nodes = 0;
     Position counted = p;
-    const int countedSquare = SearchCounting(counted, depth, WinScore[p.sideToMove], nodes);
+    const int countedSquare = count ? SearchCounting(counted, depth, WinScore[p.sideToMove], nodes) : 0;
     const auto start = std::chrono::steady_clock::now();
-    const int square = Search(p, depth, WinScore[p.sideToMove]);
+    const int square = ParallelRootSearch(p, threads);
     const double seconds = SecondsSince(start);
-    if (square != countedSquare) {
+    if (count && square != countedSquare) {
         std::fprintf(stderr, "vantrel-engine: the counting search chose %d, the search %d\n", countedSquare, square);
         std::exit(1);
     }
@@ -237,7 +257,7 @@ Turn ComputerTurn(Position& p)
 int RunSearch(int argc, char** argv)
 {
     Options options;
-    if (const int code = ParseOptions(argc, argv, true, options); code >= 0)
+    if (const int code = ParseOptions(argc, argv, false, options); code >= 0)
         return code;
     Position p;
     std::string lastMove;
@@ -252,11 +272,11 @@ int RunSearch(int argc, char** argv)
         std::printf("side: %s\nmove: pass\nnodes: 0\n", ColourName(colour));
         return 0;
     }
-    const Turn turn = ComputerTurn(p);
+    const Turn turn = ComputerTurn(p, options.threads);
     std::printf(
-        "side: %s\nmove: %d\nnotation: %s\ndepth: %d\nnodes: %llu\nseconds: %.6f\n"
+        "side: %s\nmove: %d\nnotation: %s\ndepth: %d\nthreads: %d\nnodes: %llu\nseconds: %.6f\n"
         "nodes_per_second: %.0f\n",
-        ColourName(colour), turn.square, SquareName(turn.square).c_str(), turn.depth,
+        ColourName(colour), turn.square, SquareName(turn.square).c_str(), turn.depth, options.threads,
         static_cast<unsigned long long>(turn.nodes), turn.seconds,
         turn.seconds > 0 ? static_cast<double>(turn.nodes) / turn.seconds : 0.0);
     return 0;
@@ -267,32 +287,57 @@ int RunSearch(int argc, char** argv)
 // the search; it ends the tool rather than being looked for for ever.
 void PlayChosen(Position& game, int square)
 {
-    game.cursor = -1;
-    while (NextMove(game)) {
-        if (game.move == square) {
-            PlayMove(game, square);
-            return;
-        }
+    if (!FindMove(game, square)) {
+        std::fprintf(stderr, "vantrel-engine: the search chose %d, which is not a legal move\n", square);
+        std::exit(1);
     }
-    std::fprintf(stderr, "vantrel-engine: the search chose %d, which is not a legal move\n", square);
-    std::exit(1);
+    PlayMove(game, square);
+}
+
+// The wait for one computer move, and the moves of the game before it.
+struct TimedMove {
+    double seconds;
+    int ply;
+    std::string before;
+};
+
+// The median, 90th percentile and worst of the computer's moves, and where the worst one was.
+void PrintTimes(std::vector<TimedMove> moves)
+{
+    if (moves.empty())
+        return;
+    std::sort(moves.begin(), moves.end(), [](const TimedMove& a, const TimedMove& b) { return a.seconds < b.seconds; });
+    const size_t n = moves.size();
+    const double median = n % 2 ? moves[n / 2].seconds : (moves[n / 2 - 1].seconds + moves[n / 2].seconds) / 2;
+    // The smallest time that at least 90 in 100 moves do not exceed.
+    const double p90 = moves[(9 * n + 9) / 10 - 1].seconds;
+    const TimedMove& worst = moves.back();
+    std::printf(
+        "computer_moves: %zu\nmedian_seconds: %.6f\np90_seconds: %.6f\nworst_seconds: %.6f\nworst_move: %d\n"
+        "worst_after: %s\n",
+        n, median, p90, worst.seconds, worst.ply, worst.before.c_str());
 }
 
 int RunSelfplay(int argc, char** argv)
 {
     Options options;
-    if (const int code = ParseOptions(argc, argv, false, options); code >= 0)
+    if (const int code = ParseOptions(argc, argv, true, options); code >= 0)
         return code;
     Position game;
-    ResetPosition(game);
+    std::string lastMove;
+    if (const std::string error = PlayLine(options.moves, options.first, game, lastMove); !error.empty())
+        return Fail(error);
     g_searchDepth.store(options.depth, std::memory_order_relaxed);
-    int colour = options.first;
+    std::string line = options.moves;
+    int colour = game.sideToMove;
     int ply = 0;
     uint64_t nodes = 0;
     double searchSeconds = 0;
+    std::vector<TimedMove> times;
     const auto start = std::chrono::steady_clock::now();
     // The turns alternate as in the game; a colour without a move passes, and the game is over
-    // once neither colour has one, so no pass is reported after the last move.
+    // once neither colour has one, so no pass is reported after the last move. With --times the
+    // counting run is left out: what is measured is the wait, and it is the longer part.
     for (;; colour = 3 - colour) {
         if (!SetTurn(game, colour)) {
             if (!SetTurn(game, 3 - colour))
@@ -300,24 +345,33 @@ int RunSelfplay(int argc, char** argv)
             std::printf("move_%d: %s pass\n", ++ply, ColourName(colour));
             continue;
         }
-        const Turn turn = ComputerTurn(game);
+        const Turn turn = ComputerTurn(game, options.threads, !options.times);
         nodes += turn.nodes;
         searchSeconds += turn.seconds;
+        times.push_back({turn.seconds, ply + 1, line});
         PlayChosen(game, turn.square);
-        std::printf("move_%d: %s %s (%d) depth %d nodes %llu seconds %.6f\n", ++ply, ColourName(colour),
-                    SquareName(turn.square).c_str(), turn.square, turn.depth,
-                    static_cast<unsigned long long>(turn.nodes), turn.seconds);
+        line += (line.empty() ? "" : " ") + SquareName(turn.square);
+        if (options.times)
+            std::printf("move_%d: %s %s (%d) depth %d seconds %.6f\n", ++ply, ColourName(colour),
+                        SquareName(turn.square).c_str(), turn.square, turn.depth, turn.seconds);
+        else
+            std::printf("move_%d: %s %s (%d) depth %d nodes %llu seconds %.6f\n", ++ply, ColourName(colour),
+                        SquareName(turn.square).c_str(), turn.square, turn.depth,
+                        static_cast<unsigned long long>(turn.nodes), turn.seconds);
         std::fflush(stdout);
     }
     const double seconds = SecondsSince(start);
     const int result = GameResult(game);
-    std::printf(
-        "result: %s\nblack_discs: %d\nwhite_discs: %d\nnodes: %llu\nsearch_seconds: %.6f\n"
-        "seconds: %.6f\n",
-        result == 1   ? "black"
-        : result == 2 ? "white"
-                      : "draw",
-        game.discs[BLACK], game.discs[WHITE], static_cast<unsigned long long>(nodes), searchSeconds, seconds);
+    std::printf("result: %s\nblack_discs: %d\nwhite_discs: %d\n",
+                result == 1   ? "black"
+                : result == 2 ? "white"
+                              : "draw",
+                game.discs[BLACK], game.discs[WHITE]);
+    if (options.times)
+        PrintTimes(times);
+    else
+        std::printf("nodes: %llu\n", static_cast<unsigned long long>(nodes));
+    std::printf("threads: %d\nsearch_seconds: %.6f\nseconds: %.6f\n", options.threads, searchSeconds, seconds);
     return 0;
 }
 
@@ -333,7 +387,8 @@ struct Suite {
 // Searches the positions `picked` (indexes into the suite) or, when it is empty, every position
 // of the suite; prints one line per position and the totals. The `moves` line lists the chosen
 // squares, so that it and the node count together pin what the search does.
-void RunSuite(const Suite& suite, const std::vector<size_t>& picked, uint64_t& allNodes, double& allSeconds)
+void RunSuite(const Suite& suite, const std::vector<size_t>& picked, int threads, uint64_t& allNodes,
+              double& allSeconds)
 {
     std::vector<size_t> indexes = picked;
     if (indexes.empty())
@@ -345,7 +400,7 @@ void RunSuite(const Suite& suite, const std::vector<size_t>& picked, uint64_t& a
     for (size_t i : indexes) {
         Position p = BenchPosition(suite.lines[i]);
         g_searchDepth.store(suite.depth, std::memory_order_relaxed);
-        const Turn turn = ComputerTurn(p);
+        const Turn turn = ComputerTurn(p, threads);
         times.push_back(turn.seconds);
         nodes += turn.nodes;
         if (!moves.empty())
@@ -373,13 +428,22 @@ void RunSuite(const Suite& suite, const std::vector<size_t>& picked, uint64_t& a
 int RunBench(int argc, char** argv)
 {
     bool quick = false;
+    int threads = 1;
     for (int i = 2; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--quick")
+        const std::string_view option = argv[i];
+        if (option == "--quick") {
             quick = true;
-        else if (std::string_view(argv[i]) == "--baseline")
+        } else if (option == "--baseline") {
             UseSearchCopy(SearchCopy::Baseline);
-        else
-            return UsageError(std::string("bench: unknown option ") + Quoted(argv[i]));
+        } else if (option == "--threads") {
+            if (i + 1 >= argc)
+                return UsageError("bench: --threads needs a value");
+            if (!ParseInt(argv[++i], 1, MAX_THREADS, threads))
+                return UsageError("bench: --threads must be a whole number from 1 to " + std::to_string(MAX_THREADS) +
+                                  ", not " + Quoted(argv[i]));
+        } else {
+            return UsageError("bench: unknown option " + Quoted(option));
+        }
     }
     std::printf("search_copy: %s\n", SearchCopyName(ActiveSearchCopy()));
     const std::vector<size_t> none;
@@ -387,11 +451,12 @@ int RunBench(int argc, char** argv)
     const std::vector<size_t> quickEndgame(std::begin(QuickEndgame), std::end(QuickEndgame));
     uint64_t nodes = 0;
     double seconds = 0;
-    RunSuite({"depth9", MidgameLines, std::size(MidgameLines), 9}, quick ? quickMidgame : none, nodes, seconds);
-    RunSuite({"endgame13", EndgameLines, std::size(EndgameLines), g_endgameEmpties}, quick ? quickEndgame : none, nodes,
+    RunSuite({"depth9", MidgameLines, std::size(MidgameLines), 9}, quick ? quickMidgame : none, threads, nodes,
              seconds);
-    std::printf("nodes: %llu\nseconds: %.6f\nnodes_per_second: %.0f\n", static_cast<unsigned long long>(nodes), seconds,
-                static_cast<double>(nodes) / seconds);
+    RunSuite({"endgame13", EndgameLines, std::size(EndgameLines), g_endgameEmpties}, quick ? quickEndgame : none,
+             threads, nodes, seconds);
+    std::printf("threads: %d\nnodes: %llu\nseconds: %.6f\nnodes_per_second: %.0f\n", threads,
+                static_cast<unsigned long long>(nodes), seconds, static_cast<double>(nodes) / seconds);
     return 0;
 }
 

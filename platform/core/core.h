@@ -133,6 +133,8 @@ std::shared_ptr<MsgQueue> CurrentQueue();
 BOOL PostToQueue(MsgQueue& queue, const QMSG& msg);
 // Waits for the next message of the calling thread's queue (throws StopRequested when stopped).
 void TakeMessage(MsgQueue& queue, QMSG* msg);
+// Takes WM_TIMER of a timer that is due now, without waiting; false when none is.
+bool TakeDueTimerMessage(MsgQueue& queue, QMSG* msg);
 // Ends the calling thread's queue; threads.cpp calls it when a thread ends.
 void EndThreadQueue();
 

@@ -82,6 +82,14 @@ std::optional<std::chrono::steady_clock::time_point> TakeDueTimer(MsgQueue& queu
 
 }  // namespace
 
+bool TakeDueTimerMessage(MsgQueue& queue, QMSG* msg)
+{
+    std::lock_guard lock(queue.mutex);
+    bool taken = false;
+    TakeDueTimer(queue, msg, &taken);
+    return taken;
+}
+
 void TakeMessage(MsgQueue& queue, QMSG* msg)
 {
     Front* front = queue.gui ? InstalledFront() : nullptr;

@@ -43,5 +43,7 @@ TID CurrentThreadId();
 
 // Threads started by DosCreateThread that have not ended yet.
 int RunningThreadCount();
+// The oldest of them (ids count up), 0 when none runs.
+TID OldestRunningThread();
 
 }  // namespace platform

@@ -106,6 +106,16 @@ int RunningThreadCount()
     return static_cast<int>(g_running.size());
 }
 
+TID OldestRunningThread()
+{
+    std::lock_guard lock(g_threadsMutex);
+    TID oldest = 0;
+    for (const auto& [id, record] : g_running)
+        if (oldest == 0 || id < oldest)
+            oldest = id;
+    return oldest;
+}
+
 }  // namespace platform
 
 APIRET DosCreateThread(PTID tid, PFNTHREAD pfn, uintptr_t arg, ULONG /*flags*/, ULONG stackSize)

@@ -91,38 +91,6 @@ int32_t Minimax(const Position& p, int colour, int depth, bool& beyond, int* cho
     return best;
 }
 
-// Positions from seeded random games, each with a move for its colour to move.
-std::vector<Position> RandomPositions(uint32_t seed, int count, int minEmpties, int maxEmpties)
-{
-    std::mt19937 rng(seed);
-    std::vector<Position> positions;
-    while (static_cast<int>(positions.size()) < count) {
-        const int stopAt = minEmpties + static_cast<int>(rng() % (maxEmpties - minEmpties + 1));
-        Position p;
-        ResetPosition(p);
-        int colour = rng() % 2 ? BLACK : WHITE;
-        for (int passes = 0; passes < 2 && p.empties > stopAt;) {
-            const std::vector<int> moves = LegalMoves(p, colour);
-            if (moves.empty()) {
-                ++passes;
-            } else {
-                passes = 0;
-                p = Played(p, colour, moves[rng() % moves.size()]);
-            }
-            colour = OtherColour(colour);
-        }
-        if (p.empties != stopAt)
-            continue;
-        if (LegalMoves(p, colour).empty())
-            colour = OtherColour(colour);
-        if (LegalMoves(p, colour).empty())
-            continue;
-        SetTurn(p, colour);
-        positions.push_back(p);
-    }
-    return positions;
-}
-
 TEST_P(SearchTest, TheInitialPositionGetsTheFirstOfFourEqualMoves)
 {
     struct Case {

@@ -14,8 +14,11 @@ set(cases
     "search|--depth|0"
     "search|--depth|3|--first|red"
     "search|--depth|3|--colour|black"
-    "selfplay|--depth|3|--moves|f5"
+    "selfplay|--depth|3|--times|yes"
+    "search|--depth|3|--times"
+    "search|--depth|3|--threads|0"
     "bench|--depth|9"
+    "bench|--threads"
     # Text from the command line reaches the message escaped: the line stays one line and the
     # terminal gets no escape sequence.
     "search|--depth|3|--first|bl\nack${escape}[2J"

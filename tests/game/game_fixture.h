@@ -132,11 +132,8 @@ protected:
 
     static void StopGame()
     {
-        const TID game = g_gameThread.load();
-        if (game != 0)
-            DosKillThread(game);
+        ::StopGame();
         g_gameThread.store(0);  // so that each test starts as the program does, in one process too
-        StopAllWorkers();
     }
 
     static void Configure(int32_t black, int32_t white, int32_t starter, int32_t depth, int32_t ponder = 0)

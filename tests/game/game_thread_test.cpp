@@ -199,7 +199,9 @@ TEST_F(GameThreadTest, ClosingTheWindowEndsTheGameWhateverItIsDoing)
     }
 }
 
-// New at random moments: during computer games, human waits, pondering and result dialogs.
+// New at random moments: during computer games (whose searches run on helper threads), human
+// waits, pondering and result dialogs. Thread ids count up, so a thread older than the new game
+// thread would be one that the old game left behind.
 TEST_F(GameThreadTest, NewAtRandomMomentsLeavesExactlyOneGameThread)
 {
     std::mt19937 random(20261222);
@@ -212,6 +214,7 @@ TEST_F(GameThreadTest, NewAtRandomMomentsLeavesExactlyOneGameThread)
         default: Configure(COMPUTER, HUMAN, BLACK, 1 + random() % 2, 1); break;
         }
         New();
+        ASSERT_EQ(platform::OldestRunningThread(), g_gameThread.load()) << "round " << round;
         if (round % 40 == 39) {  // now and then a whole game up to its result dialog
             Configure(HUMAN, HUMAN, BLACK, 2);
             New();
@@ -258,8 +261,8 @@ TEST(MainWindowTest, PlacesTheFrameByTwentiethsOfTheScreen)
         EXPECT_EQ(std::tuple(swp.x, swp.y, swp.cx, swp.cy), std::tuple(c.x, c.y, c.cx, c.cy)) << c.screenCx;
         EXPECT_EQ(g_clientWindow, client);
 
-        // Submenu headings and the disabled help item send nothing that starts a game.
-        for (USHORT command : {IDM_GAME, IDM_HELP, IDM_GENERALHELP})
+        // Submenu headings send nothing that starts a game.
+        for (USHORT command : {IDM_GAME, IDM_HELP})
             pt::ChooseMenu(frame, command);
         pt::DispatchPending();
         EXPECT_EQ(g_gameThread.load(), 0u);

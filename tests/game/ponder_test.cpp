@@ -1,5 +1,6 @@
 // Pondering: the batch of workers of one human turn, directly and within whole games.
 
+#include "base/cores.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -184,7 +185,7 @@ TEST_F(PonderGameTest, WorkersRunOnlyWithOneHumanOneComputerAndPonderingOn)
     Configure(COMPUTER, COMPUTER, BLACK, 9, 1);
     New();
     DosSleep(30);
-    EXPECT_EQ(platform::RunningThreadCount(), 1);
+    EXPECT_LE(platform::RunningThreadCount(), UsableCores()) << "the game thread and its search's helpers only";
     EXPECT_EQ(g_ponderCount.load(), 0u);
 }
 

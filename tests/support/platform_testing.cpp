@@ -60,6 +60,12 @@ void PressEscape(HWND dialog) { ReportEscape(dialog); }
 void ChooseMenu(HWND frame, USHORT command) { ReportCommand(frame, command); }
 void Close(HWND frame) { ReportClose(frame); }
 void DoubleClick(HWND client, LONG x, LONG y) { ReportDoubleClick(client, x, y); }
+void ButtonDown(HWND client, LONG x, LONG y) { ReportButtonDown(client, x, y); }
+void PressKey(HWND client, USHORT virtualKey, USHORT flags)
+{
+    const USHORT character = virtualKey == VK_SPACE ? ' ' : 0;
+    ReportChar(client, static_cast<USHORT>(flags | KC_VIRTUALKEY | (character ? KC_CHAR : 0)), character, virtualKey);
+}
 
 void ResizeFrame(HWND frame, LONG cx, LONG cy)
 {
@@ -109,12 +115,20 @@ int DispatchPending()
         return 0;
     int count = 0;
     for (;;) {
+        bool empty = false;
         {
             std::lock_guard lock(queue->mutex);
-            if (queue->messages.empty() || queue->messages.front().msg == WM_QUIT)
+            if (!queue->messages.empty() && queue->messages.front().msg == WM_QUIT)
                 return count;
+            empty = queue->messages.empty();
         }
         QMSG msg{};
+        if (empty) {
+            // A due timer is pending too, as the message loop would see it; one tick per call.
+            if (TakeDueTimerMessage(*queue, &msg))
+                WinDispatchMsg(0, &msg);
+            return count + (msg.msg == WM_TIMER ? 1 : 0);
+        }
         TakeMessage(*queue, &msg);  // does not wait: the message is there
         WinDispatchMsg(0, &msg);
         ++count;

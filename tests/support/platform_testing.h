@@ -35,7 +35,9 @@ void Spin(HWND dialog, ULONG id, LONG delta);  // a spin button's arrow, +1 up, 
 void PressEscape(HWND dialog);
 void ChooseMenu(HWND frame, USHORT command);
 void Close(HWND frame);
-void DoubleClick(HWND client, LONG x, LONG y);  // PM client coordinates
+void DoubleClick(HWND client, LONG x, LONG y);                    // PM client coordinates
+void ButtonDown(HWND client, LONG x, LONG y);                     // PM client coordinates
+void PressKey(HWND client, USHORT virtualKey, USHORT flags = 0);  // a VK_* key with KC_* modifiers
 // The user resizes the frame; without a front the client takes the frame's whole size.
 void ResizeFrame(HWND frame, LONG cx, LONG cy);
 
@@ -47,7 +49,8 @@ uint32_t DevicePixel(HWND client, LONG x, LONG y, bool clientPixels = false);
 // The client's image takes this many device pixels per client pixel, as on a scaled screen.
 void SetDevicePixelRatio(HWND client, double ratio);
 
-// Dispatches the messages now in the calling thread's queue without waiting; returns how many.
+// Dispatches the messages now in the calling thread's queue, and a timer that is due, without
+// waiting; returns how many.
 // WM_QUIT is left in the queue.
 int DispatchPending();
 // Drops every message now in the calling thread's queue (WM_QUIT included).

@@ -1,6 +1,9 @@
 #pragma once
-// Positions in tests: the legal moves of a colour, and playing a move as the game does.
+// Positions in tests: the legal moves of a colour, playing a move as the game does, and positions
+// from seeded random games.
 
+#include <cstdint>
+#include <random>
 #include <vector>
 
 #include "rules/moves.h"
@@ -24,4 +27,36 @@ inline bool Play(Position& p, int colour, int square)
         return false;
     PlayMove(p, square);
     return true;
+}
+
+// Positions from seeded random games, each with a move for its colour to move.
+inline std::vector<Position> RandomPositions(uint32_t seed, int count, int minEmpties, int maxEmpties)
+{
+    std::mt19937 rng(seed);
+    std::vector<Position> positions;
+    while (static_cast<int>(positions.size()) < count) {
+        const int stopAt = minEmpties + static_cast<int>(rng() % (maxEmpties - minEmpties + 1));
+        Position p;
+        ResetPosition(p);
+        int colour = rng() % 2 ? BLACK : WHITE;
+        for (int passes = 0; passes < 2 && p.empties > stopAt;) {
+            const std::vector<int> moves = LegalMoves(p, colour);
+            if (moves.empty()) {
+                ++passes;
+            } else {
+                passes = 0;
+                Play(p, colour, moves[rng() % moves.size()]);
+            }
+            colour = OtherColour(colour);
+        }
+        if (p.empties != stopAt)
+            continue;
+        if (LegalMoves(p, colour).empty())
+            colour = OtherColour(colour);
+        if (LegalMoves(p, colour).empty())
+            continue;
+        SetTurn(p, colour);
+        positions.push_back(p);
+    }
+    return positions;
 }

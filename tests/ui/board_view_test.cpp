@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <latch>
 #include <thread>
 
 #include "game/game.h"
+#include "game/view_options.h"
 #include "platform/pm.h"
 #include "rules/position.h"
 #include "tests/support/platform_testing.h"
@@ -42,6 +44,8 @@ protected:
 
     void TearDown() override
     {
+        SetViewOptions(ViewOptions{});
+        SetMarks(LastMove{}, {});
         WinDestroyWindow(frame_);
         platform::testing::DiscardMessages();
     }
@@ -61,6 +65,29 @@ protected:
     {
         std::lock_guard lock(g_gameMutex);
         change(g_game);
+    }
+
+    static void SetMarks(const LastMove& last, std::initializer_list<int> legal)
+    {
+        std::lock_guard lock(g_gameMutex);
+        g_lastMove = last;
+        g_humanLegalMoves.reset();
+        for (int square : legal)
+            g_humanLegalMoves.set(static_cast<size_t>(square));
+    }
+
+    // How many pixels of the square (11..88) have exactly this colour.
+    int CountInSquare(int square, uint32_t colour)
+    {
+        int j = 0;
+        while (SquareOfRect[j] != square)
+            ++j;
+        const auto r = Rect(j);
+        int n = 0;
+        for (LONG y = r[1] + 1; y < r[3]; ++y)
+            for (LONG x = r[0] + 1; x < r[2]; ++x)
+                n += Pixel(client_, x, y) == colour;
+        return n;
     }
 
     static std::array<int32_t, 4> Rect(int j)
@@ -175,6 +202,125 @@ TEST_F(BoardViewTest, DiscsOnlyPaintDrawsNewDiscsAndErasesNothing)
     EXPECT_EQ(Pixel(client_, 147, 47), kGreen);
     EXPECT_EQ(Pixel(client_, 440, 60), kGreen) << "a disc of the previous game";
     EXPECT_EQ(Pixel(client_, 7, 7), kGray);
+}
+
+// What the board looked like before marks and smoothed rims, pixel by pixel, from its geometry
+// alone: a disc is the circle through the centres of its box's edge pixels. `rim` says that the
+// pixel lies so close to a disc's edge that smoothing may change it.
+uint32_t ExpectedPixel(const Position& p, LONG cx, LONG cy, LONG x, LONG y, bool* rim)
+{
+    *rim = false;
+    const LONG s = std::min(cx, cy) / 10, x0 = cx / 2 - 4 * s, y0 = cy / 2 - 4 * s;
+    if (x < x0 || y < y0 || x > x0 + 8 * s || y > y0 + 8 * s)
+        return kGray;
+    if ((x - x0) % s == 0 || (y - y0) % s == 0)
+        return kLine;
+    const int c = (x - x0) / s, r = (y - y0) / s;
+    const uint8_t cell = p.board[10 * (r + 1) + c + 1];
+    if (cell != BLACK && cell != WHITE)
+        return kGreen;
+    const double centreX = x0 + c * s + s / 2.0, centreY = y0 + r * s + s / 2.0;
+    const double radius = (s - 8) / 2.0;
+    const double d = std::hypot(x - centreX, y - centreY);
+    *rim = std::abs(d - radius) < 1.5;
+    return d <= radius ? (cell == BLACK ? kBlackDisc : kWhiteDisc) : kGreen;
+}
+
+TEST_F(BoardViewTest, WithEveryViewSwitchOffTheBoardIsAsBeforeButForTheDiscsRims)
+{
+    SetViewOptions({false, false, false});
+    Position p;
+    SetPosition([&](Position& g) {
+        ResetPosition(g);
+        g.board[34] = BLACK;  // a few discs beside the four in the centre
+        g.board[66] = WHITE;
+        g.board[11] = WHITE;
+        p = g;
+    });
+    // A computer's move, its flips and a human's legal moves are known, but nothing is shown.
+    LastMove last{34, BLACK, true, {}};
+    last.flipped.set(44);
+    SetMarks(last, {35, 53, 64});
+    for (const auto& [cx, cy] : {std::pair<LONG, LONG>{600, 400}, {517, 300}, {333, 520}}) {
+        SCOPED_TRACE(testing::Message() << cx << " x " << cy);
+        SetClientSize(cx, cy);
+        for (const int full : {1, 0}) {
+            PaintBoard(client_, full);
+            int rims = 0, wrong = 0;
+            for (LONG y = 0; y < cy; ++y)
+                for (LONG x = 0; x < cx; ++x) {
+                    bool rim = false;
+                    const uint32_t want = ExpectedPixel(p, cx, cy, x, y, &rim);
+                    if (rim) {
+                        ++rims;
+                        continue;
+                    }
+                    if (Pixel(client_, x, y) != want && ++wrong <= 5)
+                        ADD_FAILURE() << "full " << full << " at (" << x << ", " << y << "): " << std::hex
+                                      << Pixel(client_, x, y) << " instead of " << want;
+                }
+            EXPECT_EQ(wrong, 0);
+            // A band three pixels wide round each of the 7 discs, and nothing else.
+            const double radius = (std::min(cx, cy) / 10 - 8) / 2.0;
+            EXPECT_LT(rims, 7 * 3 * 2 * 3.15 * (radius + 1)) << "the mask covers only the discs' edges";
+        }
+    }
+}
+
+TEST_F(BoardViewTest, MarksFollowTheMoveAndADiscsOnlyPaintTakesOldOnesAway)
+{
+    constexpr uint32_t kRed = 0xFF0000, kFlipOnBlack = 0x808080, kDot = 0x808080;
+    SetClientSize(600, 400);
+    SetPosition([](Position& p) {
+        ResetPosition(p);
+        p.board[34] = BLACK;
+        p.board[44] = BLACK;
+    });
+    LastMove computer{34, BLACK, true, {}};
+    computer.flipped.set(44);
+    SetMarks(computer, {});
+    PaintBoard(client_, 1);
+    EXPECT_GT(CountInSquare(34, kRed), 20);
+    EXPECT_GT(CountInSquare(44, kFlipOnBlack), 10);
+    EXPECT_EQ(Pixel(client_, 280, 140), kBlackDisc) << "the marked disc's centre keeps its colour";
+    EXPECT_EQ(Pixel(client_, 280, 180), kBlackDisc) << "the flipped disc's centre keeps its colour";
+    for (int square = 11; square <= 88; ++square) {
+        if (square % 10 >= 1 && square % 10 <= 8 && square != 34) {
+            EXPECT_EQ(CountInSquare(square, kRed), 0) << square;
+        }
+    }
+
+    // The human answers at 35 and waits for the computer: the computer's marks go, the human's
+    // move is marked without flips, and no legal dots are shown, since they are off.
+    SetPosition([](Position& p) {
+        p.board[35] = WHITE;
+        p.board[45] = WHITE;
+    });
+    SetMarks(LastMove{35, WHITE, false, {}}, {53});
+    PaintBoard(client_, 0);
+    EXPECT_EQ(CountInSquare(34, kRed), 0);
+    EXPECT_EQ(CountInSquare(44, kFlipOnBlack), 0);
+    EXPECT_EQ(Pixel(client_, 280, 140), kBlackDisc);
+    EXPECT_GT(CountInSquare(35, kRed), 20);
+    EXPECT_EQ(CountInSquare(45, 0xCCCCCC), 0) << "a human's flips are not marked";
+    EXPECT_EQ(CountInSquare(53, kDot), 0);
+
+    // Legal dots on: exactly the listed empty squares, green at the edge of the square; taken
+    // away again by the next discs-only paint once the list is empty.
+    SetViewOptions({true, true, true});
+    SetMarks(LastMove{35, WHITE, false, {}}, {53, 64});
+    PaintBoard(client_, 0);
+    for (int square = 11; square <= 88; ++square) {
+        if (square % 10 < 1 || square % 10 > 8)
+            continue;
+        const bool dot = square == 53 || square == 64;
+        EXPECT_EQ(CountInSquare(square, kDot) > 0, dot) << square;
+    }
+    EXPECT_EQ(Pixel(client_, 141, 41), kGreen);
+    SetMarks(LastMove{35, WHITE, false, {}}, {});
+    PaintBoard(client_, 0);
+    EXPECT_EQ(CountInSquare(53, kDot), 0);
+    EXPECT_EQ(CountInSquare(64, kGreen), 39 * 39) << "the square is plain green again";
 }
 
 TEST_F(BoardViewTest, LargeSquaresGetDiscsWithRoundedCorners)

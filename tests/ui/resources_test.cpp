@@ -104,9 +104,12 @@ TEST(ResourcesTest, MenuCommandsAreTheOnesTheWindowHandles)
                      (item.attribute & MIA_DISABLED ? "(off)" : "") + " ";
         shape += "] ";
     }
-    EXPECT_EQ(shape,
-              "11~Game[12~New -(off) 14Se~ttings ] 60~View[61~Status line 62~Last move 63L~egal moves ] "
-              "20~Help[21~General help(off) -(off) 22~About ] ");
+    EXPECT_EQ(
+        shape,
+        "11~Game[12~New -(off) 14Se~ttings -(off) 16~Quit ] "
+        "40~Move[41~Undo(off) 42~Redo(off) -(off) 43~Hint(off) -(off) 44~Copy game 45~Paste game ] "
+        "60~View[61~Status line 62~Last move 63L~egal moves 64Show move ~values -(off) 65Play with a single ~click ] "
+        "20~Help[21~General help -(off) 22~About ] ");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The frame window: menu, icon, title, geometry both ways, input as messages, the backing image.
 
 #include <gtest/gtest.h>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -18,6 +19,7 @@ namespace {
 struct Received {
     ULONG msg;
     MPARAM mp1;
+    MPARAM mp2;
 };
 std::vector<Received> g_received;  // main thread only
 int g_paints = 0;
@@ -26,7 +28,7 @@ constexpr LONG kPaintColour = CLR_DARKGREEN;
 
 MRESULT TestWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
-    g_received.push_back({msg, mp1});
+    g_received.push_back({msg, mp1, mp2});
     if (msg == WM_CREATE) {
         const HWND frame = WinQueryWindow(hwnd, QW_PARENT);
         WinSetWindowPos(frame, HWND_TOP, 100, 100, 400, 300, SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
@@ -105,10 +107,13 @@ TEST_F(QtFrameTest, ShowsTitleIconAndMenuFromTheTemplates)
         return out;
     };
     const std::vector<Item> game = items(bar[0]), help = items(bar[1]);
-    ASSERT_EQ(game.size(), 3u);
+    ASSERT_EQ(game.size(), 4u);
     EXPECT_EQ(game[0].text, "&New");
     EXPECT_TRUE(game[1].separator);
     EXPECT_EQ(game[2].text, "Se&ttings");
+    EXPECT_EQ(game[3].text, "&Check");
+    EXPECT_TRUE(bar[0]->menu()->actions()[3]->isCheckable());
+    EXPECT_FALSE(bar[0]->menu()->actions()[0]->isCheckable());
     ASSERT_EQ(help.size(), 3u);
     EXPECT_EQ(help[0].text, "&General help");
     EXPECT_FALSE(help[0].enabled);
@@ -128,6 +133,110 @@ TEST_F(QtFrameTest, MenuChoiceArrivesAsCommandAndTheDisabledItemSendsNothing)
         if (r.msg == WM_COMMAND)
             commands.push_back(SHORT1FROMMP(r.mp1));
     EXPECT_EQ(commands, std::vector<USHORT>{IDM_ABOUT});
+}
+
+std::vector<USHORT> Commands()
+{
+    std::vector<USHORT> commands;
+    for (const Received& r : g_received)
+        if (r.msg == WM_COMMAND)
+            commands.push_back(SHORT1FROMMP(r.mp1));
+    return commands;
+}
+
+TEST_F(QtFrameTest, ShortcutsChooseTheirItemsAndTheKeysGoBackToTheBoardWhenAMenuCloses)
+{
+    QList<QAction*> game = window_->menuBar()->actions()[0]->menu()->actions();
+    EXPECT_EQ(game[0]->shortcut(), QKeySequence(QKeySequence::New));
+    EXPECT_EQ(game[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    ASSERT_EQ(QApplication::focusWidget(), window_->Client());
+
+    QTest::keyClick(window_->Client(), Qt::Key_T, Qt::ControlModifier);
+    ASSERT_TRUE(PumpUntil([] { return Commands() == std::vector<USHORT>{IDM_SETTINGS}; }));
+
+    // Alt+G, N: the menu by its mnemonics; once it is closed, plain keys are the board's again.
+    QTest::keyClick(window_, Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(PumpUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);
+    ASSERT_TRUE(PumpUntil([&] {
+        return Commands().size() == 2 && !QApplication::activePopupWidget() &&
+               QApplication::focusWidget() == window_->Client();
+    }));
+    EXPECT_EQ(Commands().back(), IDM_NEW);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);  // the Help menu's mnemonic, without Alt
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_TRUE(PumpUntil([] { return ReceivedMessage(WM_CHAR); }));
+    PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    std::vector<USHORT> keys;
+    for (const Received& r : g_received)
+        if (r.msg == WM_CHAR && (SHORT1FROMMP(r.mp1) & KC_VIRTUALKEY))
+            keys.push_back(SHORT2FROMMP(r.mp2));
+    EXPECT_EQ(keys, std::vector<USHORT>{VK_RIGHT}) << "H is no key of the board's: it is not reported";
+
+    // F10 opens the first menu; Escape gives the keys back to the board.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QMenu* first = window_->menuBar()->actions()[0]->menu();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activePopupWidget() == first; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(window_->menuBar(), Qt::Key_Escape);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return !QApplication::activePopupWidget() && QApplication::focusWidget() == window_->Client(); }));
+}
+
+TEST_F(QtFrameTest, MenuStatesFollowTheCoreAndACheckItemIsTheProgramsToCheck)
+{
+    QMenu* game = window_->menuBar()->actions()[0]->menu();
+    QAction* check = game->actions()[3];
+    QAction* newGame = game->actions()[0];
+    const HWND menu = WinWindowFromID(frame_, FID_MENU);
+    WinCheckMenuItem(menu, IDM_CHECKITEM, TRUE);
+    WinEnableMenuItem(menu, IDM_NEW, FALSE);
+    ASSERT_TRUE(PumpUntil([&] { return check->isChecked() && !newGame->isEnabled(); }));
+
+    // Choosing it sends the command; Qt's own toggle is undone, the program decides.
+    check->trigger();
+    ASSERT_TRUE(PumpUntil([] { return ReceivedMessage(WM_COMMAND); }));
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_TRUE(WinIsMenuItemChecked(menu, IDM_CHECKITEM));
+    WinCheckMenuItem(menu, IDM_CHECKITEM, FALSE);
+    ASSERT_TRUE(PumpUntil([&] { return !check->isChecked(); }));
+}
+
+TEST_F(QtFrameTest, StatusLineSitsBelowTheClientWhichKeepsTheRest)
+{
+    const QSize before = window_->Client()->size();
+    const HWND status = WinWindowFromID(frame_, FID_STATUSLINE);
+    EXPECT_FALSE(window_->StatusLine()->isVisible());
+    WinSetWindowText(status, "Black to move");
+    WinShowWindow(status, TRUE);
+    const int paints = g_paints;
+    ASSERT_TRUE(PumpUntil([&] { return window_->StatusLine()->isVisible() && g_paints > paints; }));
+    EXPECT_EQ(window_->StatusLine()->text(), "Black to move");
+    EXPECT_EQ(window_->StatusLine()->accessibleName(), "Black to move");
+    const QSize with = window_->Client()->size();
+    EXPECT_EQ(with.width(), before.width());
+    EXPECT_LT(with.height(), before.height());
+    EXPECT_EQ(window_->frameGeometry().size(), QSize(400, 300)) << "the frame keeps its size";
+    const QPoint below = window_->StatusLine()->mapTo(window_, QPoint(0, 0));
+    EXPECT_GE(below.y(), window_->Client()->geometry().bottom());
+    RECTL rect{};
+    ASSERT_TRUE(PumpUntil([&] { return WinQueryWindowRect(client_, &rect) && rect.yTop == with.height(); }));
+
+    WinShowWindow(status, FALSE);
+    ASSERT_TRUE(PumpUntil([&] { return window_->Client()->size() == before; }));
+}
+
+TEST_F(QtFrameTest, FrameCannotBeSizedBelowTheClientsMinimum)
+{
+    WinSetMinClientSize(frame_, 200, 150);
+    ASSERT_TRUE(PumpUntil([&] { return window_->Client()->minimumSize() == QSize(200, 150); }));
+    window_->resize(50, 50);
+    PumpFor(std::chrono::milliseconds(50));
+    EXPECT_GE(window_->Client()->width(), 200);
+    EXPECT_GE(window_->Client()->height(), 150);
 }
 
 TEST_F(QtFrameTest, PlacesTheFrameAtFlippedDesktopCoordinatesAndReportsTheClientSize)

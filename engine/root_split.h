@@ -1,0 +1,67 @@
+#pragma once
+// The computer's own move on several threads: the root's moves shared out, one at a time, to
+// whoever asks for the next, and their values combined so that the chosen square is always the
+// one that Search picks at the root alone.
+//
+// Search's root keeps the first move in MoveOrder whose value is best, where a move's value is
+// what its child's search returns against the root's best so far, and it stops at the first move
+// that reaches the win score. A child searched against a bound a returns its full value when that
+// is better than a, and something no better than a otherwise, whatever a is: its own moves are
+// searched against its own best, never against a. So a move is worth a full value only where it
+// beats the best already known: a move later in MoveOrder than that best must be strictly
+// better, an earlier one need only equal it, and each is searched against the bound that says
+// exactly that. The best only ever improves, so a move that lost against an older best also
+// loses against every later one, and the order in which threads finish changes nothing. Values
+// are taken within the win scores, as the root's starting best and its stop at the win score
+// make Search do.
+//
+// Nothing here knows about threads beyond one atomic word: the caller runs Work on as many threads
+// as it likes and reads Result once all of them have returned.
+
+#include <atomic>
+#include <cstdint>
+
+#include "rules/position.h"
+
+class RootSplit {
+public:
+    // p as for a root Search: its colours set and NextMove has just found its first move. The
+    // root depth is g_searchDepth, which must not change until every Work has returned.
+    explicit RootSplit(const Position& p);
+
+    RootSplit(const RootSplit&) = delete;
+    RootSplit& operator=(const RootSplit&) = delete;
+
+    // Searches moves that no one has taken yet until none is left. Any number of threads may call
+    // it at once. Throws StopRequested when the calling thread is stopped; the result is then
+    // never to be read.
+    void Work();
+
+    // The root's moves, and searching one of them: Work takes them in MoveOrder, but the result
+    // is the same for every order in which they finish, which is what lets threads share them.
+    // Each move is to be searched once, by Work or by this call.
+    int MoveCount() const { return count_; }
+    void SearchMove(int i);
+
+    // The square that Search(p, g_searchDepth, WinScore[p.sideToMove]) returns. Only once every
+    // Work call has returned normally.
+    int32_t Result() const;
+
+private:
+    enum class Kind : int8_t { Reply, Pass, GameOver };
+    struct Move {
+        Position child;  // after the move; the colour to move next set up with its first move found
+        Kind kind;
+        int8_t square;
+    };
+
+    int32_t Value(const Move& move, int32_t bound) const;
+
+    Move moves_[60];
+    int count_ = 0;
+    int32_t depth_;
+    int side_;  // +1 when black moves at the root, -1 when white does: values times side_ are better when larger
+    std::atomic<int> next_{0};
+    // The best move so far as one ordered word (see Key): the higher, the better.
+    std::atomic<uint64_t> best_;
+};

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Lets the computer play itself to the end in the real window, under Xvfb with a window manager,
+# and reads the status line as a screen reader would (through the accessibility bus): before New
+# it asks for a new game, at the end it gives the final score, which must be the discs on the
+# screen, and it keeps saying so once the result dialog is closed.
+# Usage: final_score_in_window.sh PROGRAM (within a D-Bus session: dbus-run-session -- ...)
+set -euo pipefail
+
+program=$1
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || { echo "FAIL: no D-Bus session (run under dbus-run-session)"; exit 1; }
+
+export XDG_CONFIG_HOME=$work/config
+unset QT_QPA_PLATFORM
+# Both colours the computer at depth 1, black first, no pondering.
+"$(dirname "$0")/write_profile.sh" "$XDG_CONFIG_HOME" 1 1 1 0 1 0 0
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
+openbox > "$work/openbox.log" 2>&1 &
+sleep 0.5
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" > "$work/program.log" 2>&1 &
+program_pid=$!
+wid=""
+for _ in $(seq 100); do
+  wid=$(xdotool search --onlyvisible --name '^Vantrel V' 2> /dev/null | head -n 1 || true)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || { echo "FAIL: the window did not appear"; cat "$work/program.log"; exit 1; }
+xdotool windowactivate --sync "$wid" > /dev/null 2>&1 || true
+
+# ---- the accessibility tree: the names of the program's objects, depth first ----
+a11y_bus=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress \
+           | sed -E "s/^\('(.*)',\)$/\1/")
+a11y_call() { gdbus call --address "$a11y_bus" --dest "$app" --object-path "$@" 2> /dev/null; }
+a11y_names() {  # PATH DEPTH
+  local name count i child
+  name=$(a11y_call "$1" --method org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible Name \
+         | sed -E "s/^\(<'(.*)'>,\)$/\1/")
+  [ -n "$name" ] && printf '%s\n' "$name"
+  [ "$2" -gt 0 ] || return 0
+  count=$(a11y_call "$1" --method org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible ChildCount \
+          | grep -o '[0-9]\+' | head -n 1)
+  for ((i = 0; i < ${count:-0}; i++)); do
+    child=$(a11y_call "$1" --method org.a11y.atspi.Accessible.GetChildAtIndex "$i" | grep -o "objectpath '[^']*'" \
+            | sed -E "s/objectpath '(.*)'/\1/")
+    [ -n "$child" ] && a11y_names "$child" $(($2 - 1))
+  done
+}
+app=""
+for _ in $(seq 50); do
+  app=$(gdbus call --address "$a11y_bus" --dest org.a11y.atspi.Registry --object-path /org/a11y/atspi/accessible/root \
+        --method org.a11y.atspi.Accessible.GetChildren 2> /dev/null | grep -o "'[^']*', objectpath" | head -n 1 \
+        | sed -E "s/'(.*)', objectpath/\1/" || true)
+  [ -n "$app" ] && break
+  sleep 0.1
+done
+[ -n "$app" ] || { echo "FAIL: the program is not on the accessibility bus"; exit 1; }
+# The status line's text: the one name that starts as a status does.
+status() { a11y_names /org/a11y/atspi/accessible/root 8 | grep -E '^(Choose|Black|White|Draw)' | grep -v 'plays' | tail -n 1; }
+
+failures=0
+first=$(status)
+if [[ "$first" != "Choose Game → New to start a game." ]]; then
+  echo "FAIL: before New the status line says \"$first\""; failures=$((failures + 1))
+fi
+
+xdotool key --clearmodifiers alt+g; sleep 0.6; xdotool key n
+final=""
+for _ in $(seq 300); do
+  final=$(status)
+  [[ "$final" =~ ^(Black|White)\ wins|^Draw ]] && break
+  sleep 0.2
+done
+echo "status line at the end: $final"
+[[ "$final" =~ ^(Black wins|White wins|Draw,)\ ?([0-9]+)\ to\ ([0-9]+)\.$ ]] \
+  || { echo "FAIL: no final score in the status line"; cat "$work/program.log"; exit 1; }
+winner=${BASH_REMATCH[1]}; first_count=${BASH_REMATCH[2]}; second_count=${BASH_REMATCH[3]}
+
+# The result dialog comes up on top; Enter presses its Ok.
+dialog=""
+for _ in $(seq 50); do
+  dialog=$(xdotool search --onlyvisible --name '(has won!|a draw!)$' 2> /dev/null | head -n 1 || true)
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
+[ -n "$dialog" ] || { echo "FAIL: no result dialog"; failures=$((failures + 1)); }
+[ -n "$dialog" ] && { xdotool windowactivate --sync "$dialog" > /dev/null 2>&1 || true; xdotool key Return; }
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '(has won!|a draw!)$' > /dev/null 2>&1 || break
+  sleep 0.1
+done
+
+# The discs on the screen, by the colours at the square centres (the marks keep them).
+import -window root "$work/shot.png"
+g=$(convert "$work/shot.png" -fill black +opaque 'rgb(0,128,0)' -fill white -opaque 'rgb(0,128,0)' -trim -format '%w %h %X %Y' info:)
+read -r gw _ gx gy <<< "$g"
+gx=${gx#+}; gy=${gy#+}
+size=$(( (gw + 2) / 8 )); left=$(( gx - 1 )); top=$(( gy - 1 ))
+colours=$(for r in 0 1 2 3 4 5 6 7; do for c in 0 1 2 3 4 5 6 7; do
+  convert "$work/shot.png" -crop "1x1+$((left + c * size + size / 2))+$((top + r * size + size / 2))" -format '%[hex:p{0,0}]\n' info:
+done; done)
+black=$(grep -c '^000000' <<< "$colours" || true)
+white=$(grep -c '^FFFFFF' <<< "$colours" || true)
+echo "discs on the screen: black $black, white $white"
+case $winner in
+  "Black wins") want="$black $white" ;;
+  "White wins") want="$white $black" ;;
+  *) want="$black $white" ;;
+esac
+if [ "$want" != "$first_count $second_count" ]; then
+  echo "FAIL: the status line's score is not what the board shows"; failures=$((failures + 1))
+fi
+after=$(status)
+[ "$after" = "$final" ] || { echo "FAIL: after the dialog the status line says \"$after\""; failures=$((failures + 1)); }
+
+xdotool key --clearmodifiers alt+F4
+for _ in $(seq 50); do kill -0 "$program_pid" 2> /dev/null || break; sleep 0.1; done
+
+if [ "$failures" -ne 0 ]; then
+  echo "program output:"; cat "$work/program.log"
+  echo "0 passed, $failures failed"
+  exit 1
+fi
+echo "1 passed, 0 failed"

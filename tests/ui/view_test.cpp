@@ -1,0 +1,241 @@
+// The View menu, the status line and the board's marks through the real main window and game
+// thread, on the layer's core.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/game_status.h"
+#include "game/view_options.h"
+#include "tests/game/game_fixture.h"
+#include "ui/status_line.h"
+
+namespace {
+
+class ViewTest : public GameWindowTest {
+protected:
+    void TearDown() override
+    {
+        GameWindowTest::TearDown();
+        SetViewOptions(ViewOptions{});
+        SaveViewOptions();
+    }
+
+    std::string Status() const
+    {
+        char text[200];
+        WinQueryWindowText(WinWindowFromID(frame_, FID_STATUSLINE), sizeof text, text);
+        return text;
+    }
+
+    // Pumps until the status line says `text` (whole or its start with `prefix`).
+    ::testing::AssertionResult StatusBecomes(const std::string& text, bool prefix = false,
+                                             std::chrono::milliseconds timeout = 10s)
+    {
+        const bool ok = PumpUntil(
+            [&] {
+                const std::string now = Status();
+                return prefix ? now.rfind(text, 0) == 0 : now == text;
+            },
+            timeout);
+        if (ok)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the status line says \"" << Status() << "\", not \"" << text << "\"";
+    }
+
+    bool Checked(USHORT id) const { return WinIsMenuItemChecked(WinWindowFromID(frame_, FID_MENU), id) != FALSE; }
+
+    // Exactly-coloured pixels inside the square, without its grid.
+    int CountInSquare(int square, uint32_t colour) const
+    {
+        RECTL rect;
+        WinQueryWindowRect(client_, &rect);
+        const LONG s = std::min(rect.xRight, rect.yTop) / 10;
+        const POINTL c = Centre(square);
+        int n = 0;
+        for (LONG y = c.y - s / 2 + 1; y < c.y + s / 2; ++y)
+            for (LONG x = c.x - s / 2 + 1; x < c.x + s / 2; ++x)
+                n += pt::Pixel(client_, x, y) == colour;
+        return n;
+    }
+
+    static constexpr uint32_t kRed = 0xFF0000, kGrey = 0x808080, kPaleGrey = 0xCCCCCC;
+};
+
+TEST_F(ViewTest, StatusLineSaysWhatHappensFromTheStartToTheFinalScore)
+{
+    EXPECT_TRUE(WinIsWindowVisible(WinWindowFromID(frame_, FID_STATUSLINE)));
+    EXPECT_EQ(Status(), "Choose Game \u2192 New to start a game.");
+
+    // A seeded game between two humans in which white has to pass once.
+    RandomGame game;
+    size_t pass = 0;
+    for (uint32_t seed = 1; pass == 0; ++seed) {
+        game = PlayRandomGame(seed, BLACK);
+        for (size_t i = 1; i + 1 < game.colours.size() && pass == 0; ++i)
+            if (game.colours[i] == BLACK && game.colours[i - 1] == BLACK && game.colours[i + 1] == WHITE)
+                pass = i;
+    }
+    Configure(HUMAN, HUMAN, BLACK, 9);
+    New();
+    ASSERT_TRUE(StatusBecomes("Black to move (you)   Black 2 \u00B7 White 2"));
+    ASSERT_TRUE(HumanMove(game.moves[0]));
+    ASSERT_TRUE(StatusBecomes("White to move (you)   Black 4 \u00B7 White 1"));
+    for (size_t i = 1; i < pass; ++i)
+        ASSERT_TRUE(HumanMove(game.moves[i]));
+    ASSERT_TRUE(StatusBecomes("White has no move and passes.   Black to move (you)", true));
+    ASSERT_TRUE(HumanMove(game.moves[pass]));
+    ASSERT_TRUE(StatusBecomes("White to move", true)) << "the pass is said until the next move";
+    for (size_t i = pass + 1; i < game.moves.size(); ++i)
+        ASSERT_TRUE(HumanMove(game.moves[i]));
+
+    HWND dialog = 0;
+    ASSERT_TRUE(PumpUntil([&] { return (dialog = pt::DialogOnThread(g_gameThread.load())) != 0; }));
+    int black = 0, white = 0;
+    {
+        std::lock_guard lock(g_gameMutex);
+        black = g_game.discs[BLACK];
+        white = g_game.discs[WHITE];
+    }
+    const std::string score =
+        black > white   ? "Black wins " + std::to_string(black) + " to " + std::to_string(white) + "."
+        : white > black ? "White wins " + std::to_string(white) + " to " + std::to_string(black) + "."
+                        : "Draw, " + std::to_string(black) + " to " + std::to_string(white) + ".";
+    ASSERT_TRUE(StatusBecomes(score));
+    TID thread = g_gameThread.load();
+    pt::Click(dialog, DID_OK);
+    DosWaitThread(&thread, DCWW_WAIT);
+    pt::DispatchPending();
+    EXPECT_EQ(Status(), score) << "the score stays once the dialog is closed";
+}
+
+TEST_F(ViewTest, ThinkingComputerIsTimedOnTheWindowsOwnThread)
+{
+    Configure(COMPUTER, HUMAN, BLACK, 10);
+    New();
+    ASSERT_TRUE(StatusBecomes("Black is thinking\u2026 0 s   Black 2 \u00B7 White 2", false, 2s));
+    StopGame();
+
+    // As if the search had gone on for a while: the timer's next tick says so, without any
+    // word from a game thread.
+    SetGameStatus(GameStatus{GamePhase::ComputerThinking, WHITE, std::chrono::steady_clock::now() - 41s, 0, 0, {}});
+    ASSERT_TRUE(StatusBecomes("White is thinking\u2026 41 s", true, 3s));
+    ASSERT_TRUE(StatusBecomes("White is thinking\u2026 42 s", true, 3s));
+    SetGameStatus(GameStatus{GamePhase::HumanToMove, WHITE, {}, 0, 0, {}});
+    ASSERT_TRUE(StatusBecomes("White to move (you)", true, 3s));
+}
+
+TEST_F(ViewTest, LastMoveIsMarkedWithTheComputersFlipsUntilTheNextMove)
+{
+    Configure(COMPUTER, HUMAN, BLACK, 1);
+    New();
+    ASSERT_TRUE(PumpUntil(AwaitingHuman));
+    LastMove computer;
+    {
+        std::lock_guard lock(g_gameMutex);
+        computer = g_lastMove;
+    }
+    ASSERT_NE(computer.square, 0);
+    EXPECT_TRUE(computer.byComputer);
+    ASSERT_EQ(computer.flipped.count(), 1u);
+    int flipped = 0;
+    while (!computer.flipped.test(static_cast<size_t>(flipped)))
+        ++flipped;
+    for (int square = 11; square <= 88; ++square) {
+        if (square % 10 == 0 || square % 10 == 9)
+            continue;
+        EXPECT_EQ(CountInSquare(square, kRed) > 0, square == computer.square) << square;
+        EXPECT_EQ(CountInSquare(square, kGrey) > 0, square == flipped) << square;
+    }
+    for (const int square : {computer.square, flipped})
+        EXPECT_EQ(pt::Pixel(client_, Centre(square).x, Centre(square).y), 0x000000u) << "centre of " << square;
+
+    // Between humans: each move is marked alone, without its flips, and the one before goes.
+    Configure(HUMAN, HUMAN, BLACK, 9);
+    New();
+    ASSERT_TRUE(HumanMove(35));
+    ASSERT_TRUE(PumpUntil([&] { return CountInSquare(35, kRed) > 0; }));
+    ASSERT_TRUE(HumanMove(34));
+    ASSERT_TRUE(PumpUntil([&] { return CountInSquare(34, kRed) > 0; }));
+    for (int square = 11; square <= 88; ++square) {
+        if (square % 10 == 0 || square % 10 == 9)
+            continue;
+        EXPECT_EQ(CountInSquare(square, kRed) > 0, square == 34) << square;
+        EXPECT_EQ(CountInSquare(square, kPaleGrey) + CountInSquare(square, kGrey), 0) << square;
+    }
+    EXPECT_EQ(pt::Pixel(client_, Centre(34).x, Centre(34).y), 0xFFFFFFu);
+}
+
+TEST_F(ViewTest, LegalMoveDotsShowExactlyTheHumansMovesAndNoneOnTheComputersTurn)
+{
+    pt::ChooseMenu(frame_, IDM_LEGALMOVES);
+    pt::DispatchPending();
+    EXPECT_TRUE(Checked(IDM_LEGALMOVES));
+    for (const auto& [black, starter] : {std::pair{HUMAN, BLACK}, std::pair{HUMAN, WHITE}}) {
+        Configure(black, HUMAN, starter, 9);
+        New();
+        ASSERT_TRUE(PumpUntil(AwaitingHuman));
+        const std::vector<int> legal = LegalMoves(g_game, starter);
+        ASSERT_TRUE(PumpUntil([&] { return CountInSquare(legal[0], kGrey) > 0; }));
+        for (int square = 11; square <= 88; ++square) {
+            if (square % 10 == 0 || square % 10 == 9)
+                continue;
+            const bool dot = std::find(legal.begin(), legal.end(), square) != legal.end();
+            EXPECT_EQ(CountInSquare(square, kGrey) > 0, dot) << square;
+        }
+    }
+    // The computer to move: no dots at all.
+    Configure(COMPUTER, HUMAN, BLACK, 10);
+    New();
+    ASSERT_TRUE(StatusBecomes("Black is thinking", true));
+    pt::DispatchPending();
+    for (int square = 11; square <= 88; ++square) {
+        if (square % 10 != 0 && square % 10 != 9) {
+            EXPECT_EQ(CountInSquare(square, kGrey), 0) << square;
+        }
+    }
+}
+
+TEST_F(ViewTest, ViewSwitchesToggleAndAreKeptAcrossARestart)
+{
+    EXPECT_TRUE(Checked(IDM_STATUSLINE));
+    EXPECT_TRUE(Checked(IDM_LASTMOVE));
+    EXPECT_FALSE(Checked(IDM_LEGALMOVES));
+    for (const USHORT id : {IDM_STATUSLINE, IDM_LASTMOVE, IDM_LEGALMOVES})
+        pt::ChooseMenu(frame_, id);
+    pt::DispatchPending();
+    EXPECT_FALSE(Checked(IDM_STATUSLINE));
+    EXPECT_FALSE(WinIsWindowVisible(WinWindowFromID(frame_, FID_STATUSLINE)));
+    EXPECT_FALSE(Checked(IDM_LASTMOVE));
+    EXPECT_TRUE(Checked(IDM_LEGALMOVES));
+
+    // A new window, as at the next start, reads them back.
+    StopGame();
+    WinDestroyWindow(frame_);
+    SetViewOptions(ViewOptions{});
+    GameWindowTest::SetUp();
+    EXPECT_FALSE(Checked(IDM_STATUSLINE));
+    EXPECT_FALSE(WinIsWindowVisible(WinWindowFromID(frame_, FID_STATUSLINE)));
+    EXPECT_FALSE(Checked(IDM_LASTMOVE));
+    EXPECT_TRUE(Checked(IDM_LEGALMOVES));
+
+    // A damaged entry gives the defaults, and the settings record is not touched.
+    SaveSettings();
+    unsigned char before[28];
+    ULONG length = sizeof before;
+    ASSERT_TRUE(PrfQueryProfileData(HINI_USERPROFILE, kSettingsApp, kSettingsKey, before, &length));
+    const char damaged[] = "status=\x7f\nlastmove";
+    PrfWriteProfileData(HINI_USERPROFILE, kSettingsApp, kViewKey, damaged, sizeof damaged - 1);
+    StopGame();
+    WinDestroyWindow(frame_);
+    GameWindowTest::SetUp();
+    EXPECT_TRUE(Checked(IDM_STATUSLINE));
+    EXPECT_TRUE(Checked(IDM_LASTMOVE));
+    EXPECT_FALSE(Checked(IDM_LEGALMOVES));
+    unsigned char after[28];
+    length = sizeof after;
+    ASSERT_TRUE(PrfQueryProfileData(HINI_USERPROFILE, kSettingsApp, kSettingsKey, after, &length));
+    EXPECT_EQ(std::memcmp(before, after, 28), 0);
+}
+
+}  // namespace

@@ -67,7 +67,7 @@ void ToggleViewOption(HWND client, bool ViewOptions::*field)
     WinPostMsg(client, WM_PAINT, 0, 0);  // the marks change
 }
 
-void OnCommand(HWND hwnd, USHORT command)
+bool OnCommand(HWND hwnd, USHORT command)
 {
     switch (command) {
     case IDM_NEW: StartNewGame(); break;
@@ -84,8 +84,9 @@ void OnCommand(HWND hwnd, USHORT command)
         ToggleViewOption(hwnd, &ViewOptions::values);
         ShowMoveValues(CurrentViewOptions().values);
         break;
-    default: MoveMenuCommand(hwnd, command); break;
+    default: return MoveMenuCommand(hwnd, command);
     }
+    return true;
 }
 
 // The mouse is in use: the keyboard's cursor goes out of sight.
@@ -156,6 +157,8 @@ void ShowResult(HWND clientWindow, int result)
 }
 
 }  // namespace
+
+bool OnMenuCommand(HWND client, USHORT command) { return OnCommand(client, command); }
 
 MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {

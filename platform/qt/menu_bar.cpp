@@ -31,7 +31,11 @@ QList<QKeySequence> Shortcuts(const MenuItemTemplate& item)
     switch (item.key) {
     case MenuKey::None: return {};
     case MenuKey::New: return QKeySequence::keyBindings(QKeySequence::New);
-    case MenuKey::Quit: return QKeySequence::keyBindings(QKeySequence::Quit);
+    case MenuKey::Quit: {
+        // Not every platform theme has a key for it; Ctrl+Q is the one of the Linux desktops.
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+        return keys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : keys;
+    }
     case MenuKey::HelpContents: return QKeySequence::keyBindings(QKeySequence::HelpContents);
     case MenuKey::Undo: return QKeySequence::keyBindings(QKeySequence::Undo);
     case MenuKey::Redo: return QKeySequence::keyBindings(QKeySequence::Redo);

@@ -9,7 +9,7 @@
 
 #include "game/settings.h"
 #include "platform/pm.h"
-#include "tests/game/temp_config_home.h"
+#include "tests/support/temp_config_home.h"
 
 void PrintTo(const ViewOptions& o, std::ostream* out)
 {

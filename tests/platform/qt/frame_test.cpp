@@ -107,7 +107,7 @@ TEST_F(QtFrameTest, ShowsTitleIconAndMenuFromTheTemplates)
         return out;
     };
     const std::vector<Item> game = items(bar[0]), help = items(bar[1]);
-    ASSERT_EQ(game.size(), 4u);
+    ASSERT_EQ(game.size(), 5u);
     EXPECT_EQ(game[0].text, "&New");
     EXPECT_TRUE(game[1].separator);
     EXPECT_EQ(game[2].text, "Se&ttings");
@@ -149,6 +149,8 @@ TEST_F(QtFrameTest, ShortcutsChooseTheirItemsAndTheKeysGoBackToTheBoardWhenAMenu
     QList<QAction*> game = window_->menuBar()->actions()[0]->menu()->actions();
     EXPECT_EQ(game[0]->shortcut(), QKeySequence(QKeySequence::New));
     EXPECT_EQ(game[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    // Quit has Ctrl+Q also where the platform theme names no key for it (as offscreen does not).
+    EXPECT_EQ(game[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
     ASSERT_EQ(QApplication::focusWidget(), window_->Client());

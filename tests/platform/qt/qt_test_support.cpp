@@ -77,6 +77,7 @@ constexpr MenuItemTemplate kGameItems[] = {
     {MIT_END, nullptr, MIS_SEPARATOR, MIA_DISABLED, {}},
     {IDM_SETTINGS, "Se~ttings", MIS_TEXT, 0, {}, MenuKey::Text, "Ctrl+T"},
     {IDM_CHECKITEM, "~Check", MIS_TEXT | MIS_CHECKABLE, 0, {}},
+    {IDM_QUIT, "~Quit", MIS_TEXT, 0, {}, MenuKey::Quit},
 };
 constexpr MenuItemTemplate kHelpItems[] = {
     {IDM_GENERALHELP, "~General help", MIS_TEXT, MIA_DISABLED, {}},

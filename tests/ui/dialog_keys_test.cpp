@@ -12,9 +12,9 @@
 #include "resources/ids.h"
 #include "resources/resources.h"
 #include "rules/position.h"
-#include "tests/game/temp_config_home.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/platform_testing.h"
+#include "tests/support/temp_config_home.h"
 #include "ui/dialogs.h"
 
 using namespace qt_test;

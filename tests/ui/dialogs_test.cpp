@@ -15,8 +15,8 @@
 #include "platform/templates.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
-#include "tests/game/temp_config_home.h"
 #include "tests/support/platform_testing.h"
+#include "tests/support/temp_config_home.h"
 
 void PrintTo(const Settings& s, std::ostream* out)
 {

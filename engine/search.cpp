@@ -6,7 +6,7 @@ std::atomic<int32_t> g_searchDepth{1};
 
 namespace {
 
-using SearchFunction = int32_t (*)(Position&, int32_t, int32_t);
+using SearchFunction = int32_t (*)(Position&, int32_t, int32_t, int32_t);
 
 bool CanRun(SearchCopy copy)
 {
@@ -44,7 +44,15 @@ SearchFunction ActiveFunction()
 
 }  // namespace
 
-int32_t Search(Position& p, int32_t depth, int32_t bound) { return ActiveFunction()(p, depth, bound); }
+int32_t Search(Position& p, int32_t depth, int32_t bound)
+{
+    return ActiveFunction()(p, depth, bound, g_searchDepth.load(std::memory_order_relaxed));
+}
+
+int32_t SearchWithRoot(Position& p, int32_t depth, int32_t bound, int32_t rootDepth)
+{
+    return ActiveFunction()(p, depth, bound, rootDepth);
+}
 
 SearchCopy ActiveSearchCopy()
 {

@@ -34,8 +34,19 @@ inline void ApplyEndgameDepth(const Position& p)
         g_searchDepth.store(g_endgameEmpties);
 }
 
+// The same rule for a search beside the game's: the root depth of a search of p in a game set to
+// `depth`.
+inline int32_t EndgameRootDepth(const Position& p, int32_t depth)
+{
+    return p.empties <= g_endgameEmpties ? g_endgameEmpties : depth;
+}
+
 // Before the call, NextMove has just found the first move of p.sideToMove, and depth is at most
 // g_searchDepth. Only p's cursor, move and directions change. A root call passes g_searchDepth
 // and WinScore[p.sideToMove]. Checks the thread's stop flag at every node and throws
 // StopRequested when it is set. Counts nothing: engine/counting_search.h counts the same nodes.
 int32_t Search(Position& p, int32_t depth, int32_t bound);
+
+// The same search as if g_searchDepth were rootDepth, which it neither reads nor changes: for
+// searches beside the game's own (a hint, the values of the moves) while the game runs.
+int32_t SearchWithRoot(Position& p, int32_t depth, int32_t bound, int32_t rootDepth);

@@ -20,10 +20,10 @@ const char* SearchCopyName(SearchCopy copy);
 // search runs. Returns false and changes nothing when this processor cannot run that copy.
 bool UseSearchCopy(SearchCopy copy);
 
-// The two copies' entries, with Search's contract.
+// The two copies' entries, with SearchWithRoot's contract.
 namespace search_baseline {
-int32_t Search(Position& p, int32_t depth, int32_t bound);
+int32_t Search(Position& p, int32_t depth, int32_t bound, int32_t rootDepth);
 }
 namespace search_v3 {
-int32_t Search(Position& p, int32_t depth, int32_t bound);
+int32_t Search(Position& p, int32_t depth, int32_t bound, int32_t rootDepth);
 }

@@ -457,10 +457,9 @@ inline int32_t RootBest(Position& p, uint64_t mine, uint64_t theirs, int32_t bou
 
 }  // namespace
 
-int32_t Search(Position& p, int32_t depth, int32_t bound)
+int32_t Search(Position& p, int32_t depth, int32_t bound, int32_t rootDepth)
 {
     StopCheck();
-    const int32_t rootDepth = g_searchDepth.load(std::memory_order_relaxed);
     const int side = p.sideToMove;
     const uint64_t mine = DiscsOf(p, side);
     const uint64_t theirs = DiscsOf(p, p.opponent);

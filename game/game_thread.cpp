@@ -11,7 +11,9 @@
 #include "base/cores.h"
 #include "engine/root_split.h"
 #include "engine/search.h"
+#include "game/advice.h"
 #include "game/game.h"
+#include "game/game_record.h"
 #include "game/game_status.h"
 #include "game/game_view.h"
 #include "game/ponder.h"
@@ -26,6 +28,9 @@ std::atomic<int32_t> g_humanMove{0};
 GameView g_gameView;
 
 namespace {
+
+// Whether the next game thread replays g_record; written by the UI thread only before it starts one.
+bool g_replayNextGame = false;
 
 // The computer's own search shares the root's moves out to helper threads, one per core the
 // process may use besides the game thread, which searches too. The table and the split it works
@@ -65,31 +70,6 @@ int32_t SearchOnEveryCore()
     return split.Result();
 }
 
-// What one game copies of the settings when it starts. A damaged profile can hold any number, so
-// codes the dialog never stores are read as the defaults and the depth is kept within 1..10:
-// an unknown player kind would otherwise never choose a move, and a depth below 1 would make
-// the search return a score in place of a square.
-struct GameSetup {
-    int32_t player[3];  // by colour: COMPUTER or HUMAN
-    int32_t starter;
-    int32_t thinkOnOpponentsTime;
-    int32_t searchDepth;
-};
-
-GameSetup CopySettings()
-{
-    const Settings& defaults = kDefaultSettings;
-    std::lock_guard lock(g_settingsMutex);
-    GameSetup setup;
-    setup.player[0] = 0;
-    setup.player[BLACK] = CodeOrDefault(g_settings.blackPlayer, defaults.blackPlayer);
-    setup.player[WHITE] = CodeOrDefault(g_settings.whitePlayer, defaults.whitePlayer);
-    setup.starter = CodeOrDefault(g_settings.starter, defaults.starter);
-    setup.thinkOnOpponentsTime = g_settings.thinkOnOpponentsTime;
-    setup.searchDepth = g_settings.searchDepth < 1 ? 1 : g_settings.searchDepth > 10 ? 10 : g_settings.searchDepth;
-    return setup;
-}
-
 // The game thread's registration and queue, given back however the thread ends.
 struct MessageQueue {
     HAB hab = WinInitialize(0);
@@ -103,7 +83,16 @@ struct MessageQueue {
 
 class Game {
 public:
-    explicit Game(HWND clientWindow) : clientWindow_(clientWindow), setup_(CopySettings()) {}
+    // A new game copies the settings; a replay takes the setup and the moves of g_record.
+    Game(HWND clientWindow, bool replay)
+        : clientWindow_(clientWindow), setup_(replay ? RecordedSetup() : SetupFromSettings()), replaying_(replay)
+    {
+        if (replay) {
+            std::lock_guard lock(g_gameMutex);
+            replay_ = g_record.moves;
+            replay_.count = g_record.played;
+        }
+    }
 
     void Run()
     {
@@ -114,9 +103,12 @@ public:
             ResetPosition(g_game);
             g_lastMove = LastMove{};
             g_humanLegalMoves.reset();
+            if (!replaying_)
+                g_record = GameRecord{setup_, {}, 0};
         }
         SetGameStatus(GameStatus{});
-        g_gameView.paintBoard(clientWindow_, 1);
+        if (replay_.count == 0)
+            g_gameView.paintBoard(clientWindow_, 1);
 
         int colour = setup_.starter;
         for (;;) {
@@ -150,6 +142,15 @@ private:
         }
         noMove_[colour] = 0;
 
+        // The kept moves of a replay are played as they were, without waiting or searching, and
+        // the board is painted once they are all down.
+        if (replayed_ < replay_.count) {
+            Play(replay_.squares[replayed_++], setup_.player[colour] == COMPUTER, false);
+            if (replayed_ == replay_.count)
+                g_gameView.paintBoard(clientWindow_, 1);
+            return;
+        }
+
         const bool computer = setup_.player[colour] == COMPUTER;
         ChangeGameStatus([colour, computer](GameStatus& status) {
             status.phase = computer ? GamePhase::ComputerThinking : GamePhase::HumanToMove;
@@ -172,12 +173,14 @@ private:
             if (setup_.player[BLACK] != setup_.player[WHITE] && setup_.thinkOnOpponentsTime == 1)
                 StartPondering();
             PublishLegalMoves();
+            OfferHumanTurn(g_game, EndgameRootDepth(g_game, setup_.searchDepth), clientWindow_);
             chosenMove = WaitForHumanMove();
+            WithdrawHumanTurn();
             lastHumanMove_ = chosenMove;
             if (g_ponderCount.load() > 0)
                 StopOtherWorkers(lastHumanMove_);
         }
-        Play(chosenMove, computer);
+        Play(chosenMove, computer, true);
     }
 
     // The squares the human may double-click now, for the board's marks; found on a copy, so that
@@ -210,8 +213,9 @@ private:
 
     // Finds the move again, which sets its flipping directions, and plays it. A square that is
     // not among the legal moves would otherwise never be found, so the first legal move is
-    // played instead.
-    void Play(int32_t chosenMove, bool byComputer)
+    // played instead. A move of the game goes into the record and is painted at once; a replayed
+    // one is in the record already and is painted with the rest of the replay.
+    void Play(int32_t chosenMove, bool byComputer, bool live)
     {
         if (!FindMove(g_game, chosenMove)) {
             SetTurn(g_game, g_game.sideToMove);
@@ -226,15 +230,27 @@ private:
                 if (square != chosenMove && before.board[square] != g_game.board[square])
                     g_lastMove.flipped.set(static_cast<size_t>(square));
             g_humanLegalMoves.reset();
+            if (live)
+                g_record.Append(chosenMove, g_game.sideToMove);
         }
         ChangeGameStatus([](GameStatus& status) { status.passed = 0; });
-        g_gameView.paintBoard(clientWindow_, 0);
+        if (live)
+            g_gameView.paintBoard(clientWindow_, 0);
+    }
+
+    static GameSetup RecordedSetup()
+    {
+        std::lock_guard lock(g_gameMutex);
+        return g_record.setup;
     }
 
     const HWND clientWindow_;
     const GameSetup setup_;
+    const bool replaying_;
     int noMove_[3] = {0, 0, 0};
     int32_t lastHumanMove_ = 0;
+    MoveList replay_;  // the moves to replay before the game goes on
+    int32_t replayed_ = 0;
 };
 
 }  // namespace
@@ -257,14 +273,15 @@ void GameThread(uintptr_t clientWindow)
 {
     MessageQueue queue;
     NoHumanWait noWait;
-    Game(static_cast<HWND>(clientWindow)).Run();
+    Game(static_cast<HWND>(clientWindow), g_replayNextGame).Run();
 }
 
 // Stops the running game first and its workers and search helpers second: once the game thread
 // has ended, nothing adds to either table any more, the game thread never sees a stopped worker's
 // missing reply, and what a stopped helper found is never read: only the game thread reads its
-// search's result, once every helper has ended of itself. A stopped thread takes no further step, so nothing of the old
-// game touches the position, the search depth, the hand-over or the window after the new game thread has started.
+// search's result, once every helper has ended of itself. A stopped thread takes no further step,
+// so nothing of the old game touches the position, the search depth, the hand-over or the window
+// after the new game thread has started. The hint's and the values' workers go last.
 void StopGame()
 {
     const TID old = g_gameThread.load();
@@ -274,13 +291,35 @@ void StopGame()
     for (int i = 0; i < g_searchHelperCount.load(); ++i)
         DosKillThread(g_searchHelpers[i].load());
     g_searchHelperCount.store(0);
+    WithdrawHumanTurn();
 }
+
+namespace {
+
+void StartGameThread(bool replay)
+{
+    g_replayNextGame = replay;
+    TID tid = 0;
+    DosCreateThread(&tid, GameThread, static_cast<uintptr_t>(g_clientWindow), 0, SEARCH_STACK_SIZE);
+    g_gameThread.store(tid);
+}
+
+}  // namespace
 
 void StartNewGame()
 {
     StopGame();
+    StartGameThread(false);
+}
 
-    TID tid = 0;
-    DosCreateThread(&tid, GameThread, static_cast<uintptr_t>(g_clientWindow), 0, SEARCH_STACK_SIZE);
-    g_gameThread.store(tid);
+bool ReplayGame(const std::function<bool(GameRecord&)>& change)
+{
+    StopGame();
+    bool changed;
+    {
+        std::lock_guard lock(g_gameMutex);
+        changed = change(g_record);
+    }
+    StartGameThread(true);
+    return changed;
 }

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "platform/pm.h"
 
@@ -25,6 +26,11 @@ inline constexpr ULONG SEARCH_STACK_SIZE = 65536;
 void GameThread(uintptr_t clientWindow);
 // Replaces whatever game runs (computing, waiting for a human, showing its result) by a new one.
 void StartNewGame();
+struct GameRecord;
+// Replaces the running game the way New does, by one that replays the moves of g_record kept on
+// the board, with the record's setup, and goes on from there. `change` edits the record (the
+// number of moves on the board, or a whole new game) while no game runs; its result is returned.
+bool ReplayGame(const std::function<bool(GameRecord&)>& change);
 // Stops the game thread, then its pondering workers and the helpers of its search, so that
 // nothing of the game goes on; New does this before it starts the next game.
 void StopGame();

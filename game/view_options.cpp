@@ -16,9 +16,9 @@ struct Switch {
 };
 
 constexpr Switch kSwitches[] = {
-    {"status", &ViewOptions::status},
-    {"lastmove", &ViewOptions::lastMove},
-    {"legalmoves", &ViewOptions::legalMoves},
+    {"status", &ViewOptions::status},         {"lastmove", &ViewOptions::lastMove},
+    {"legalmoves", &ViewOptions::legalMoves}, {"singleclick", &ViewOptions::singleClick},
+    {"values", &ViewOptions::values},
 };
 
 // The entry is a few dozen bytes; anything longer than this is not ours to keep.

@@ -10,9 +10,11 @@
 #include <string>
 
 struct ViewOptions {
-    bool status = true;       // the status line below the board
-    bool lastMove = true;     // the last move's mark, and the computer's flipped discs
-    bool legalMoves = false;  // dots on a human's legal moves
+    bool status = true;        // the status line below the board
+    bool lastMove = true;      // the last move's mark, and the computer's flipped discs
+    bool legalMoves = false;   // dots on a human's legal moves
+    bool singleClick = false;  // a single click on a square hands it over as a double-click does
+    bool values = false;       // the value of each legal move of a human, on its square
 
     friend bool operator==(const ViewOptions&, const ViewOptions&) = default;
 };

@@ -114,8 +114,28 @@ inline constexpr ULONG WM_CLOSE = 0x0029;
 inline constexpr ULONG WM_QUIT = 0x002A;
 inline constexpr ULONG WM_CONTROL = 0x0030;        // mp1: control id (low), notification code (high)
 inline constexpr ULONG WM_INITDLG = 0x003B;        // mp1: focus window, mp2: creation parameters
+inline constexpr ULONG WM_BUTTON1DOWN = 0x0071;    // mp1: x (low), y (high), signed, client coordinates
 inline constexpr ULONG WM_BUTTON1DBLCLK = 0x0073;  // mp1: x (low), y (high), signed, client coordinates
-inline constexpr ULONG WM_CHAR = 0x007A;
+inline constexpr ULONG WM_CHAR = 0x007A;           // mp1: KC_* flags (low); mp2: character (low), VK_* key (high)
+
+// Keys of WM_CHAR: the flags, and the virtual keys the program reads.
+inline constexpr USHORT KC_CHAR = 0x0001;
+inline constexpr USHORT KC_VIRTUALKEY = 0x0002;
+inline constexpr USHORT KC_SHIFT = 0x0008;
+inline constexpr USHORT KC_CTRL = 0x0010;
+inline constexpr USHORT KC_ALT = 0x0020;
+
+inline constexpr USHORT VK_NEWLINE = 0x08;  // Return
+inline constexpr USHORT VK_SPACE = 0x10;
+inline constexpr USHORT VK_PAGEUP = 0x11;
+inline constexpr USHORT VK_PAGEDOWN = 0x12;
+inline constexpr USHORT VK_END = 0x13;
+inline constexpr USHORT VK_HOME = 0x14;
+inline constexpr USHORT VK_LEFT = 0x15;
+inline constexpr USHORT VK_UP = 0x16;
+inline constexpr USHORT VK_RIGHT = 0x17;
+inline constexpr USHORT VK_DOWN = 0x18;
+inline constexpr USHORT VK_ENTER = 0x1E;  // Enter on the keypad
 inline constexpr ULONG WM_USER = 0x1000;  // the program's own messages start here
 
 // ---- window classes and frames ------------------------------------------------------------------
@@ -152,6 +172,7 @@ inline constexpr ULONG FID_STATUSLINE = 0x8100;  // ours: the desktop platform h
 inline constexpr ULONG WC_BUTTON = 0xFFFF0003;
 inline constexpr ULONG WC_STATIC = 0xFFFF0005;
 inline constexpr ULONG WC_SPINBUTTON = 0xFFFF0020;
+inline constexpr ULONG WC_MLE = 0xFFFF000A;  // multi-line text; here only shown, never edited
 
 inline constexpr ULONG SS_TEXT = 0x0001;
 inline constexpr ULONG SS_ICON = 0x0003;
@@ -166,6 +187,11 @@ inline constexpr ULONG BS_DEFAULT = 0x0400;
 
 inline constexpr ULONG SPBS_READONLY = 0x0001;
 inline constexpr ULONG SPBS_MASTER = 0x0010;
+
+inline constexpr ULONG MLS_WORDWRAP = 0x0001;
+inline constexpr ULONG MLS_BORDER = 0x0002;
+inline constexpr ULONG MLS_VSCROLL = 0x0004;
+inline constexpr ULONG MLS_READONLY = 0x0010;
 
 inline constexpr ULONG DID_OK = 1;
 inline constexpr ULONG DID_CANCEL = 2;
@@ -290,6 +316,8 @@ MRESULT WinDefDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT WinSendDlgItemMsg(HWND dialog, ULONG id, ULONG msg, MPARAM mp1, MPARAM mp2);
 HWND WinWindowFromID(HWND parent, ULONG id);
 BOOL WinEnableWindow(HWND hwnd, BOOL enable);
+// A control's text; before the dialog is shown (WM_INITDLG), where a template cannot know it.
+BOOL WinSetDlgItemText(HWND dialog, ULONG id, const char* text);
 BOOL WinIsWindowEnabled(HWND hwnd);
 
 // ---- drawing (platform/gpi.cpp) ---------------------------------------------------------------------------
@@ -320,6 +348,14 @@ APIRET DosKillThread(TID tid);
 APIRET DosWaitThread(PTID tid, ULONG option);
 APIRET DosSleep(ULONG milliseconds);
 void DosExit(ULONG action, ULONG result);
+
+// ---- clipboard (platform/clipboard.cpp) ------------------------------------------------------------
+
+// The desktop's clipboard as UTF-8 text, on the UI thread (the thread of the windows' front).
+// Without a front, or on another thread, a clipboard of the layer's own.
+BOOL WinSetClipboardText(const char* text);
+// Copies at most length - 1 bytes and a terminating 0 into buffer; returns the whole text's length.
+LONG WinQueryClipboardText(LONG length, char* buffer);
 
 // ---- profile (platform/profile.cpp) -------------------------------------------------------------------
 

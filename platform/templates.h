@@ -11,12 +11,18 @@
 #include "platform/pm.h"
 
 // One menu item; a submenu lists its items in `items`.
+// A menu item's shortcut key: one of the desktop's standard keys, which follow the desktop the
+// program runs on, or Text for a fixed key written in MenuItemTemplate::keyText.
+enum class MenuKey : uint8_t { None, New, Quit, HelpContents, Undo, Redo, Copy, Paste, Text };
+
 struct MenuItemTemplate {
     USHORT id;         // command id; MIT_END for separators
     const char* text;  // UTF-8, '~' before the mnemonic letter; nullptr for separators
     USHORT style;      // MIS_TEXT, MIS_SUBMENU, MIS_SEPARATOR
     USHORT attribute;  // 0 or MIA_DISABLED
     std::span<const MenuItemTemplate> items;
+    MenuKey key = MenuKey::None;    // shown beside the item; pressing it chooses the item
+    const char* keyText = nullptr;  // MenuKey::Text: the key in portable text, "H" or "Ctrl+F5"
 };
 
 struct MenuTemplate {

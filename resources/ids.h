@@ -12,10 +12,19 @@ inline constexpr unsigned IDP_MAIN = 10;  // the frame takes menu and icon from 
 inline constexpr unsigned IDM_GAME = 11;
 inline constexpr unsigned IDM_NEW = 12;
 inline constexpr unsigned IDM_SETTINGS = 14;
+inline constexpr unsigned IDM_QUIT = 16;
+inline constexpr unsigned IDM_MOVE = 40;
+inline constexpr unsigned IDM_UNDO = 41;
+inline constexpr unsigned IDM_REDO = 42;
+inline constexpr unsigned IDM_HINT = 43;
+inline constexpr unsigned IDM_COPYGAME = 44;
+inline constexpr unsigned IDM_PASTEGAME = 45;
 inline constexpr unsigned IDM_VIEW = 60;
 inline constexpr unsigned IDM_STATUSLINE = 61;
 inline constexpr unsigned IDM_LASTMOVE = 62;
 inline constexpr unsigned IDM_LEGALMOVES = 63;
+inline constexpr unsigned IDM_SINGLECLICK = 65;
+inline constexpr unsigned IDM_MOVEVALUES = 64;
 
 inline constexpr unsigned IDM_HELP = 20;
 inline constexpr unsigned IDM_GENERALHELP = 21;
@@ -31,6 +40,8 @@ inline constexpr unsigned IDD_ABOUT = 200;
 inline constexpr unsigned IDD_BLACKWINS = 300;
 inline constexpr unsigned IDD_WHITEWINS = 400;
 inline constexpr unsigned IDD_DRAW = 500;
+inline constexpr unsigned IDD_HELP = 600;
+inline constexpr unsigned IDD_BADGAME = 700;  // Paste game: the text is not a legal game
 
 // ---- settings dialog controls -------------------------------------------------------------------------
 inline constexpr unsigned IDC_BLACKGROUP = 101;
@@ -61,3 +72,9 @@ inline constexpr unsigned IDC_ABOUTYEAR = 105;   // credit line: the year
 // ---- result dialog controls ------------------------------------------------------------------------------
 inline constexpr unsigned IDC_RESULTTEXT = 301;
 inline constexpr unsigned IDC_RESULTICON = 302;
+
+// ---- help window controls --------------------------------------------------------------------------------
+inline constexpr unsigned IDC_HELPTEXT = 601;
+// ---- bad game dialog controls ------------------------------------------------------------------------------
+inline constexpr unsigned IDC_BADGAMETEXT = 701;
+inline constexpr unsigned IDC_BADMOVE = 702;  // names the first bad move; set when the dialog opens

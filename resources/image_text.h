@@ -36,7 +36,7 @@ constexpr std::array<uint32_t, W * H> FromPaletteRows(std::span<const uint32_t> 
             const uint32_t index = HexDigit(row[static_cast<size_t>(x)]);
             if (index >= palette.size())
                 throw std::invalid_argument("pixel outside the palette");
-            pixels[static_cast<size_t>(y * W + x)] = palette[index];
+            pixels[static_cast<size_t>(y) * W + static_cast<size_t>(x)] = palette[index];
         }
     }
     return pixels;
@@ -49,13 +49,13 @@ constexpr std::array<uint32_t, W * H> FromRgbRows(const char* const (&rows)[H])
     std::array<uint32_t, W * H> pixels{};
     for (int y = 0; y < H; ++y) {
         const std::string_view row = rows[y];
-        if (row.size() != static_cast<size_t>(6 * W))
+        if (row.size() != 6 * static_cast<size_t>(W))
             throw std::invalid_argument("row of the wrong width");
         for (int x = 0; x < W; ++x) {
             uint32_t rgb = 0;
             for (int i = 0; i < 6; ++i)
-                rgb = rgb << 4 | HexDigit(row[static_cast<size_t>(6 * x + i)]);
-            pixels[static_cast<size_t>(y * W + x)] = 0xFF000000u | rgb;
+                rgb = rgb << 4 | HexDigit(row[6 * static_cast<size_t>(x) + static_cast<size_t>(i)]);
+            pixels[static_cast<size_t>(y) * W + static_cast<size_t>(x)] = 0xFF000000u | rgb;
         }
     }
     return pixels;

@@ -16,10 +16,12 @@ namespace {
 
 // clang-format off
 constexpr MenuItemTemplate kGameMenu[] = {
-    // id            text              style           attribute      items
-    {IDM_NEW,        "~New",           MIS_TEXT,       0,             {}},
+    // id            text              style           attribute      items  key
+    {IDM_NEW,        "~New",           MIS_TEXT,       0,             {},    MenuKey::New},
     {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
     {IDM_SETTINGS,   "Se~ttings",      MIS_TEXT,       0,             {}},
+    {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
+    {IDM_QUIT,       "~Quit",          MIS_TEXT,       0,             {},    MenuKey::Quit},
 };
 // clang-format on
 
@@ -29,13 +31,28 @@ constexpr MenuItemTemplate kViewMenu[] = {
     {IDM_STATUSLINE, "~Status line",   MIS_TEXT | MIS_CHECKABLE,  0,  {}},
     {IDM_LASTMOVE,   "~Last move",     MIS_TEXT | MIS_CHECKABLE,  0,  {}},
     {IDM_LEGALMOVES, "L~egal moves",   MIS_TEXT | MIS_CHECKABLE,  0,  {}},
+    {IDM_MOVEVALUES, "Show move ~values", MIS_TEXT | MIS_CHECKABLE, 0, {}},
+    {MIT_END,        nullptr,          MIS_SEPARATOR,             MIA_DISABLED,  {}},
+    {IDM_SINGLECLICK, "Play with a single ~click", MIS_TEXT | MIS_CHECKABLE,  0,  {}},
+};
+// clang-format on
+
+// clang-format off
+constexpr MenuItemTemplate kMoveMenu[] = {
+    // id            text              style           attribute      items  key
+    {IDM_UNDO,       "~Undo",          MIS_TEXT,       MIA_DISABLED,  {},    MenuKey::Undo},
+    {IDM_REDO,       "~Redo",          MIS_TEXT,       MIA_DISABLED,  {},    MenuKey::Redo},
+    {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
+    {IDM_HINT,       "~Hint",          MIS_TEXT,       MIA_DISABLED,  {},    MenuKey::Text, "H"},
+    {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
+    {IDM_COPYGAME,   "~Copy game",     MIS_TEXT,       0,             {},    MenuKey::Copy},
+    {IDM_PASTEGAME,  "~Paste game",    MIS_TEXT,       0,             {},    MenuKey::Paste},
 };
 // clang-format on
 
 // clang-format off
 constexpr MenuItemTemplate kHelpMenu[] = {
-    // "~General help" stays disabled: the program has no help, so it never sends a command.
-    {IDM_GENERALHELP, "~General help", MIS_TEXT,       MIA_DISABLED,  {}},
+    {IDM_GENERALHELP, "~General help", MIS_TEXT,       0,             {},    MenuKey::HelpContents},
     {MIT_END,         nullptr,         MIS_SEPARATOR,  MIA_DISABLED,  {}},
     {IDM_ABOUT,       "~About",        MIS_TEXT,       0,             {}},
 };
@@ -44,6 +61,7 @@ constexpr MenuItemTemplate kHelpMenu[] = {
 // clang-format off
 constexpr MenuItemTemplate kMenuBar[] = {
     {IDM_GAME,       "~Game",          MIS_TEXT | MIS_SUBMENU,  0,    kGameMenu},
+    {IDM_MOVE,       "~Move",          MIS_TEXT | MIS_SUBMENU,  0,    kMoveMenu},
     {IDM_VIEW,       "~View",          MIS_TEXT | MIS_SUBMENU,  0,    kViewMenu},
     {IDM_HELP,       "~Help",          MIS_TEXT | MIS_SUBMENU,  0,    kHelpMenu},
 };
@@ -126,6 +144,58 @@ constexpr DlgControlTemplate kDrawControls[] = {
 // clang-format on
 
 // clang-format off
+constexpr DlgControlTemplate kBadGameControls[] = {
+    {DID_OK,             WC_BUTTON, V | BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP, 101, 4, 40, 14, "~Ok"},
+    {IDC_BADGAMETEXT,    WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   40,  226, 8,   "The clipboard does not hold a legal game; nothing was changed."},
+    {IDC_BADMOVE,        WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   26,  226, 8,   nullptr},
+};
+// clang-format on
+
+// clang-format off
+// The help window: a short text to read, scrolled with the keys once it has the focus.
+constexpr char kHelpText[] =
+    "How to play\n"
+    "Game > New (Ctrl+N) starts a game with the settings as they are. When a human is to move, "
+    "double-click an empty square where the move is legal, or bring the cursor there with the arrow "
+    "keys and press Enter or Space (with View > Play with a single click, one click is enough). The "
+    "computer then answers on its own.\n"
+    "\n"
+    "The rules of Reversi\n"
+    "Black and white take turns, each putting one disc of its colour on an empty square. A move must "
+    "enclose at least one line of the other colour's discs, across, up and down or diagonally, between "
+    "the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour "
+    "without a legal move passes. When neither colour can move, the game is over, and the colour with "
+    "more discs on the board wins.\n"
+    "\n"
+    "The settings (Game > Settings)\n"
+    "Black plays a..., White plays a...: a human or the computer plays that colour.\n"
+    "The starter is...: the colour that moves first.\n"
+    "Computation force: a named level (Beginner, Amateur, Expert) or a search depth of 1 to 10. A "
+    "deeper search plays better and takes longer; with 13 or fewer empty squares the computer looks "
+    "ahead to the end of the game.\n"
+    "Think on opponents time: the computer prepares its answers while the human thinks.\n"
+    "Changed settings apply from the next new game.\n"
+    "\n"
+    "The keys\n"
+    "Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, "
+    "Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.\n"
+    "Ctrl+N: new game. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. "
+    "Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each "
+    "menu shows the keys of its items.\n"
+    "In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, "
+    "Escape cancels.\n"
+    "\n"
+    "Move notation\n"
+    "A square is named by its column, a to h from the left, and its row, 1 to 8 from the top: the "
+    "top left square is a1, the bottom right one h8. A game is written as its moves one after "
+    "another, such as f5d6c3.";
+
+constexpr DlgControlTemplate kHelpControls[] = {
+    // id                class      style                                                                     x    y    cx   cy   text
+    {IDC_HELPTEXT,       WC_MLE,    V | MLS_READONLY | MLS_WORDWRAP | MLS_VSCROLL | MLS_BORDER | WS_TABSTOP,  6,   24,  268, 170, kHelpText},
+    {DID_OK,             WC_BUTTON, V | BS_PUSHBUTTON | BS_DEFAULT | WS_GROUP | WS_TABSTOP,                  120, 4,   40,  14,  "~Ok"},
+};
+
 constexpr DlgTemplate kDialogs[] = {
     // id              title             style          flags          x  y  cx   cy   controls
     {IDD_SETTINGS,     "Settings...",    kDialogStyle,  kDialogFlags,  0, 0, 301, 131, kSettingsControls},
@@ -133,6 +203,8 @@ constexpr DlgTemplate kDialogs[] = {
     {IDD_BLACKWINS,    "Black has won!", kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kBlackWinsControls},
     {IDD_WHITEWINS,    "White has won!", kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kWhiteWinsControls},
     {IDD_DRAW,         "It's a draw!",   kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kDrawControls},
+    {IDD_BADGAME,      "Paste game",     kDialogStyle,  kDialogFlags,  0, 0, 242, 56,  kBadGameControls},
+    {IDD_HELP,         "Help",           kDialogStyle,  kDialogFlags,  0, 0, 280, 200, kHelpControls},
 };
 // clang-format on
 

@@ -118,7 +118,8 @@ GameText ReadGame(std::string_view text, int first)
         if (!found)
             return bad(std::string("not a legal move for ") + ColourName(colour));
         PlayMove(p, square);
-        game.moves.squares[game.moves.count++] = static_cast<int8_t>(square);
+        game.moves.squares[game.moves.count] = static_cast<int8_t>(square);
+        game.moves.colours[game.moves.count++] = static_cast<int8_t>(colour);
         colour = OtherColour(colour);
     }
     SetTurn(p, colour);

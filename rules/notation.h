@@ -12,11 +12,12 @@
 
 #include "rules/position.h"
 
-// The squares of a game in the order they were played; passes are not kept. A game has at most
-// 60 moves, one per empty square of the initial position.
+// The squares of a game in the order they were played, and who played each; passes are not
+// kept. A game has at most 60 moves, one per empty square of the initial position.
 struct MoveList {
     int32_t count = 0;
     int8_t squares[60] = {};
+    int8_t colours[60] = {};
 };
 
 // What ReadGame made of a text.

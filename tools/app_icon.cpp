@@ -184,6 +184,7 @@ std::string AppIconSymbolicSvg()
                                    circle(far, far, outer), " ", circle(far, far, inner)});
     const std::string discs = Cat({circle(far, near, outer), " ", circle(near, far, outer)});
     return Cat(
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the document is one literal over three lines
         {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">\n"
          "  <path fill=\"#2e3436\" fill-rule=\"evenodd\" d=\"",

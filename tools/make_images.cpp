@@ -50,8 +50,13 @@ struct Image {
     int height = 0;
     std::vector<uint32_t> pixels;  // rows from the top
 
-    Image(int w, int h, uint32_t fill) : width(w), height(h), pixels(static_cast<size_t>(w * h), fill) {}
-    uint32_t& At(int x, int y) { return pixels[static_cast<size_t>(y * width + x)]; }
+    Image(int w, int h, uint32_t fill)
+        : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h), fill)
+    {}
+    uint32_t& At(int x, int y)
+    {
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    }
 };
 
 // The board: cells of `cell` pixels with one-pixel olive lines between them, and a one-pixel shadow
@@ -282,7 +287,7 @@ std::string Generate()
     for (int y = 0; y < kPictureHeight; ++y) {
         out << "    \"";
         for (int x = 0; x < kPictureWidth; ++x)
-            out << Hex(picture[static_cast<size_t>(y * kPictureWidth + x)] & 0xFFFFFF, 6);
+            out << Hex(picture[static_cast<size_t>(y) * kPictureWidth + static_cast<size_t>(x)] & 0xFFFFFF, 6);
         out << "\",\n";
     }
     out << "};\n\n}  // namespace\n\n";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/position.h"
+#include "ui/advice_marks.h"
 
 namespace {
 
@@ -47,6 +48,15 @@ std::vector<BoardMark> CollectMarks(const MarkSources& sources, const ViewOption
         for (int square = 11; square <= 88; ++square)
             if (sources.humanLegalMoves.test(static_cast<size_t>(square)))
                 marks.push_back({MarkKind::LegalMove, square});
+    if (sources.cursor != 0)
+        marks.push_back({MarkKind::Cursor, sources.cursor});
+    const Advice& advice = sources.advice;
+    if (options.values)
+        for (int square = 11; square <= 88; ++square)
+            if (advice.known[square])
+                marks.push_back({MarkKind::Value, square, advice.values[square], advice.valuesExact});
+    if (advice.hint != 0)
+        marks.push_back({MarkKind::Hint, advice.hint});
     return marks;
 }
 
@@ -74,6 +84,26 @@ void DrawMark(HPS hps, const RECTL& square, const BoardMark& mark, uint8_t cell)
     case MarkKind::LegalMove:
         if (cell != BLACK && cell != WHITE)
             Circle(hps, square, std::max<LONG>(3, size / 6), CLR_DARKGRAY, kBoardColour);
+        break;
+    case MarkKind::Cursor: {
+        // A frame just inside the grid lines, clear of the disc 4 pixels in.
+        const LONG width = std::clamp<LONG>(size / 16, 2, 4);
+        GpiSetColor(hps, CLR_YELLOW);
+        for (LONG inset = 1; inset <= width; ++inset) {
+            const POINTL from{square.xLeft + inset, square.yBottom + inset};
+            const POINTL to{square.xRight - inset, square.yTop - inset};
+            GpiMove(hps, &from);
+            GpiBox(hps, DRO_OUTLINE, &to, 0, 0);
+        }
+        break;
+    }
+    case MarkKind::Hint:
+        if (cell != BLACK && cell != WHITE)
+            DrawHintMark(hps, square);
+        break;
+    case MarkKind::Value:
+        if (cell != BLACK && cell != WHITE)
+            DrawValueMark(hps, square, mark.value, mark.exact);
         break;
     }
 }

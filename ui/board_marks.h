@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/advice.h"
 #include "game/game.h"
 #include "game/view_options.h"
 #include "platform/pm.h"
@@ -21,17 +22,24 @@ enum class MarkKind {
     LastMove,   // the square just played
     Flipped,    // a disc that the computer's last move turned over
     LegalMove,  // a square where the human to move may play
+    Cursor,     // the keyboard's cursor
+    Hint,       // the square that the hint found for the human to move
+    Value,      // the value of a human's legal move
 };
 
 struct BoardMark {
     MarkKind kind;
     int square;
+    int32_t value = 0;   // Value: from the mover's side
+    bool exact = false;  // Value: a final disc difference
 };
 
 // What the marks are drawn from, copied under g_gameMutex together with the board.
 struct MarkSources {
     LastMove lastMove;
     std::bitset<100> humanLegalMoves;
+    int cursor = 0;  // the keyboard's cursor while it shows, else 0
+    Advice advice;
 };
 
 std::vector<BoardMark> CollectMarks(const MarkSources& sources, const ViewOptions& options);

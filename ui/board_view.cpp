@@ -8,6 +8,7 @@
 #include "game/view_options.h"
 #include "rules/position.h"
 #include "ui/board_marks.h"
+#include "ui/keyboard_cursor.h"
 
 SquareRect g_squareRects[64] = {};
 std::mutex g_squareRectsMutex;
@@ -71,6 +72,9 @@ void PaintBoard(HWND hwnd, int full)
         sources.lastMove = g_lastMove;
         sources.humanLegalMoves = g_humanLegalMoves;
     }
+    if (const KeyboardCursor cursor = CurrentCursor(); cursor.visible)
+        sources.cursor = cursor.square;
+    sources.advice = CurrentAdvice();
     const std::vector<BoardMark> marks = CollectMarks(sources, CurrentViewOptions());
 
     if (full == 1) {

@@ -180,6 +180,13 @@ MRESULT PlainDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
 
+MRESULT BadGameDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_INITDLG)
+        WinSetDlgItemText(hwnd, IDC_BADMOVE, static_cast<const char*>(PVOIDFROMMP(mp2)));
+    return PlainDlgProc(hwnd, msg, mp1, mp2);
+}
+
 MRESULT SettingsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     if (msg == WM_INITDLG) {

@@ -25,3 +25,7 @@ MRESULT PlainDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // The settings dialog: shows g_settings and writes it back on OK; Cancel changes nothing.
 MRESULT SettingsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// Paste game's message that the text is not a legal game: the creation parameter is the line
+// that names the first bad move (const char*). Otherwise as PlainDlgProc.
+MRESULT BadGameDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -27,6 +27,7 @@ int main(int argc, char** argv)
     // which is the process's.
     static std::vector<std::string> qtArguments = line.qtArguments;
     static std::vector<char*> qtArgv;
+    qtArgv.reserve(qtArguments.size() + 1);
     for (std::string& argument : qtArguments)
         qtArgv.push_back(argument.data());
     qtArgv.push_back(nullptr);

@@ -5,6 +5,7 @@
 
 #include <mutex>
 
+#include "game/advice.h"
 #include "game/game.h"
 #include "game/game_thread.h"
 #include "game/game_view.h"
@@ -14,6 +15,8 @@
 #include "rules/position.h"
 #include "ui/board_view.h"
 #include "ui/dialogs.h"
+#include "ui/keyboard_cursor.h"
+#include "ui/move_menu.h"
 #include "ui/status_line.h"
 
 namespace {
@@ -47,6 +50,8 @@ void ShowViewOptions(HWND client)
     WinCheckMenuItem(menu, IDM_STATUSLINE, options.status ? TRUE : FALSE);
     WinCheckMenuItem(menu, IDM_LASTMOVE, options.lastMove ? TRUE : FALSE);
     WinCheckMenuItem(menu, IDM_LEGALMOVES, options.legalMoves ? TRUE : FALSE);
+    WinCheckMenuItem(menu, IDM_SINGLECLICK, options.singleClick ? TRUE : FALSE);
+    WinCheckMenuItem(menu, IDM_MOVEVALUES, options.values ? TRUE : FALSE);
     WinShowWindow(WinWindowFromID(frame, FID_STATUSLINE), options.status ? TRUE : FALSE);
 }
 
@@ -60,17 +65,37 @@ void ToggleViewOption(HWND client, bool ViewOptions::*field)
     WinPostMsg(client, WM_PAINT, 0, 0);  // the marks change
 }
 
-void OnCommand(HWND hwnd, USHORT command)
+bool OnCommand(HWND hwnd, USHORT command)
 {
     switch (command) {
     case IDM_NEW: StartNewGame(); break;
     case IDM_SETTINGS: WinDlgBox(HWND_DESKTOP, hwnd, SettingsDlgProc, 0, IDD_SETTINGS, nullptr); break;
     case IDM_ABOUT: WinDlgBox(HWND_DESKTOP, hwnd, PlainDlgProc, 0, IDD_ABOUT, nullptr); break;
+    case IDM_GENERALHELP: WinDlgBox(HWND_DESKTOP, hwnd, PlainDlgProc, 0, IDD_HELP, nullptr); break;
+    // The same path as closing the window, so the settings are saved.
+    case IDM_QUIT: WinPostMsg(hwnd, WM_CLOSE, 0, 0); break;
     case IDM_STATUSLINE: ToggleViewOption(hwnd, &ViewOptions::status); break;
     case IDM_LASTMOVE: ToggleViewOption(hwnd, &ViewOptions::lastMove); break;
     case IDM_LEGALMOVES: ToggleViewOption(hwnd, &ViewOptions::legalMoves); break;
-    default: break;
+    case IDM_SINGLECLICK: ToggleViewOption(hwnd, &ViewOptions::singleClick); break;
+    case IDM_MOVEVALUES:
+        ToggleViewOption(hwnd, &ViewOptions::values);
+        ShowMoveValues(CurrentViewOptions().values);
+        break;
+    default: return MoveMenuCommand(hwnd, command);
     }
+    return true;
+}
+
+// The mouse is in use: the keyboard's cursor goes out of sight.
+void HideCursor(HWND hwnd)
+{
+    KeyboardCursor cursor = CurrentCursor();
+    if (!cursor.visible)
+        return;
+    cursor.visible = false;
+    SetCursor(cursor);
+    PaintBoard(hwnd, 0);  // takes the marks of the last paint away
 }
 
 // Only reports the square: the game thread decides whether it is a legal move.
@@ -85,6 +110,44 @@ void OnDoubleClick(MPARAM mp1)
         g_humanMove.store(square);
 }
 
+// Keys of the board: the cursor's moves, and Enter or Space, which hand the cursor's square over
+// just as a double-click on it would. Keys with Ctrl or Alt belong to the menus.
+void OnChar(HWND hwnd, MPARAM mp1, MPARAM mp2)
+{
+    const USHORT flags = SHORT1FROMMP(mp1);
+    const USHORT key = SHORT2FROMMP(mp2);
+    if (!(flags & KC_VIRTUALKEY) || (flags & (KC_CTRL | KC_ALT)))
+        return;
+    KeyboardCursor cursor = CurrentCursor();
+    const bool hands = key == VK_NEWLINE || key == VK_ENTER || key == VK_SPACE;
+    const int step = CursorStep(cursor.square, key);
+    if (!hands && step == 0)
+        return;
+    if (!cursor.visible) {
+        // The first key only shows where the cursor is.
+        cursor.visible = true;
+    } else if (hands) {
+        if (g_awaitingHumanMove.load() == 1)
+            g_humanMove.store(cursor.square);
+        return;
+    } else if (step == cursor.square) {
+        return;
+    } else {
+        cursor.square = step;
+    }
+    SetCursor(cursor);
+    PaintBoard(hwnd, 0);  // takes the marks of the last paint away
+}
+
+// In single-click mode the button's press hands the square over, as a double-click does.
+void OnButtonDown(HWND hwnd, MPARAM mp1)
+{
+    if (!CurrentViewOptions().singleClick)
+        return;
+    HideCursor(hwnd);
+    OnDoubleClick(mp1);
+}
+
 void ShowResult(HWND clientWindow, int result)
 {
     const ULONG dialog = result == 1 ? IDD_BLACKWINS : result == 2 ? IDD_WHITEWINS : IDD_DRAW;
@@ -92,6 +155,8 @@ void ShowResult(HWND clientWindow, int result)
 }
 
 }  // namespace
+
+bool OnMenuCommand(HWND client, USHORT command) { return OnCommand(client, command); }
 
 MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
@@ -108,11 +173,14 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         SetGameStatus(GameStatus{});
         LoadViewOptions();
         ShowViewOptions(hwnd);
+        ShowMoveValues(CurrentViewOptions().values);
+        UpdateMoveMenu(hwnd);
         WinSetMinClientSize(WinQueryWindow(hwnd, QW_PARENT), kMinClientSide, kMinClientSide);
         UpdateStatusLine(hwnd);
         break;
     case WM_STATUSCHANGED:
         UpdateStatusLine(hwnd);
+        UpdateMoveMenu(hwnd);
         // The legal moves' dots come and go with the turn.
         if (CurrentViewOptions().legalMoves)
             PaintBoard(hwnd, 0);
@@ -124,7 +192,12 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     case WM_COMMAND: OnCommand(hwnd, SHORT1FROMMP(mp1)); break;
     case WM_PAINT: PaintBoard(hwnd, 1); break;
     case WM_CLOSE: SaveSettings(); break;
-    case WM_BUTTON1DBLCLK: OnDoubleClick(mp1); break;
+    case WM_BUTTON1DBLCLK:
+        HideCursor(hwnd);
+        OnDoubleClick(mp1);
+        break;
+    case WM_BUTTON1DOWN: OnButtonDown(hwnd, mp1); break;
+    case WM_CHAR: OnChar(hwnd, mp1, mp2); break;
     default: break;
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);

@@ -8,3 +8,6 @@ inline constexpr char MAIN_WINDOW_TITLE[] = "Vantrel V.0.92 [ß-REV.: 15th June 
 
 LONG AppMain();
 MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+// What the window procedure does with WM_COMMAND: carries out a menu command; false for a command
+// that it does not know.
+bool OnMenuCommand(HWND client, USHORT command);

@@ -482,6 +482,20 @@ BOOL WinEnableWindow(HWND hwnd, BOOL enable)
     return TRUE;
 }
 
+BOOL WinSetDlgItemText(HWND dialog, ULONG id, const char* text)
+{
+    const HWND control = WinWindowFromID(dialog, id);
+    {
+        std::lock_guard lock(g_windowsMutex);
+        Window* window = Lookup(control);
+        if (!window)
+            return FALSE;
+        window->text = text ? text : "";
+    }
+    platform::NotifyControlChanged(control);
+    return TRUE;
+}
+
 BOOL WinIsWindowEnabled(HWND hwnd)
 {
     std::lock_guard lock(g_windowsMutex);

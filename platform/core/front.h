@@ -59,6 +59,10 @@ public:
     virtual bool IsGuiThread() = 0;
     virtual void WaitOnGuiThread(LONG timeoutMs) = 0;
     virtual void WakeGuiThread() = 0;
+
+    // The desktop's clipboard as UTF-8 text; called on the GUI thread only.
+    virtual void SetClipboardText(const std::string& text) = 0;
+    virtual std::string ClipboardText() = 0;
 };
 
 // Installs the front; done once by the start-up code (and Qt tests) before WinInitialize.
@@ -113,6 +117,10 @@ void ReportDevicePixelRatio(HWND client, double ratio);
 void ReportCommand(HWND frame, USHORT command);       // menu choice: WM_COMMAND to the client
 void ReportClose(HWND frame);                         // WM_CLOSE to the client
 void ReportDoubleClick(HWND client, LONG x, LONG y);  // PM client coordinates
+void ReportButtonDown(HWND client, LONG x, LONG y);   // WM_BUTTON1DOWN, PM client coordinates
+// A key pressed while the client has the keyboard: WM_CHAR with KC_* flags, the character (0 for
+// none) and the VK_* virtual key (0 for none).
+void ReportChar(HWND client, USHORT flags, USHORT character, USHORT virtualKey);
 // A click on a push button, radio button or check box; for a spin button delta is +1 / -1 (an
 // arrow or key); the core applies the control's rules and notifies the dialog procedure.
 void ReportControlInput(HWND control, LONG delta);

@@ -122,49 +122,64 @@ struct RoundedShape {
     }
 };
 
-constexpr int kSamples = 8;  // per axis, for pixels that the edge crosses
+constexpr int kSamples = 8;  // per axis: a pixel that the edge crosses takes 64 samples
+
+// How many of the kSamples sample columns of pixel x lie within [left, right].
+int SamplesWithin(LONG x, double left, double right)
+{
+    const int first = std::clamp(static_cast<int>(std::ceil((left - x) * kSamples - 0.5)), 0, kSamples);
+    const int last = std::clamp(static_cast<int>(std::floor((right - x) * kSamples - 0.5)), -1, kSamples - 1);
+    return std::max(0, last - first + 1);
+}
 
 // Draws the shape: pixels wholly inside get fg, pixels that the edge crosses get fg blended into
-// back by the part of them inside (`hole`, when given, is cut out). Caller holds the lock.
+// back by the part of their samples inside (`hole`, when given, is cut out). Caller holds the lock.
 void DrawRounded(platform::BackingImage& image, const RoundedShape& shape, const RoundedShape* hole, uint32_t fg,
                  uint32_t back)
 {
-    const LONG yFirst = static_cast<LONG>(std::floor(shape.y0));
-    const LONG yLast = static_cast<LONG>(std::ceil(shape.y1)) - 1;
+    const LONG yFirst = std::max<LONG>(0, static_cast<LONG>(std::floor(shape.y0)));
+    const LONG yLast = std::min<LONG>(image.cy - 1, static_cast<LONG>(std::ceil(shape.y1)) - 1);
     for (LONG y = yFirst; y <= yLast; ++y) {
-        if (y < 0 || y >= image.cy)
+        // The shape's (and the hole's) extent along each sample row of this pixel row.
+        double left[kSamples], right[kSamples], holeLeft[kSamples], holeRight[kSamples];
+        double outer = INFINITY, inner = -INFINITY, holeOuter = -INFINITY;
+        for (int k = 0; k < kSamples; ++k) {
+            const double sy = y + (k + 0.5) / kSamples;
+            left[k] = shape.LeftAt(sy);
+            right[k] = shape.x0 + shape.x1 - left[k];
+            outer = std::min(outer, left[k]);
+            inner = std::max(inner, left[k]);
+            holeLeft[k] = hole ? hole->LeftAt(sy) : INFINITY;
+            holeRight[k] = hole ? hole->x0 + hole->x1 - holeLeft[k] : -INFINITY;
+            holeOuter = std::max(holeOuter, holeLeft[k]);
+        }
+        if (!std::isfinite(outer))
             continue;
-        // Over this row the left edge moves between the extremes at its bottom, top and, where the
-        // row holds a corner's tangent point, the straight side.
-        const double yb = std::max<double>(y, shape.y0), yt = std::min<double>(y + 1, shape.y1);
-        double inner = std::max(shape.LeftAt(yb), shape.LeftAt(yt));
-        double outer =
-            std::min({shape.LeftAt(yb), shape.LeftAt(yt), shape.LeftAt(std::clamp(shape.y0 + shape.b, yb, yt)),
-                      shape.LeftAt(std::clamp(shape.y1 - shape.b, yb, yt))});
-        if (yb > y || yt < y + 1)
-            inner = INFINITY;  // the row is only partly covered
-        const LONG xFirst = static_cast<LONG>(std::floor(outer));
-        const LONG xLast = static_cast<LONG>(std::ceil(shape.x0 + shape.x1 - outer)) - 1;
-        for (LONG x = std::max<LONG>(xFirst, 0); x <= std::min<LONG>(xLast, image.cx - 1); ++x) {
-            const bool whole = x >= inner && x + 1 <= shape.x0 + shape.x1 - inner;
-            bool inHole = false;
-            if (hole && whole) {
-                const bool holeWhole = hole->Inside(x, y) && hole->Inside(x + 1, y) && hole->Inside(x, y + 1) &&
-                                       hole->Inside(x + 1, y + 1);
-                if (holeWhole)
-                    continue;
-                inHole = true;  // decided by sampling below
-            }
-            if (whole && !inHole) {
-                Span(image, x, x, y, fg);
+        const double middle = shape.x0 + shape.x1;  // left + right
+        const LONG xFirst = std::max<LONG>(0, static_cast<LONG>(std::floor(outer)));
+        const LONG xLast = std::min<LONG>(image.cx - 1, static_cast<LONG>(std::ceil(middle - outer)) - 1);
+        // Pixels within [wholeFirst, wholeLast] have every sample inside the shape, and those within
+        // [holeFirst, holeLast] every sample inside the hole (empty ranges when there are none).
+        const bool anyWhole = std::isfinite(inner);
+        const LONG wholeFirst = anyWhole ? static_cast<LONG>(std::ceil(inner)) : 1;
+        const LONG wholeLast = anyWhole ? static_cast<LONG>(std::floor(middle - inner)) - 1 : 0;
+        const bool anyHole = hole && std::isfinite(holeOuter);
+        const LONG holeFirst = anyHole ? static_cast<LONG>(std::ceil(holeOuter)) : 1;
+        const LONG holeLast = anyHole ? static_cast<LONG>(std::floor(hole->x0 + hole->x1 - holeOuter)) - 1 : 0;
+        for (LONG x = xFirst; x <= xLast; ++x) {
+            if (!hole && x >= wholeFirst && x <= wholeLast) {
+                Span(image, x, wholeLast, y, fg);  // the run inside, at once
+                x = wholeLast;
                 continue;
             }
+            if (x >= holeFirst && x <= holeLast)
+                continue;  // wholly in the hole
             int covered = 0;
-            for (int i = 0; i < kSamples; ++i)
-                for (int k = 0; k < kSamples; ++k) {
-                    const double sx = x + (i + 0.5) / kSamples, sy = y + (k + 0.5) / kSamples;
-                    covered += shape.Inside(sx, sy) && !(hole && hole->Inside(sx, sy));
-                }
+            for (int k = 0; k < kSamples; ++k) {
+                covered += SamplesWithin(x, left[k], right[k]);
+                if (hole && holeRight[k] >= holeLeft[k])
+                    covered -= SamplesWithin(x, holeLeft[k], holeRight[k]);
+            }
             if (covered == kSamples * kSamples)
                 Span(image, x, x, y, fg);
             else if (covered > 0)

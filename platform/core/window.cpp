@@ -441,9 +441,7 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM /*mp1*/, MPARAM /*mp2*/)
             platform::PostToQueue(*queue, QMSG{NULLHANDLE, WM_QUIT, 0, 0});
         return 0;
     }
-    case WM_PAINT:
-        // The whole backing image is the window's screen: nothing is left to validate.
-        return 0;
+    case WM_PAINT:  // the whole backing image is the window's screen: nothing is left to validate
     default: return 0;
     }
 }
@@ -705,6 +703,19 @@ void ReportDoubleClick(HWND client, LONG x, LONG y)
     PostToOwner(client, WM_BUTTON1DBLCLK,
                 MPFROM2SHORT(static_cast<USHORT>(static_cast<SHORT>(x)), static_cast<USHORT>(static_cast<SHORT>(y))),
                 0);
+}
+
+void ReportButtonDown(HWND client, LONG x, LONG y)
+{
+    PostToOwner(client, WM_BUTTON1DOWN,
+                MPFROM2SHORT(static_cast<USHORT>(static_cast<SHORT>(x)), static_cast<USHORT>(static_cast<SHORT>(y))),
+                0);
+}
+
+void ReportChar(HWND client, USHORT flags, USHORT character, USHORT virtualKey)
+{
+    constexpr USHORT kRepeatOnce = 1;  // repeat count 1 in the low byte, no scan code
+    PostToOwner(client, WM_CHAR, MPFROM2SHORT(flags, kRepeatOnce), MPFROM2SHORT(character, virtualKey));
 }
 
 void ReportControlInput(HWND control, LONG delta)

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -221,6 +222,15 @@ DialogWindow::DialogWindow(HWND dialog, const WindowInfo& info, const std::vecto
             widget = button;
         } else if (c.controlClass == WC_SPINBUTTON) {
             widget = new CoreSpinBox(this, [this, hwnd](LONG delta) { hooks_.input(hwnd, delta); });
+        } else if (c.controlClass == WC_MLE) {
+            auto* text = new QPlainTextEdit(QString::fromUtf8(c.text), this);
+            text->setReadOnly((c.style & MLS_READONLY) != 0);
+            text->setTabChangesFocus(true);
+            text->setLineWrapMode((c.style & MLS_WORDWRAP) ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+            text->setVerticalScrollBarPolicy((c.style & MLS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+            if (!(c.style & MLS_BORDER))
+                text->setFrameShape(QFrame::NoFrame);
+            widget = text;
         } else {
             continue;  // a class this layer does not offer
         }

@@ -1,8 +1,11 @@
 #include "platform/qt/frame_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,12 +18,12 @@
 
 namespace platform::qt {
 
-ClientWidget::ClientWidget(HWND client, QWidget* parent, std::function<void(HWND, LONG, LONG)> doubleClick,
-                           std::function<void()> resized)
-    : QWidget(parent), hwnd_(client), doubleClick_(std::move(doubleClick)), resized_(std::move(resized))
+ClientWidget::ClientWidget(HWND client, QWidget* parent, const FrameHooks& hooks, std::function<void()> resized)
+    : QWidget(parent), hwnd_(client), hooks_(hooks), resized_(std::move(resized))
 {
     // The backing image covers the whole widget; nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ClientWidget::showEvent(QShowEvent* event)
@@ -53,6 +56,17 @@ void ClientWidget::paintEvent(QPaintEvent* event)
     }
 }
 
+void ClientWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !hooks_.buttonDown) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    hooks_.buttonDown(hwnd_, p.x(), height() - 1 - p.y());
+    event->accept();
+}
+
 void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
@@ -60,7 +74,52 @@ void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     }
     const QPoint p = event->position().toPoint();
-    doubleClick_(hwnd_, p.x(), height() - 1 - p.y());
+    hooks_.doubleClick(hwnd_, p.x(), height() - 1 - p.y());
+    event->accept();
+}
+
+namespace {
+
+// The virtual key of a Qt key, for the keys the layer reports; 0 for the others.
+USHORT VirtualKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_PageUp: return VK_PAGEUP;
+    case Qt::Key_PageDown: return VK_PAGEDOWN;
+    case Qt::Key_Return: return VK_NEWLINE;
+    case Qt::Key_Enter: return VK_ENTER;
+    case Qt::Key_Space: return VK_SPACE;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+void ClientWidget::keyPressEvent(QKeyEvent* event)
+{
+    const USHORT virtualKey = VirtualKey(event->key());
+    if (virtualKey == 0 || !hooks_.key) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    USHORT flags = KC_VIRTUALKEY;
+    const QString text = event->text();
+    const USHORT character = text.size() == 1 && text[0].unicode() >= 0x20 ? text[0].unicode() : 0;
+    if (character)
+        flags |= KC_CHAR;
+    if (event->modifiers() & Qt::ShiftModifier)
+        flags |= KC_SHIFT;
+    if (event->modifiers() & Qt::ControlModifier)
+        flags |= KC_CTRL;
+    if (event->modifiers() & Qt::AltModifier)
+        flags |= KC_ALT;
+    hooks_.key(hwnd_, flags, character, virtualKey);
     event->accept();
 }
 
@@ -93,7 +152,7 @@ FrameWindow::FrameWindow(HWND frame, HWND client, const WindowInfo& info, FrameH
     : QMainWindow(nullptr, FrameFlags(info.frameFlags)), hwnd_(frame), hooks_(std::move(hooks))
 {
     setWindowTitle(QString::fromUtf8(info.text));
-    client_ = new ClientWidget(client, this, hooks_.doubleClick, [this] { Report(); });
+    client_ = new ClientWidget(client, this, hooks_, [this] { Report(); });
     setCentralWidget(client_);
 
     if (info.frameFlags & FCF_MENU) {
@@ -103,7 +162,9 @@ FrameWindow::FrameWindow(HWND frame, HWND client, const WindowInfo& info, FrameH
                 // Qt has already flipped a check item; its state is the program's to set.
                 Refresh();
             });
+        KeepKeyboardOnTheClient();
     }
+    client_->setFocus();
     statusText_ = new QLabel(this);
     statusText_->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(statusText_, 1);
@@ -116,6 +177,31 @@ FrameWindow::FrameWindow(HWND frame, HWND client, const WindowInfo& info, FrameH
     }
     if (!(info.frameFlags & FCF_SIZEBORDER))
         setFixedSize(std::max<LONG>(info.pos.cx, 1), std::max<LONG>(info.pos.cy, 1));
+}
+
+void FrameWindow::KeepKeyboardOnTheClient()
+{
+    // However a menu closes (a command, Escape, a click elsewhere), the keys go back to the board.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        QObject::connect(menu, &QMenu::aboutToHide, client_, [this] {
+            QMetaObject::invokeMethod(
+                client_,
+                [this] {
+                    if (!QApplication::activePopupWidget())
+                        client_->setFocus(Qt::PopupFocusReason);
+                },
+                Qt::QueuedConnection);
+        });
+    // F10 opens the first menu, as on the desktops.
+    auto* f10 = new QAction(this);
+    f10->setShortcut(QKeySequence(Qt::Key_F10));
+    f10->setShortcutContext(Qt::WindowShortcut);
+    addAction(f10);
+    QObject::connect(f10, &QAction::triggered, this, [this] {
+        const QList<QAction*> menus = menuBar()->actions();
+        if (!menus.isEmpty())
+            menuBar()->setActiveAction(menus.first());
+    });
 }
 
 void FrameWindow::Refresh()

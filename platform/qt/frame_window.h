@@ -20,24 +20,30 @@ struct FrameHooks {
     std::function<void(HWND frame, USHORT command)> command;
     std::function<void(HWND frame)> close;
     std::function<void(HWND client, LONG x, LONG y)> doubleClick;  // PM client coordinates
+    std::function<void(HWND client, LONG x, LONG y)> buttonDown;   // PM client coordinates
+    // A key of the board: KC_* flags, the character, the VK_* virtual key.
+    std::function<void(HWND client, USHORT flags, USHORT character, USHORT virtualKey)> key;
 };
 
+// The client window. It keeps the keyboard whenever the frame is active and no menu is open, so
+// that plain keys are the board's and only Alt, F10 or a shortcut reach the menu bar.
 class ClientWidget : public QWidget {
 public:
-    ClientWidget(HWND client, QWidget* parent, std::function<void(HWND, LONG, LONG)> doubleClick,
-                 std::function<void()> resized);
+    ClientWidget(HWND client, QWidget* parent, const FrameHooks& hooks, std::function<void()> resized);
     HWND Hwnd() const { return hwnd_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     HWND hwnd_;
     bool watchingScreen_ = false;
-    std::function<void(HWND, LONG, LONG)> doubleClick_;
+    FrameHooks hooks_;
     std::function<void()> resized_;
 };
 
@@ -61,6 +67,7 @@ protected:
 
 private:
     void Report();
+    void KeepKeyboardOnTheClient();
 
     HWND hwnd_;
     ClientWidget* client_;

@@ -1,5 +1,6 @@
 #include "platform/qt/menu_bar.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -25,6 +26,29 @@ QString Convert(const char* utf8, bool keepMnemonic)
     return out;
 }
 
+QList<QKeySequence> Shortcuts(const MenuItemTemplate& item)
+{
+    switch (item.key) {
+    case MenuKey::None: return {};
+    case MenuKey::New: return QKeySequence::keyBindings(QKeySequence::New);
+    case MenuKey::Quit: {
+        // Not every platform theme has a key for it; Ctrl+Q is the one of the Linux desktops.
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+        return keys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : keys;
+    }
+    case MenuKey::HelpContents: return QKeySequence::keyBindings(QKeySequence::HelpContents);
+    case MenuKey::Undo: return QKeySequence::keyBindings(QKeySequence::Undo);
+    case MenuKey::Redo: return QKeySequence::keyBindings(QKeySequence::Redo);
+    case MenuKey::Copy: return QKeySequence::keyBindings(QKeySequence::Copy);
+    case MenuKey::Paste: return QKeySequence::keyBindings(QKeySequence::Paste);
+    case MenuKey::Text:
+        if (item.keyText)
+            return {QKeySequence(QString::fromUtf8(item.keyText), QKeySequence::PortableText)};
+        return {};
+    }
+    return {};
+}
+
 // Adds the items to a menu or to the menu bar (both are QWidget with addAction / addMenu).
 template <class Container>
 void AddItems(Container* container, std::span<const MenuItemTemplate> items, const std::function<void(USHORT)>& command,
@@ -42,6 +66,7 @@ void AddItems(Container* container, std::span<const MenuItemTemplate> items, con
         } else {
             QAction* action = container->addAction(MnemonicText(item.text));
             action->setEnabled(!disabled);
+            action->setShortcuts(Shortcuts(item));
             if (item.style & MIS_CHECKABLE) {
                 action->setCheckable(true);
                 action->setChecked((item.attribute & MIA_CHECKED) != 0);

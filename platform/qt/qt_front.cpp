@@ -9,6 +9,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QPointer>
 #include <QScreen>
@@ -62,6 +63,10 @@ public:
             hooks.command = [](HWND hwnd, USHORT id) { ReportCommand(hwnd, id); };
             hooks.close = [](HWND hwnd) { ReportClose(hwnd); };
             hooks.doubleClick = [](HWND hwnd, LONG x, LONG y) { ReportDoubleClick(hwnd, x, y); };
+            hooks.buttonDown = [](HWND hwnd, LONG x, LONG y) { ReportButtonDown(hwnd, x, y); };
+            hooks.key = [](HWND hwnd, USHORT flags, USHORT character, USHORT virtualKey) {
+                ReportChar(hwnd, flags, character, virtualKey);
+            };
             auto* window = new FrameWindow(frame, client, info, std::move(hooks));
             window->PlaceOuter(ToQt(info.pos));
             frames_[frame] = window;
@@ -227,6 +232,13 @@ public:
         if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(guiThread_))
             dispatcher->wakeUp();
     }
+
+    void SetClipboardText(const std::string& text) override
+    {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    }
+
+    std::string ClipboardText() override { return QGuiApplication::clipboard()->text().toStdString(); }
 
 private:
     template <class F>

@@ -62,7 +62,7 @@ for _ in $(seq 50); do
 done
 [ -n "$app" ] || { echo "FAIL: the program is not on the accessibility bus"; exit 1; }
 # The status line's text: the one name that starts as a status does.
-status() { a11y_names /org/a11y/atspi/accessible/root 8 | grep -E '^(Choose|Black|White|Draw)' | grep -v 'plays' | tail -n 1; }
+status() { a11y_names /org/a11y/atspi/accessible/root 8 | grep -E '^(Choose|Black|White|Draw)' | tail -n 1 || true; }
 
 failures=0
 first=$(status)
@@ -116,7 +116,13 @@ esac
 if [ "$want" != "$first_count $second_count" ]; then
   echo "FAIL: the status line's score is not what the board shows"; failures=$((failures + 1))
 fi
-after=$(status)
+# The tree is rebuilt once the dialog is gone; a slow (sanitized) build may take a moment.
+after=""
+for _ in $(seq 50); do
+  after=$(status)
+  [ -n "$after" ] && break
+  sleep 0.1
+done
 [ "$after" = "$final" ] || { echo "FAIL: after the dialog the status line says \"$after\""; failures=$((failures + 1)); }
 
 xdotool key --clearmodifiers alt+F4

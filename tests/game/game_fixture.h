@@ -14,6 +14,7 @@
 
 #include "engine/search.h"
 #include "game/game.h"
+#include "game/game_status.h"
 #include "game/game_thread.h"
 #include "game/ponder.h"
 #include "game/settings.h"
@@ -172,6 +173,10 @@ protected:
     }
 
     static bool AwaitingHuman() { return g_awaitingHumanMove.load() == 1; }
+    static bool ComputerThinking() { return CurrentGameStatus().phase == GamePhase::ComputerThinking; }
+
+    // Long enough for the human wait to poll several times: a click it wrongly took would show.
+    static constexpr std::chrono::milliseconds kSeveralPolls{5 * HUMAN_POLL_MS};
 
     // A human move: waits for the human's turn, then double-clicks until the disc is down;
     // clicking again is harmless, since an occupied square is never a legal move.

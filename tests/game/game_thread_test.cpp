@@ -4,7 +4,10 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -22,11 +25,9 @@ TEST_F(GameThreadTest, HumansPlayLegalDoubleClicksOnlyAndPassesAreSilent)
 
     ASSERT_TRUE(PumpUntil(AwaitingHuman));
     DoubleClick(11);  // not a legal move
+    EXPECT_FALSE(PumpUntil([] { return BoardSnapshot()[11] != EMPTY; }, kSeveralPolls));
     DoubleClick(44);  // occupied
-    DosSleep(60);
-    pt::DispatchPending();
-    EXPECT_EQ(BoardSnapshot()[11], EMPTY);
-    EXPECT_TRUE(AwaitingHuman());
+    EXPECT_FALSE(PumpUntil([] { return !AwaitingHuman(); }, kSeveralPolls));
 
     ASSERT_TRUE(HumanMove(35));
     ASSERT_TRUE(HumanMove(34));
@@ -48,9 +49,7 @@ TEST_F(GameThreadTest, WhiteStartsWhenChosen)
     New();
     ASSERT_TRUE(PumpUntil(AwaitingHuman));
     DoubleClick(35);  // black's opening move, not white's
-    DosSleep(40);
-    pt::DispatchPending();
-    EXPECT_EQ(BoardSnapshot()[35], EMPTY);
+    EXPECT_FALSE(PumpUntil([] { return BoardSnapshot()[35] != EMPTY; }, kSeveralPolls));
     ASSERT_TRUE(HumanMove(34));
     EXPECT_EQ(BoardSnapshot()[44], WHITE);
 }
@@ -124,7 +123,7 @@ TEST_F(GameThreadTest, NewDuringADeepSearchStartsAFreshGameWithTheCurrentSetting
 {
     Configure(COMPUTER, HUMAN, BLACK, 10);
     New();
-    DosSleep(10);  // well within the depth-10 search of the first move, which takes tens of ms
+    ASSERT_TRUE(PumpUntil(ComputerThinking));  // the depth-10 search of the first move takes tens of ms
     Configure(HUMAN, HUMAN, BLACK, 3);
     New();  // stops the search in the middle
     ASSERT_TRUE(PumpUntil(AwaitingHuman));
@@ -141,10 +140,38 @@ TEST_F(GameThreadTest, SettingsChangedDuringAGameApplyFromTheNextNew)
     New();
     ASSERT_TRUE(PumpUntil(AwaitingHuman));
     Configure(COMPUTER, COMPUTER, BLACK, 1);
-    DosSleep(50);
     EXPECT_TRUE(AwaitingHuman()) << "the running game keeps its human players";
     ASSERT_TRUE(HumanMove(35));
     EXPECT_TRUE(PumpUntil(AwaitingHuman));
+}
+
+// Every item that the menu offers does something: its command reaches a handler of the main
+// window, also for items that start disabled and are enabled later (Undo). Menus and items added
+// later are covered as they come. Dialogs that a command opens are cancelled from another
+// thread, as a user would close them.
+TEST_F(GameThreadTest, EveryMenuItemReachesItsHandler)
+{
+    std::vector<USHORT> commands;
+    for (const MenuItemTemplate& top : g_moduleResources.menus[0].items)
+        for (const MenuItemTemplate& item : top.items)
+            if (!(item.style & (MIS_SEPARATOR | MIS_SUBMENU)))
+                commands.push_back(item.id);
+    ASSERT_GE(commands.size(), 4u);
+
+    const TID self = platform::CurrentThreadId();
+    std::atomic<bool> done{false};
+    std::thread closer([&] {
+        while (!done.load()) {
+            if (const HWND dialog = pt::DialogOnThread(self))
+                pt::PressEscape(dialog);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    for (const USHORT command : commands)
+        EXPECT_TRUE(OnMenuCommand(client_, command)) << "menu command " << command << " has no handler";
+    EXPECT_FALSE(OnMenuCommand(client_, IDM_GAME)) << "a submenu heading is no command";
+    done.store(true);
+    closer.join();
 }
 
 TEST_F(GameThreadTest, DamagedSettingsPlayAsTheDefaults)
@@ -242,8 +269,8 @@ TEST(MainWindowTest, PlacesTheFrameByTwentiethsOfTheScreen)
         EXPECT_EQ(std::tuple(swp.x, swp.y, swp.cx, swp.cy), std::tuple(c.x, c.y, c.cx, c.cy)) << c.screenCx;
         EXPECT_EQ(g_clientWindow, client);
 
-        // Submenu headings and the disabled help item send nothing that starts a game.
-        for (USHORT command : {IDM_GAME, IDM_HELP, IDM_GENERALHELP})
+        // Submenu headings send nothing that starts a game.
+        for (USHORT command : {IDM_GAME, IDM_HELP})
             pt::ChooseMenu(frame, command);
         pt::DispatchPending();
         EXPECT_EQ(g_gameThread.load(), 0u);

@@ -184,7 +184,7 @@ TEST_F(PonderGameTest, WorkersRunOnlyWithOneHumanOneComputerAndPonderingOn)
     }
     Configure(COMPUTER, COMPUTER, BLACK, 9, 1);
     New();
-    DosSleep(30);
+    ASSERT_TRUE(PumpUntil(ComputerThinking));
     EXPECT_LE(platform::RunningThreadCount(), UsableCores()) << "the game thread and its search's helpers only";
     EXPECT_EQ(g_ponderCount.load(), 0u);
 }

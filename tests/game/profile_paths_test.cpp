@@ -18,7 +18,7 @@
 
 #include "game/settings.h"
 #include "platform/core/profile_text.h"
-#include "tests/game/temp_config_home.h"
+#include "tests/support/temp_config_home.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/pm.h"
-#include "tests/game/temp_config_home.h"
+#include "tests/support/temp_config_home.h"
 
 // Shown by failing expectations.
 void PrintTo(const Settings& s, std::ostream* out)

@@ -9,11 +9,12 @@
 
 #include "game/settings.h"
 #include "platform/pm.h"
-#include "tests/game/temp_config_home.h"
+#include "tests/support/temp_config_home.h"
 
 void PrintTo(const ViewOptions& o, std::ostream* out)
 {
-    *out << "{status " << o.status << ", lastmove " << o.lastMove << ", legalmoves " << o.legalMoves << "}";
+    *out << "{status " << o.status << ", lastmove " << o.lastMove << ", legalmoves " << o.legalMoves << ", values "
+         << o.values << "}";
 }
 
 namespace {
@@ -48,7 +49,7 @@ TEST(ViewOptionsText, EachLineSetsItsSwitchAndDamageGivesTheDefault)
         {"status=0\r\nlegalmoves=1\r\n", {false, true, true}, ""},  // CR LF
         {"status=2\nlastmove=\nlegalmoves=yes\n", kDefaults, ""},   // damaged values
         {"status=0\nstatus=1\n", kDefaults, ""},                    // the last one counts
-        {"values=1\nstatus=0\nsingleclick=0\n", {false, true, false}, "values=1\nsingleclick=0"},
+        {"values=1\nstatus=0\nsingleclick=1\nsounds=0\n", {false, true, false, true, true}, "sounds=0"},
         {"garbage\n\x01\x02=1\nlastmove=0\n", {true, false, false}, "garbage"},  // binary is not kept
     };
     for (const Case& c : cases) {
@@ -67,17 +68,17 @@ protected:
 
 TEST_F(ViewOptionsTest, SaveWritesEverySwitchAndKeepsUnknownNames)
 {
-    StoreView("values=1\nstatus=0\n");
+    StoreView("future=1\nstatus=0\n");
     LoadViewOptions();
     EXPECT_EQ(CurrentViewOptions(), (ViewOptions{false, true, false}));
 
-    SetViewOptions({true, false, true});
+    SetViewOptions({true, false, true, false, true});
     SaveViewOptions();
-    EXPECT_EQ(StoredView(), "status=1\nlastmove=0\nlegalmoves=1\nvalues=1\n");
+    EXPECT_EQ(StoredView(), "status=1\nlastmove=0\nlegalmoves=1\nsingleclick=0\nvalues=1\nfuture=1\n");
 
     SetViewOptions(kDefaults);
     LoadViewOptions();
-    EXPECT_EQ(CurrentViewOptions(), (ViewOptions{true, false, true}));
+    EXPECT_EQ(CurrentViewOptions(), (ViewOptions{true, false, true, false, true}));
 }
 
 TEST_F(ViewOptionsTest, NoEntryOrADamagedOneGivesTheDefaultsAndLeavesSettingsAlone)
@@ -93,7 +94,7 @@ TEST_F(ViewOptionsTest, NoEntryOrADamagedOneGivesTheDefaultsAndLeavesSettingsAlo
     LoadViewOptions();
     EXPECT_EQ(CurrentViewOptions(), kDefaults);
     SaveViewOptions();
-    EXPECT_EQ(StoredView(), "status=1\nlastmove=1\nlegalmoves=0\n");
+    EXPECT_EQ(StoredView(), "status=1\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\n");
 
     unsigned char stored[64];
     ULONG length = sizeof stored;

@@ -60,6 +60,12 @@ void PressEscape(HWND dialog) { ReportEscape(dialog); }
 void ChooseMenu(HWND frame, USHORT command) { ReportCommand(frame, command); }
 void Close(HWND frame) { ReportClose(frame); }
 void DoubleClick(HWND client, LONG x, LONG y) { ReportDoubleClick(client, x, y); }
+void ButtonDown(HWND client, LONG x, LONG y) { ReportButtonDown(client, x, y); }
+void PressKey(HWND client, USHORT virtualKey, USHORT flags)
+{
+    const USHORT character = virtualKey == VK_SPACE ? ' ' : 0;
+    ReportChar(client, static_cast<USHORT>(flags | KC_VIRTUALKEY | (character ? KC_CHAR : 0)), character, virtualKey);
+}
 
 void ResizeFrame(HWND frame, LONG cx, LONG cy)
 {

@@ -35,7 +35,9 @@ void Spin(HWND dialog, ULONG id, LONG delta);  // a spin button's arrow, +1 up, 
 void PressEscape(HWND dialog);
 void ChooseMenu(HWND frame, USHORT command);
 void Close(HWND frame);
-void DoubleClick(HWND client, LONG x, LONG y);  // PM client coordinates
+void DoubleClick(HWND client, LONG x, LONG y);                    // PM client coordinates
+void ButtonDown(HWND client, LONG x, LONG y);                     // PM client coordinates
+void PressKey(HWND client, USHORT virtualKey, USHORT flags = 0);  // a VK_* key with KC_* modifiers
 // The user resizes the frame; without a front the client takes the frame's whole size.
 void ResizeFrame(HWND frame, LONG cx, LONG cy);
 

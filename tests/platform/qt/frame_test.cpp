@@ -19,6 +19,7 @@ namespace {
 struct Received {
     ULONG msg;
     MPARAM mp1;
+    MPARAM mp2;
 };
 std::vector<Received> g_received;  // main thread only
 int g_paints = 0;
@@ -27,7 +28,7 @@ constexpr LONG kPaintColour = CLR_DARKGREEN;
 
 MRESULT TestWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
-    g_received.push_back({msg, mp1});
+    g_received.push_back({msg, mp1, mp2});
     if (msg == WM_CREATE) {
         const HWND frame = WinQueryWindow(hwnd, QW_PARENT);
         WinSetWindowPos(frame, HWND_TOP, 100, 100, 400, 300, SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
@@ -106,7 +107,7 @@ TEST_F(QtFrameTest, ShowsTitleIconAndMenuFromTheTemplates)
         return out;
     };
     const std::vector<Item> game = items(bar[0]), help = items(bar[1]);
-    ASSERT_EQ(game.size(), 4u);
+    ASSERT_EQ(game.size(), 5u);
     EXPECT_EQ(game[0].text, "&New");
     EXPECT_TRUE(game[1].separator);
     EXPECT_EQ(game[2].text, "Se&ttings");
@@ -132,6 +133,59 @@ TEST_F(QtFrameTest, MenuChoiceArrivesAsCommandAndTheDisabledItemSendsNothing)
         if (r.msg == WM_COMMAND)
             commands.push_back(SHORT1FROMMP(r.mp1));
     EXPECT_EQ(commands, std::vector<USHORT>{IDM_ABOUT});
+}
+
+std::vector<USHORT> Commands()
+{
+    std::vector<USHORT> commands;
+    for (const Received& r : g_received)
+        if (r.msg == WM_COMMAND)
+            commands.push_back(SHORT1FROMMP(r.mp1));
+    return commands;
+}
+
+TEST_F(QtFrameTest, ShortcutsChooseTheirItemsAndTheKeysGoBackToTheBoardWhenAMenuCloses)
+{
+    QList<QAction*> game = window_->menuBar()->actions()[0]->menu()->actions();
+    EXPECT_EQ(game[0]->shortcut(), QKeySequence(QKeySequence::New));
+    EXPECT_EQ(game[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    // Quit has Ctrl+Q also where the platform theme names no key for it (as offscreen does not).
+    EXPECT_EQ(game[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    ASSERT_EQ(QApplication::focusWidget(), window_->Client());
+
+    QTest::keyClick(window_->Client(), Qt::Key_T, Qt::ControlModifier);
+    ASSERT_TRUE(PumpUntil([] { return Commands() == std::vector<USHORT>{IDM_SETTINGS}; }));
+
+    // Alt+G, N: the menu by its mnemonics; once it is closed, plain keys are the board's again.
+    QTest::keyClick(window_, Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(PumpUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);
+    ASSERT_TRUE(PumpUntil([&] {
+        return Commands().size() == 2 && !QApplication::activePopupWidget() &&
+               QApplication::focusWidget() == window_->Client();
+    }));
+    EXPECT_EQ(Commands().back(), IDM_NEW);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);  // the Help menu's mnemonic, without Alt
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_TRUE(PumpUntil([] { return ReceivedMessage(WM_CHAR); }));
+    PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    std::vector<USHORT> keys;
+    for (const Received& r : g_received)
+        if (r.msg == WM_CHAR && (SHORT1FROMMP(r.mp1) & KC_VIRTUALKEY))
+            keys.push_back(SHORT2FROMMP(r.mp2));
+    EXPECT_EQ(keys, std::vector<USHORT>{VK_RIGHT}) << "H is no key of the board's: it is not reported";
+
+    // F10 opens the first menu; Escape gives the keys back to the board.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QMenu* first = window_->menuBar()->actions()[0]->menu();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activePopupWidget() == first; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(window_->menuBar(), Qt::Key_Escape);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return !QApplication::activePopupWidget() && QApplication::focusWidget() == window_->Client(); }));
 }
 
 TEST_F(QtFrameTest, MenuStatesFollowTheCoreAndACheckItemIsTheProgramsToCheck)

@@ -73,10 +73,11 @@ namespace {
 using namespace qt_test;
 
 constexpr MenuItemTemplate kGameItems[] = {
-    {IDM_NEW, "~New", MIS_TEXT, 0, {}},
+    {IDM_NEW, "~New", MIS_TEXT, 0, {}, MenuKey::New},
     {MIT_END, nullptr, MIS_SEPARATOR, MIA_DISABLED, {}},
-    {IDM_SETTINGS, "Se~ttings", MIS_TEXT, 0, {}},
+    {IDM_SETTINGS, "Se~ttings", MIS_TEXT, 0, {}, MenuKey::Text, "Ctrl+T"},
     {IDM_CHECKITEM, "~Check", MIS_TEXT | MIS_CHECKABLE, 0, {}},
+    {IDM_QUIT, "~Quit", MIS_TEXT, 0, {}, MenuKey::Quit},
 };
 constexpr MenuItemTemplate kHelpItems[] = {
     {IDM_GENERALHELP, "~General help", MIS_TEXT, MIA_DISABLED, {}},

@@ -32,7 +32,7 @@ inline constexpr ULONG ID_PICTURE = 30;
 
 // Menu commands.
 inline constexpr USHORT IDM_GAME = 11, IDM_NEW = 12, IDM_SETTINGS = 14, IDM_HELP = 20, IDM_GENERALHELP = 21,
-                        IDM_ABOUT = 22, IDM_CHECKITEM = 15;
+                        IDM_ABOUT = 22, IDM_CHECKITEM = 15, IDM_QUIT = 16;
 
 // Dialog controls.
 inline constexpr ULONG IDC_LABEL = 10, IDC_GROUP = 11, IDC_FIRST = 12, IDC_SECOND = 13, IDC_CHECK = 14, IDC_LEVEL = 15,

@@ -20,7 +20,7 @@
 
 #include "platform/core/profile_testing.h"
 #include "platform/pm.h"
-#include "tests/game/temp_config_home.h"
+#include "tests/support/temp_config_home.h"
 
 namespace {
 

@@ -1,0 +1,64 @@
+// Painting the board into a backing image, as the game thread does after every move (discs only)
+// and the window on every resize (full): at a usual size and maximised, unscaled and on a screen
+// with twice the pixels.
+//
+//     build/bench/vantrel_paint_bench
+
+#include <benchmark/benchmark.h>
+
+#include <mutex>
+
+#include "game/game.h"
+#include "platform/pm.h"
+#include "platform/templates.h"
+#include "resources/resources.h"
+#include "rules/position.h"
+#include "tests/support/platform_testing.h"
+#include "ui/board_view.h"
+
+namespace {
+
+MRESULT ClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDefWindowProc(hwnd, msg, mp1, mp2); }
+
+void Paint(benchmark::State& state)
+{
+    static const bool ready = [] {
+        InstallResources(g_moduleResources);
+        const HAB hab = WinInitialize(0);
+        WinCreateMsgQueue(hab, 0);
+        WinRegisterClass(hab, "PAINT_BENCH", ClientProc, CS_SIZEREDRAW, 0);
+        return true;
+    }();
+    (void)ready;
+    ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
+    HWND client = 0;
+    const HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "PAINT_BENCH", "Bench", 4, 0, 10, &client);
+    WinSetWindowPos(frame, HWND_TOP, 0, 0, static_cast<LONG>(state.range(0)), static_cast<LONG>(state.range(1)),
+                    SWP_SIZE | SWP_MOVE | SWP_SHOW);
+    platform::testing::SetDevicePixelRatio(client, static_cast<double>(state.range(2)));
+    {
+        std::lock_guard lock(g_gameMutex);
+        ResetPosition(g_game);
+        for (int square = 11; square <= 88; ++square)
+            if (square % 10 >= 1 && square % 10 <= 8)
+                g_game.board[square] = (square / 10 + square) % 2 ? BLACK : WHITE;  // a full board
+    }
+    const int full = static_cast<int>(state.range(3));
+    for (auto _ : state)
+        PaintBoard(client, full);
+    WinDestroyWindow(frame);
+    platform::testing::DiscardMessages();
+}
+
+}  // namespace
+
+// width, height, device pixels per pixel, full
+BENCHMARK(Paint)
+    ->ArgNames({"cx", "cy", "scale", "full"})
+    ->Args({816, 560, 1, 0})
+    ->Args({816, 560, 1, 1})
+    ->Args({1920, 1020, 1, 0})
+    ->Args({1920, 1020, 2, 0})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

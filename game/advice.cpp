@@ -1,0 +1,217 @@
+#include "game/advice.h"
+
+#include <climits>
+#include <mutex>
+
+#include "engine/evaluate.h"
+#include "engine/search.h"
+#include "game/game_status.h"
+#include "game/game_thread.h"
+#include "game/game_view.h"
+#include "rules/moves.h"
+
+namespace {
+
+// The turn on offer and what has been found for it; every field guarded by g_adviceMutex. The
+// lock is never held while a worker is stopped (a stopped worker may be waiting for it) nor while
+// painting; the status's lock may be taken inside it, never the other way round.
+std::mutex g_adviceMutex;
+struct Offer {
+    bool open = false;
+    uint32_t serial = 0;  // counts the turns offered, so a late result of an old one is dropped
+    Position position{};
+    int32_t depth = 0;
+    HWND client = 0;
+    bool showValues = false;
+    TID hintThread = 0;
+    TID valuesThread = 0;
+    Advice advice;
+} g_offer;
+
+// What a worker copies when it starts; written under the lock before the worker is created.
+struct Job {
+    Position position;
+    int32_t depth;
+    uint32_t serial;
+    HWND client;
+};
+Job g_hintJob;
+Job g_valuesJob;
+
+int32_t Unbounded(int colour) { return colour == BLACK ? INT32_MAX : INT32_MIN; }
+
+constexpr const char* kHintNote = "Thinking about a hint\u2026";
+
+void SetHintNote(bool thinking)
+{
+    ChangeGameStatus([thinking](GameStatus& status) {
+        if (thinking)
+            status.note = kHintNote;
+        else if (status.note == kHintNote)
+            status.note.clear();
+    });
+}
+
+void Repaint(HWND client)
+{
+    if (g_gameView.paintBoard != nullptr && client != 0)
+        g_gameView.paintBoard(client, 1);
+}
+
+void HintWorker(uintptr_t)
+{
+    const Job job = g_hintJob;
+    const int32_t square = HintSquare(job.position, job.depth);
+    {
+        std::lock_guard lock(g_adviceMutex);
+        if (!g_offer.open || g_offer.serial != job.serial)
+            return;
+        g_offer.advice.hint = square;
+        g_offer.advice.hintThinking = false;
+        SetHintNote(false);
+    }
+    Repaint(job.client);
+}
+
+void ValuesWorker(uintptr_t)
+{
+    const Job job = g_valuesJob;
+    Position p = job.position;
+    p.cursor = -1;
+    while (NextMove(p)) {
+        const int32_t value = MoveValue(p, job.depth);
+        {
+            std::lock_guard lock(g_adviceMutex);
+            if (!g_offer.open || g_offer.serial != job.serial)
+                return;
+            g_offer.advice.known[p.move] = true;
+            g_offer.advice.values[p.move] = p.sideToMove == BLACK ? value : -value;
+        }
+        Repaint(job.client);
+    }
+}
+
+// With g_adviceMutex held.
+void StartValuesLocked()
+{
+    g_valuesJob = {g_offer.position, g_offer.depth, g_offer.serial, g_offer.client};
+    DosCreateThread(&g_offer.valuesThread, ValuesWorker, 0, 0, SEARCH_STACK_SIZE);
+}
+
+void ClearValuesLocked()
+{
+    for (int s = 0; s < 100; ++s) {
+        g_offer.advice.known[s] = false;
+        g_offer.advice.values[s] = 0;
+    }
+}
+
+}  // namespace
+
+int32_t HintSquare(const Position& p, int32_t depth)
+{
+    Position copy = p;
+    copy.cursor = -1;
+    if (!NextMove(copy))
+        return 0;
+    return SearchWithRoot(copy, depth, WinScore[copy.sideToMove], depth);
+}
+
+int32_t MoveValue(const Position& p, int32_t depth)
+{
+    Position child = ChildAfterMove(p);
+    if (NextMove(child))
+        return SearchWithRoot(child, depth - 1, Unbounded(child.sideToMove), depth);
+    // The opponent must pass: the same side moves again, on the same depth budget.
+    child.sideToMove = p.sideToMove;
+    child.opponent = p.opponent;
+    if (NextMove(child))
+        return SearchWithRoot(child, depth - 1, Unbounded(child.sideToMove), depth);
+    return depth == g_endgameEmpties ? EvaluateEndgame(child) : EvaluateNormal(child);
+}
+
+void OfferHumanTurn(const Position& p, int32_t depth, HWND client)
+{
+    {
+        std::lock_guard lock(g_adviceMutex);
+        g_offer.open = true;
+        ++g_offer.serial;
+        g_offer.position = p;
+        g_offer.position.cursor = -1;
+        g_offer.depth = depth;
+        g_offer.client = client;
+        g_offer.advice = Advice{};
+        g_offer.advice.valuesExact = depth == g_endgameEmpties;
+        if (g_offer.showValues)
+            StartValuesLocked();
+    }
+}
+
+void WithdrawHumanTurn()
+{
+    TID hint, values;
+    {
+        std::lock_guard lock(g_adviceMutex);
+        hint = g_offer.hintThread;
+        values = g_offer.valuesThread;
+        if (g_offer.advice.hintThinking)
+            SetHintNote(false);
+        g_offer.open = false;
+        g_offer.hintThread = 0;
+        g_offer.valuesThread = 0;
+        g_offer.advice = Advice{};
+    }
+    DosKillThread(hint);
+    DosKillThread(values);
+    // The marks go with the next paint, which clears the squares that had marks.
+}
+
+bool RequestHint()
+{
+    {
+        std::lock_guard lock(g_adviceMutex);
+        if (!g_offer.open)
+            return false;
+        if (g_offer.hintThread != 0)
+            return true;  // searching or found already
+        g_offer.advice.hintThinking = true;
+        g_hintJob = {g_offer.position, g_offer.depth, g_offer.serial, g_offer.client};
+        DosCreateThread(&g_offer.hintThread, HintWorker, 0, 0, SEARCH_STACK_SIZE);
+        SetHintNote(true);
+    }
+    return true;
+}
+
+bool HumanTurnOffered()
+{
+    std::lock_guard lock(g_adviceMutex);
+    return g_offer.open;
+}
+
+void ShowMoveValues(bool show)
+{
+    TID stop = 0;
+    HWND client = 0;
+    {
+        std::lock_guard lock(g_adviceMutex);
+        if (g_offer.showValues == show)
+            return;
+        g_offer.showValues = show;
+        client = g_offer.open ? g_offer.client : 0;
+        if (show && g_offer.open) {
+            StartValuesLocked();
+        } else if (!show) {
+            stop = g_offer.valuesThread;
+            g_offer.valuesThread = 0;
+            ClearValuesLocked();
+        }
+    }
+    DosKillThread(stop);
+    Repaint(client);
+}
+
+Advice CurrentAdvice()
+{
+    std::lock_guard lock(g_adviceMutex);
+    return g_offer.advice;
+}

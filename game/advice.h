@@ -1,0 +1,45 @@
+#pragma once
+// Advice for a human to move, from searches beside the game's own: a hint, the square that the
+// computer would choose in the human's place, and the value of every legal move.
+//
+// Each runs on a worker of its own (64 KiB stack) on a copy of the position with the depth handed
+// in, so it touches neither g_game nor g_searchDepth and never delays the game. The game thread
+// offers every human turn that it waits on and withdraws it once the move is accepted; New, Undo
+// and Paste withdraw it too. Withdrawing stops both workers and clears what they found, and after
+// it returns neither writes anything.
+
+#include <cstdint>
+
+#include "platform/pm.h"
+#include "rules/position.h"
+
+struct Advice {
+    int32_t hint = 0;           // the hinted square; 0 for none
+    bool hintThinking = false;  // the hint's search is running
+    bool valuesExact = false;   // the values are final disc differences
+    bool known[100] = {};       // by square: a value has arrived
+    int32_t values[100] = {};   // by square, from the side to move's point of view
+};
+
+// The game thread, at a human turn: p has the human's colours set; depth is the root depth that
+// the computer would search with there (the endgame rule applied). Starts the values' worker
+// when the values are shown.
+void OfferHumanTurn(const Position& p, int32_t depth, HWND client);
+void WithdrawHumanTurn();
+
+// UI thread. Starts the hint's search; false when no human turn is on offer.
+bool RequestHint();
+bool HumanTurnOffered();
+// The View switch for the values: starts their worker at a human turn on offer, or stops it.
+void ShowMoveValues(bool show);
+
+// What the board view draws.
+Advice CurrentAdvice();
+
+// The two searches, for the workers and for tests. p has its colours set.
+// The square that Search at the root would choose with this root depth.
+int32_t HintSquare(const Position& p, int32_t depth);
+// The value (black's point of view) of the move that NextMove last found in p: the position after
+// it searched to depth - 1 with no bound, as the root search at `depth` scores it but never cut
+// short; within the endgame depth the final disc difference under best play.
+int32_t MoveValue(const Position& p, int32_t depth);

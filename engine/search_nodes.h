@@ -195,23 +195,6 @@ inline uint64_t FlipsAt(uint64_t mine, uint64_t theirs, int bit)
 }
 #endif
 
-// The number of discs that FlipsAt finds.
-#if defined(__BMI2__)
-inline int FlipCountAt(uint64_t mine, uint64_t theirs, int bit)
-{
-    const auto& lines = search_tables::Lines;
-    int count = 0;
-    for (int line = 0; line < 4; ++line) {
-        const uint64_t mask = lines.masks[bit][line];
-        const int place = lines.places[bit][line];
-        count += lines.betweenCount[place][lines.outflank[place][_pext_u64(theirs, mask)] & _pext_u64(mine, mask)];
-    }
-    return count;
-}
-#else
-inline int FlipCountAt(uint64_t mine, uint64_t theirs, int bit) { return CountBits(FlipsAt(mine, theirs, bit)); }
-#endif
-
 // The directions in which a move on `bit` flips, as NextMove records them.
 inline unsigned FlipDirectionsAt(uint64_t mine, uint64_t theirs, int bit)
 {
@@ -481,12 +464,28 @@ inline uint64_t MoveCandidates(const EndNode& n)
 
 // Score of a node with one empty square, `bit`: its side moves there, else the other colour
 // does, else the game is over.
+#if defined(__BMI2__)
+// On a full board but for the square of `bit`, the flips of a move there by the owner of `mine`
+// (0 when it is none), from its discs alone.
+inline int LastFlipCount(uint64_t mine, int bit)
+{
+    const auto& lines = search_tables::Lines;
+    const int8_t* counts = &lines.lastCount[0][0][0];
+    return (counts[lines.lastCountBase[bit][0] + _pext_u64(mine, lines.masks[bit][0])] +
+            counts[lines.lastCountBase[bit][1] + _pext_u64(mine, lines.masks[bit][1])]) +
+           (counts[lines.lastCountBase[bit][2] + _pext_u64(mine, lines.masks[bit][2])] +
+            counts[lines.lastCountBase[bit][3] + _pext_u64(mine, lines.masks[bit][3])]);
+}
+#else
+inline int LastFlipCount(uint64_t mine, int bit) { return CountBits(FlipsAt(mine, ~mine & ~(uint64_t{1} << bit), bit)); }
+#endif
+
 inline int32_t LastSquareValue(const EndNode& n, int bit)
 {
     StopCheck();
-    if (const int count = FlipCountAt(n.mine, n.theirs, bit); count != 0)
+    if (const int count = LastFlipCount(n.mine, bit); count != 0)
         return n.side == BLACK ? n.diff + 2 * count + 1 : n.diff - 2 * count - 1;
-    if (const int count = FlipCountAt(n.theirs, n.mine, bit); count != 0)
+    if (const int count = LastFlipCount(n.theirs, bit); count != 0)
         return n.side == BLACK ? n.diff - 2 * count - 1 : n.diff + 2 * count + 1;
     return n.diff;
 }

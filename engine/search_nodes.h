@@ -358,7 +358,8 @@ inline Node Child(const Node& n, int bit, uint64_t flips)
     Node child{theirs, mine, 3 - n.side, n.side == BLACK ? n.potential - 2 * gained : n.potential + 2 * gained,
                n.patterns};
 #if defined(__BMI2__)
-    child.patterns = n.side == BLACK ? PatternValue(mine, theirs) : PatternValue(theirs, mine);
+    if (((flips | placed) & PATTERN_SQUARES) != 0)
+        child.patterns = n.side == BLACK ? PatternValue(mine, theirs) : PatternValue(theirs, mine);
 #else
     if (const uint64_t changed = (flips | placed) & PATTERN_SQUARES; changed != 0)
         child.patterns += n.side == BLACK ? PatternChange(n.mine, n.theirs, mine, theirs, changed)

@@ -528,8 +528,10 @@ inline int32_t TwoSquareValue(EndNode n, int32_t bound)
     return n.diff;
 }
 
+int32_t GeneralEndgameValue(EndNode n, int32_t depth, int32_t bound);
+
 // The score of an endgame node below the one that was called, at a depth of at least 1.
-int32_t EndgameValue(EndNode n, int32_t depth, int32_t bound)
+inline int32_t EndgameValue(const EndNode& n, int32_t depth, int32_t bound)
 {
     const uint64_t empty = n.empties;
     if (empty == 0) {
@@ -541,6 +543,12 @@ int32_t EndgameValue(EndNode n, int32_t depth, int32_t bound)
     const uint64_t rest = empty & (empty - 1);
     if ((rest & (rest - 1)) == 0 && g_leafDepth <= depth - 1)
         return TwoSquareValue(n, bound);
+    return GeneralEndgameValue(n, depth, bound);
+}
+
+// EndgameValue of a node with more than two empty squares, or with two and a depth of 1.
+int32_t GeneralEndgameValue(EndNode n, int32_t depth, int32_t bound)
+{
     StopCheck();
     for (int turn = 0; turn < 2; ++turn) {
         bool found;

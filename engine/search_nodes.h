@@ -401,28 +401,51 @@ inline int32_t BestOf(const N& n, uint64_t candidates, int32_t bound, bool& foun
     return best;
 }
 
-// The score of a node below the one that was called, at a depth of at least 1: a side without
-// a move passes, the other colour moving within the same depth and against no bound from
-// above; when neither can move the game is over and the node is evaluated.
-int32_t NormalValue(Node n, int32_t depth, int32_t bound)
+// A node's turn: its side's moves, or after a pass the other colour's against no bound from
+// above, or when neither can move the evaluation of the finished game. `search(n, bound)`
+// scores the moves of the side to move, setting `found`.
+template <typename SearchMoves>
+inline int32_t NodeTurns(Node n, int32_t bound, SearchMoves search)
 {
     StopCheck();
     for (int turn = 0; turn < 2; ++turn) {
         bool found;
-        const uint64_t moves = InMoveOrder(LegalMoves(n.mine, n.theirs));
-        const int32_t best =
-            g_leafDepth > depth - 1
-                ? BestOf(n, moves, bound, found,
-                         [&n](int bit, uint64_t flips, int32_t) { return NormalScore(Child(n, bit, flips)); })
-                : BestOf(n, moves, bound, found, [&n, depth](int bit, uint64_t flips, int32_t best) {
-                      return NormalValue(Child(n, bit, flips), depth - 1, best);
-                  });
+        const int32_t best = search(n, bound, found);
         if (found)
             return best;
         n = {n.theirs, n.mine, 3 - n.side, n.potential, n.patterns};
         bound = WinScore[n.side];
     }
     return NormalScore(n);
+}
+
+// The score of a node at depth 1, whose children are leaves and are scored by Evaluate alone.
+inline int32_t LeafParentValue(const Node& node, int32_t bound)
+{
+    return NodeTurns(node, bound, [](const Node& n, int32_t b, bool& found) {
+        return BestOf(n, InMoveOrder(LegalMoves(n.mine, n.theirs)), b, found,
+                      [&n](int bit, uint64_t flips, int32_t) { return NormalScore(Child(n, bit, flips)); });
+    });
+}
+
+// The score of a node below the one that was called, at a depth of at least 2; a child at
+// depth 1 is scored in this node's loop, without a call.
+int32_t NormalValue(Node node, int32_t depth, int32_t bound)
+{
+    return NodeTurns(node, bound, [depth](const Node& n, int32_t b, bool& found) {
+        return BestOf(n, InMoveOrder(LegalMoves(n.mine, n.theirs)), b, found,
+                      [&n, depth](int bit, uint64_t flips, int32_t best) {
+                          const Node child = Child(n, bit, flips);
+                          return g_leafDepth > depth - 2 ? LeafParentValue(child, best)
+                                                         : NormalValue(child, depth - 1, best);
+                      });
+    });
+}
+
+// The score of a node below the one that was called, at a depth of at least 1.
+inline int32_t NodeValue(const Node& n, int32_t depth, int32_t bound)
+{
+    return g_leafDepth > depth - 1 ? LeafParentValue(n, bound) : NormalValue(n, depth, bound);
 }
 
 // ---- Nodes of the endgame mode ----
@@ -641,7 +664,7 @@ int32_t Search(Position& p, int32_t depth, int32_t bound, int32_t rootDepth)
             return NormalScore(n);
         best = RootBest(p, mine, theirs, bound, bestMove, [&n, depth](int bit, uint64_t flips, int32_t best) {
             const Node child = Child(n, bit, flips);
-            return g_leafDepth > depth - 1 ? NormalScore(child) : NormalValue(child, depth - 1, best);
+            return g_leafDepth > depth - 1 ? NormalScore(child) : NodeValue(child, depth - 1, best);
         });
     }
     return depth < rootDepth ? best : bestMove;

@@ -433,12 +433,11 @@ inline int32_t LeafParentValue(const Node& node, int32_t bound)
 int32_t NormalValue(Node node, int32_t depth, int32_t bound)
 {
     return NodeTurns(node, bound, [depth](const Node& n, int32_t b, bool& found) {
-        return BestOf(n, InMoveOrder(LegalMoves(n.mine, n.theirs)), b, found,
-                      [&n, depth](int bit, uint64_t flips, int32_t best) {
-                          const Node child = Child(n, bit, flips);
-                          return g_leafDepth > depth - 2 ? LeafParentValue(child, best)
-                                                         : NormalValue(child, depth - 1, best);
-                      });
+        return BestOf(
+            n, InMoveOrder(LegalMoves(n.mine, n.theirs)), b, found, [&n, depth](int bit, uint64_t flips, int32_t best) {
+                const Node child = Child(n, bit, flips);
+                return g_leafDepth > depth - 2 ? LeafParentValue(child, best) : NormalValue(child, depth - 1, best);
+            });
     });
 }
 
@@ -501,7 +500,10 @@ inline int LastFlipCount(uint64_t mine, int bit)
             counts[lines.lastCountBase[bit][3] + _pext_u64(mine, lines.masks[bit][3])]);
 }
 #else
-inline int LastFlipCount(uint64_t mine, int bit) { return CountBits(FlipsAt(mine, ~mine & ~(uint64_t{1} << bit), bit)); }
+inline int LastFlipCount(uint64_t mine, int bit)
+{
+    return CountBits(FlipsAt(mine, ~mine & ~(uint64_t{1} << bit), bit));
+}
 #endif
 
 inline int32_t LastSquareValue(const EndNode& n, int bit)

@@ -13,6 +13,35 @@
 
 namespace {
 
+TEST(StatusTextTest, SaysEachStageInShortSentences)
+{
+    const auto now = std::chrono::steady_clock::now();
+    struct Case {
+        GameStatus status;
+        int black, white;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{GamePhase::Over, 0, {}, 0, 1, {}}, 40, 24, "Black wins 40 to 24."},
+        {{GamePhase::Over, 0, {}, 0, 2, {}}, 24, 40, "White wins 40 to 24."},
+        {{GamePhase::Over, 0, {}, 0, 3, {}}, 32, 32, "Draw, 32 to 32."},
+        {{GamePhase::ComputerThinking, BLACK, now - 3700ms, 0, 0, {}},
+         2,
+         2,
+         "Black is thinking\u2026 3 s   Black 2 \u00B7 White 2"},
+        {{GamePhase::HumanToMove, WHITE, {}, BLACK, 0, {}},
+         30,
+         20,
+         "Black has no move and passes.   White to move (you)   Black 30 \u00B7 White 20"},
+        {{GamePhase::HumanToMove, WHITE, {}, 0, 0, "Thinking about a hint\u2026"},
+         3,
+         4,
+         "Thinking about a hint\u2026   Black 3 \u00B7 White 4"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StatusText(c.status, c.black, c.white, now), c.text);
+}
+
 class ViewTest : public GameWindowTest {
 protected:
     void TearDown() override

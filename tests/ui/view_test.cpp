@@ -89,6 +89,21 @@ protected:
         return n;
     }
 
+    // Grey pixels inside the squares, from one copy of the image (quick, so it can race a search).
+    int GreyInsideTheBoard() const
+    {
+        std::vector<uint32_t> pixels;
+        LONG cx = 0, cy = 0;
+        CopyBackingImage(client_, &pixels, &cx, &cy);
+        const LONG s = std::min(cx, cy) / 10, x0 = cx / 2 - 4 * s, y0 = cy / 2 - 4 * s;
+        int n = 0;
+        for (LONG y = y0; y < y0 + 8 * s; ++y)
+            for (LONG x = x0; x < x0 + 8 * s; ++x)
+                if ((x - x0) % s != 0 && (y - y0) % s != 0)
+                    n += (pixels[static_cast<size_t>((cy - 1 - y) * cx + x)] & 0xFFFFFF) == kGrey;
+        return n;
+    }
+
     static constexpr uint32_t kRed = 0xFF0000, kGrey = 0x808080, kPaleGrey = 0xCCCCCC;
 };
 
@@ -214,17 +229,25 @@ TEST_F(ViewTest, LegalMoveDotsShowExactlyTheHumansMovesAndNoneOnTheComputersTurn
             EXPECT_EQ(CountInSquare(square, kGrey) > 0, dot) << square;
         }
     }
-    // The computer to move: no dots at all.
+    // The computer to move: no dots at all. The look counts only if the computer had still not
+    // moved once it was over (the human's dots would come after its move); a fast search just
+    // means looking again in a new game.
     const SingleCore slowSearch;
-    Configure(COMPUTER, HUMAN, BLACK, 10);
-    New();
-    ASSERT_TRUE(StatusBecomes("Black is thinking", true));
-    pt::DispatchPending();
-    for (int square = 11; square <= 88; ++square) {
-        if (square % 10 != 0 && square % 10 != 9) {
-            EXPECT_EQ(CountInSquare(square, kGrey), 0) << square;
-        }
+    bool looked = false;
+    for (int attempt = 0; attempt < 5 && !looked; ++attempt) {
+        Configure(COMPUTER, HUMAN, BLACK, 10);
+        New();
+        ASSERT_TRUE(StatusBecomes("Black is thinking", true));
+        pt::DispatchPending();
+        const int dots = GreyInsideTheBoard();
+        std::lock_guard lock(g_gameMutex);
+        if (g_lastMove.square != 0)
+            continue;
+        looked = true;
+        EXPECT_TRUE(g_humanLegalMoves.none());
+        EXPECT_EQ(dots, 0);
     }
+    EXPECT_TRUE(looked) << "the computer always moved before the board could be looked at";
 }
 
 TEST_F(ViewTest, ViewSwitchesToggleAndAreKeptAcrossARestart)

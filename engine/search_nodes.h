@@ -493,19 +493,6 @@ inline EndNode Child(const EndNode& n, int bit, uint64_t flips)
 
 inline EndNode Passed(const EndNode& n) { return {n.theirs, n.mine, 3 - n.side, n.diff, n.empties}; }
 
-// The squares that an endgame node tests for moves, as bits by MoveOrder index: where flips
-// are cheap to find, every empty square, else the moves themselves. With few empty squares left
-// most of them are moves, so testing them costs less than finding the moves first; in the
-// middle game it does not.
-inline uint64_t MoveCandidates(const EndNode& n)
-{
-#if defined(__BMI2__)
-    return n.empties;
-#else
-    return InMoveOrder(LegalMoves(n.mine, n.theirs));
-#endif
-}
-
 // With one or two squares left the rest of the line is fixed by the rules alone, so those nodes
 // are scored straight from the masks, testing only the squares still empty; the moves, bounds
 // and passes are those of the general node.
@@ -588,7 +575,9 @@ inline int32_t EndgameLoop(EndNode n, int32_t depth, int32_t bound, ChildValue c
     StopCheck();
     for (int turn = 0; turn < 2; ++turn) {
         bool found;
-        const uint64_t moves = MoveCandidates(n);
+        // With few empty squares left most of them are moves, so testing each costs less than
+        // finding the moves first.
+        const uint64_t moves = n.empties;
         const int32_t best =
             g_leafDepth > depth - 1
                 ? BestOf(n, moves, bound, found,

@@ -12,6 +12,9 @@
 // each run in increasing square order, so a group's moves come out lowest mask bit first.
 
 #include <cstdint>
+#if defined(__BMI2__)
+#include <immintrin.h>
+#endif
 
 #include "base/stop.h"
 #include "engine/search.h"
@@ -104,6 +107,38 @@ inline uint64_t MovesAlong(uint64_t mine, uint64_t theirs)
     return Step<k>(line);
 }
 
+#if defined(__AVX2__)
+// The same walks, four directions to a vector: +1, +8, +9 and +7 bits by shifting left, their
+// opposites by shifting right, each lane with the mask that drops the bits wrapping round a row.
+using Lanes = uint64_t __attribute__((vector_size(32)));
+
+inline uint64_t LegalMoves(uint64_t mine, uint64_t theirs)
+{
+    const Lanes shift = {1, 8, 9, 7};
+    const Lanes shift2 = shift + shift;
+    const Lanes intoLeft = {NOT_FIRST_COLUMN, ~uint64_t{0}, NOT_FIRST_COLUMN, NOT_LAST_COLUMN};
+    const Lanes intoRight = {NOT_LAST_COLUMN, ~uint64_t{0}, NOT_LAST_COLUMN, NOT_FIRST_COLUMN};
+    const Lanes p = {mine, mine, mine, mine};
+    const Lanes o = {theirs, theirs, theirs, theirs};
+
+    const Lanes ol = o & intoLeft;
+    Lanes left = (p << shift) & ol;
+    left |= (left << shift) & ol;
+    const Lanes leftPairs = ol & (ol << shift);
+    left |= leftPairs & (left << shift2);
+    left |= leftPairs & (left << shift2);
+
+    const Lanes orr = o & intoRight;
+    Lanes right = (p >> shift) & orr;
+    right |= (right >> shift) & orr;
+    const Lanes rightPairs = orr & (orr >> shift);
+    right |= rightPairs & (right >> shift2);
+    right |= rightPairs & (right >> shift2);
+
+    const Lanes moves = ((left << shift) & intoLeft) | ((right >> shift) & intoRight);
+    return ((moves[0] | moves[1]) | (moves[2] | moves[3])) & ~(mine | theirs);
+}
+#else
 inline uint64_t LegalMoves(uint64_t mine, uint64_t theirs)
 {
     const uint64_t moves = (MovesAlong<0>(mine, theirs) | MovesAlong<1>(mine, theirs)) |
@@ -112,6 +147,7 @@ inline uint64_t LegalMoves(uint64_t mine, uint64_t theirs)
                            (MovesAlong<6>(mine, theirs) | MovesAlong<7>(mine, theirs));
     return moves & ~(mine | theirs);
 }
+#endif
 
 // Without a branch: the directions of increasing bit number (+10, +11, +1, +9) meet their
 // nearest square at the lowest bit of the ray, the others at the highest.
@@ -135,6 +171,21 @@ inline uint64_t FlipsAlongRay(uint64_t mine, uint64_t theirs, int bit)
 
 // The discs that the owner of `mine` flips by moving on the empty square of mask bit `bit`;
 // 0 when that is no move.
+#if defined(__BMI2__)
+// Each of the four lines through the square packed into a byte, looked up and spread back.
+inline uint64_t FlipsAt(uint64_t mine, uint64_t theirs, int bit)
+{
+    const auto& lines = search_tables::Lines;
+    uint64_t flips = 0;
+    for (int line = 0; line < 4; ++line) {
+        const uint64_t mask = lines.masks[bit][line];
+        const int place = lines.places[bit][line];
+        const unsigned outflank = lines.outflank[place][_pext_u64(theirs, mask)] & _pext_u64(mine, mask);
+        flips |= _pdep_u64(lines.between[place][outflank], mask);
+    }
+    return flips;
+}
+#else
 inline uint64_t FlipsAt(uint64_t mine, uint64_t theirs, int bit)
 {
     return (FlipsAlongRay<0>(mine, theirs, bit) | FlipsAlongRay<1>(mine, theirs, bit)) |
@@ -142,6 +193,24 @@ inline uint64_t FlipsAt(uint64_t mine, uint64_t theirs, int bit)
            ((FlipsAlongRay<4>(mine, theirs, bit) | FlipsAlongRay<5>(mine, theirs, bit)) |
             (FlipsAlongRay<6>(mine, theirs, bit) | FlipsAlongRay<7>(mine, theirs, bit)));
 }
+#endif
+
+// The number of discs that FlipsAt finds.
+#if defined(__BMI2__)
+inline int FlipCountAt(uint64_t mine, uint64_t theirs, int bit)
+{
+    const auto& lines = search_tables::Lines;
+    int count = 0;
+    for (int line = 0; line < 4; ++line) {
+        const uint64_t mask = lines.masks[bit][line];
+        const int place = lines.places[bit][line];
+        count += lines.betweenCount[place][lines.outflank[place][_pext_u64(theirs, mask)] & _pext_u64(mine, mask)];
+    }
+    return count;
+}
+#else
+inline int FlipCountAt(uint64_t mine, uint64_t theirs, int bit) { return CountBits(FlipsAt(mine, theirs, bit)); }
+#endif
 
 // The directions in which a move on `bit` flips, as NextMove records them.
 inline unsigned FlipDirectionsAt(uint64_t mine, uint64_t theirs, int bit)
@@ -183,20 +252,81 @@ inline int32_t CornerValue(uint64_t black, uint64_t white, int corner, int diago
     return CornerPatternValues[3 * c + d];
 }
 
-inline int32_t PatternValue(uint64_t black, uint64_t white)
+inline int32_t Row1Value(uint64_t black, uint64_t white)
 {
-    int32_t score = EdgeValue(static_cast<int>(black & 0xff), static_cast<int>(white & 0xff));
-    score += EdgeValue(static_cast<int>(black >> 56), static_cast<int>(white >> 56));
-    score += EdgeValue(ColumnLine(black, 0), ColumnLine(white, 0));
-    score += EdgeValue(ColumnLine(black, 7), ColumnLine(white, 7));
-    score += CornerValue(black, white, 0, 9) + CornerValue(black, white, 7, 14);
-    score += CornerValue(black, white, 56, 49) + CornerValue(black, white, 63, 54);
-    return score;
+    return EdgeValue(static_cast<int>(black & 0xff), static_cast<int>(white & 0xff));
+}
+inline int32_t Row8Value(uint64_t black, uint64_t white)
+{
+    return EdgeValue(static_cast<int>(black >> 56), static_cast<int>(white >> 56));
+}
+inline int32_t Column1Value(uint64_t black, uint64_t white)
+{
+    return EdgeValue(ColumnLine(black, 0), ColumnLine(white, 0));
+}
+inline int32_t Column8Value(uint64_t black, uint64_t white)
+{
+    return EdgeValue(ColumnLine(black, 7), ColumnLine(white, 7));
+}
+inline int32_t CornersValue(uint64_t black, uint64_t white)
+{
+    return (CornerValue(black, white, 0, 9) + CornerValue(black, white, 7, 14)) +
+           (CornerValue(black, white, 56, 49) + CornerValue(black, white, 63, 54));
 }
 
-// Squares that PatternValue reads: the four edges and the corners' diagonal neighbours.
-constexpr uint64_t PATTERN_SQUARES =
-    0xff818181818181ff | uint64_t{1} << 9 | uint64_t{1} << 14 | uint64_t{1} << 49 | uint64_t{1} << 54;
+#if defined(__BMI2__)
+// Each edge and the four corner patterns packed into a byte per colour and looked up at once,
+// which costs less than telling which of them a move touched.
+inline int32_t PackedValue(const int16_t* values, uint64_t black, uint64_t white, uint64_t squares)
+{
+    return values[Base3[_pext_u64(black, squares)] + 2 * Base3[_pext_u64(white, squares)]];
+}
+
+inline int32_t PatternValue(uint64_t black, uint64_t white)
+{
+    const int16_t* lines = search_tables::Edges.lineValues;
+    return (PackedValue(lines, black, white, 0x00000000000000ff) +
+            PackedValue(lines, black, white, 0xff00000000000000)) +
+           (PackedValue(lines, black, white, 0x0101010101010101) +
+            PackedValue(lines, black, white, 0x8080808080808080)) +
+           PackedValue(
+               search_tables::Edges.cornerValues, black, white,
+               0x8100000000000081 | uint64_t{1} << 9 | uint64_t{1} << 14 | uint64_t{1} << 49 | uint64_t{1} << 54);
+}
+#else
+inline int32_t PatternValue(uint64_t black, uint64_t white)
+{
+    return (Row1Value(black, white) + Row8Value(black, white)) +
+           (Column1Value(black, white) + Column8Value(black, white)) + CornersValue(black, white);
+}
+#endif
+
+// The squares that each part of PatternValue reads.
+constexpr uint64_t ROW_1 = 0x00000000000000ff;
+constexpr uint64_t ROW_8 = 0xff00000000000000;
+constexpr uint64_t COLUMN_1 = 0x0101010101010101;
+constexpr uint64_t COLUMN_8 = 0x8080808080808080;
+constexpr uint64_t CORNER_PAIRS =
+    0x8100000000000081 | uint64_t{1} << 9 | uint64_t{1} << 14 | uint64_t{1} << 49 | uint64_t{1} << 54;
+constexpr uint64_t PATTERN_SQUARES = ROW_1 | ROW_8 | COLUMN_1 | COLUMN_8 | CORNER_PAIRS;
+
+// How PatternValue changes from the discs (black, white) to (newBlack, newWhite), which differ
+// on the squares `changed` only: just the parts that read those squares are read again.
+inline int32_t PatternChange(uint64_t black, uint64_t white, uint64_t newBlack, uint64_t newWhite, uint64_t changed)
+{
+    int32_t change = 0;
+    if (changed & ROW_1)
+        change += Row1Value(newBlack, newWhite) - Row1Value(black, white);
+    if (changed & ROW_8)
+        change += Row8Value(newBlack, newWhite) - Row8Value(black, white);
+    if (changed & COLUMN_1)
+        change += Column1Value(newBlack, newWhite) - Column1Value(black, white);
+    if (changed & COLUMN_8)
+        change += Column8Value(newBlack, newWhite) - Column8Value(black, white);
+    if (changed & CORNER_PAIRS)
+        change += CornersValue(newBlack, newWhite) - CornersValue(black, white);
+    return change;
+}
 
 // The empty neighbours of the discs in `discs`, summed over the discs.
 inline int32_t LibertiesOf(uint64_t discs, uint64_t empty)
@@ -244,34 +374,45 @@ inline Node Child(const Node& n, int bit, uint64_t flips)
     const int32_t gained = CountBits(Neighbours[bit] & empty) + 2 * LibertiesOf(flips, empty);
     Node child{theirs, mine, 3 - n.side, n.side == BLACK ? n.potential - 2 * gained : n.potential + 2 * gained,
                n.patterns};
-    if (((flips | placed) & PATTERN_SQUARES) != 0)
-        child.patterns = n.side == BLACK ? PatternValue(mine, theirs) : PatternValue(theirs, mine);
+#if defined(__BMI2__)
+    child.patterns = n.side == BLACK ? PatternValue(mine, theirs) : PatternValue(theirs, mine);
+#else
+    if (const uint64_t changed = (flips | placed) & PATTERN_SQUARES; changed != 0)
+        child.patterns += n.side == BLACK ? PatternChange(n.mine, n.theirs, mine, theirs, changed)
+                                          : PatternChange(n.theirs, n.mine, theirs, mine, changed);
+#endif
     return child;
 }
 
 int32_t NormalValue(Node n, int32_t depth, int32_t bound);
 
+// The squares of `mask` as bits by MoveOrder index.
+inline uint64_t InMoveOrder(uint64_t mask)
+{
+    const auto& t = search_tables::Order.byOrder;
+    return ((t[0][mask & 0xff] | t[1][(mask >> 8) & 0xff]) | (t[2][(mask >> 16) & 0xff] | t[3][(mask >> 24) & 0xff])) |
+           ((t[4][(mask >> 32) & 0xff] | t[5][(mask >> 40) & 0xff]) | (t[6][(mask >> 48) & 0xff] | t[7][mask >> 56]));
+}
+
 // Tries the moves of a node of either mode in MoveOrder, from `candidates` (a superset of the
-// moves), while the bound is not reached, and returns the best score; `value` gives each move's
-// score, `found` whether there was any move at all.
+// moves, as bits by MoveOrder index), while the bound is not reached, and returns the best score; `value` gives each
+// move's score, `found` whether there was any move at all.
 template <typename N, typename MoveValue>
 inline int32_t BestOf(const N& n, uint64_t candidates, int32_t bound, bool& found, MoveValue value)
 {
     const bool black = n.side == BLACK;
     int32_t best = WinScore[3 - n.side];
     found = false;
-    for (const uint64_t group : OrderGroups) {
-        for (uint64_t left = candidates & group; left != 0; left &= left - 1) {
-            const int bit = LowestBit(left);
-            const uint64_t flips = FlipsAt(n.mine, n.theirs, bit);
-            if (flips == 0)
-                continue;
-            found = true;
-            if (BoundReached(black, best, bound))
-                return best;
-            if (const int32_t v = value(bit, flips, best); Improves(black, v, best))
-                best = v;
-        }
+    for (uint64_t left = candidates; left != 0; left &= left - 1) {
+        const int bit = BitOfOrder[LowestBit(left)];
+        const uint64_t flips = FlipsAt(n.mine, n.theirs, bit);
+        if (flips == 0)
+            continue;
+        found = true;
+        if (BoundReached(black, best, bound))
+            return best;
+        const int32_t v = value(bit, flips, best);
+        best = Improves(black, v, best) ? v : best;
     }
     return best;
 }
@@ -284,7 +425,7 @@ int32_t NormalValue(Node n, int32_t depth, int32_t bound)
     StopCheck();
     for (int turn = 0; turn < 2; ++turn) {
         bool found;
-        const uint64_t moves = LegalMoves(n.mine, n.theirs);
+        const uint64_t moves = InMoveOrder(LegalMoves(n.mine, n.theirs));
         const int32_t best =
             g_leafDepth > depth - 1
                 ? BestOf(n, moves, bound, found,
@@ -302,23 +443,37 @@ int32_t NormalValue(Node n, int32_t depth, int32_t bound)
 
 // ---- Nodes of the endgame mode ----
 
-// Evaluate then counts discs only: a node is its masks, its colour to move and black's discs
-// less white's.
+// Evaluate then counts discs only: a node is its masks, its colour to move, black's discs less
+// white's, and its empty squares as bits by MoveOrder index, the order in which they are tried.
 struct EndNode {
     uint64_t mine;
     uint64_t theirs;
     int side;
     int32_t diff;
+    uint64_t empties;
 };
 
 inline EndNode Child(const EndNode& n, int bit, uint64_t flips)
 {
     const int32_t gained = 2 * CountBits(flips) + 1;
     return {n.theirs & ~flips, n.mine | flips | uint64_t{1} << bit, 3 - n.side,
-            n.side == BLACK ? n.diff + gained : n.diff - gained};
+            n.side == BLACK ? n.diff + gained : n.diff - gained, n.empties & ~(uint64_t{1} << OrderOfBit[bit])};
 }
 
-inline EndNode Passed(const EndNode& n) { return {n.theirs, n.mine, 3 - n.side, n.diff}; }
+inline EndNode Passed(const EndNode& n) { return {n.theirs, n.mine, 3 - n.side, n.diff, n.empties}; }
+
+// The squares that an endgame node tests for moves, as bits by MoveOrder index: where flips
+// are cheap to find, every empty square, else the moves themselves. With few empty squares left
+// most of them are moves, so testing them costs less than finding the moves first; in the
+// middle game it does not.
+inline uint64_t MoveCandidates(const EndNode& n)
+{
+#if defined(__BMI2__)
+    return n.empties;
+#else
+    return InMoveOrder(LegalMoves(n.mine, n.theirs));
+#endif
+}
 
 // With one or two squares left the rest of the line is fixed by the rules alone, so those nodes
 // are scored straight from the masks, testing only the squares still empty; the moves, bounds
@@ -329,70 +484,67 @@ inline EndNode Passed(const EndNode& n) { return {n.theirs, n.mine, 3 - n.side, 
 inline int32_t LastSquareValue(const EndNode& n, int bit)
 {
     StopCheck();
-    if (const uint64_t flips = FlipsAt(n.mine, n.theirs, bit); flips != 0)
-        return Child(n, bit, flips).diff;
-    if (const uint64_t flips = FlipsAt(n.theirs, n.mine, bit); flips != 0)
-        return Child(Passed(n), bit, flips).diff;
+    if (const int count = FlipCountAt(n.mine, n.theirs, bit); count != 0)
+        return n.side == BLACK ? n.diff + 2 * count + 1 : n.diff - 2 * count - 1;
+    if (const int count = FlipCountAt(n.theirs, n.mine, bit); count != 0)
+        return n.side == BLACK ? n.diff - 2 * count - 1 : n.diff + 2 * count + 1;
     return n.diff;
 }
 
-// The node loop of a node with two empty squares, `first` before `second` in MoveOrder, where
-// its side flips `atFirst` and `atSecond`, one of them not 0.
-inline int32_t TwoSquareMoves(const EndNode& n, int first, int second, uint64_t atFirst, uint64_t atSecond,
-                              int32_t bound)
-{
-    const bool black = n.side == BLACK;
-    int32_t best = WinScore[3 - n.side];
-    if (atFirst != 0) {
-        // Every final score lies within the win scores, so the first move is always taken.
-        best = LastSquareValue(Child(n, first, atFirst), second);
-        if (BoundReached(black, best, bound) || atSecond == 0)
-            return best;
-    }
-    const int32_t v = LastSquareValue(Child(n, second, atSecond), first);
-    return Improves(black, v, best) ? v : best;
-}
-
-// Score of a node with two empty squares, at a depth of at least 2, handed `bound`.
-inline int32_t TwoSquareValue(const EndNode& n, uint64_t empty, int32_t bound)
+// Score of a node with two empty squares, at a depth of at least 2, handed `bound`: its side
+// tries the first square in MoveOrder, then the second; with neither a move the other colour
+// does the same against no bound, and with neither a move for it either the game is over. A
+// flip test is made only when its answer is needed.
+inline int32_t TwoSquareValue(EndNode n, int32_t bound)
 {
     StopCheck();
-    int first = LowestBit(empty);
-    int second = LowestBit(empty & (empty - 1));
-    if (OrderOfBit[second] < OrderOfBit[first]) {
-        const int t = first;
-        first = second;
-        second = t;
+    const int first = BitOfOrder[LowestBit(n.empties)];
+    const int second = BitOfOrder[LowestBit(n.empties & (n.empties - 1))];
+    for (int turn = 0; turn < 2; ++turn) {
+        const bool black = n.side == BLACK;
+        const int32_t start = WinScore[3 - n.side];
+        if (const uint64_t atFirst = FlipsAt(n.mine, n.theirs, first); atFirst != 0) {
+            if (BoundReached(black, start, bound))
+                return start;
+            const int32_t v = LastSquareValue(Child(n, first, atFirst), second);
+            const int32_t best = Improves(black, v, start) ? v : start;
+            if (BoundReached(black, best, bound))
+                return best;
+            const uint64_t atSecond = FlipsAt(n.mine, n.theirs, second);
+            if (atSecond == 0)
+                return best;
+            const int32_t w = LastSquareValue(Child(n, second, atSecond), first);
+            return Improves(black, w, best) ? w : best;
+        }
+        if (const uint64_t atSecond = FlipsAt(n.mine, n.theirs, second); atSecond != 0) {
+            if (BoundReached(black, start, bound))
+                return start;
+            const int32_t v = LastSquareValue(Child(n, second, atSecond), first);
+            return Improves(black, v, start) ? v : start;
+        }
+        n = Passed(n);
+        bound = WinScore[n.side];
     }
-    uint64_t atFirst = FlipsAt(n.mine, n.theirs, first);
-    uint64_t atSecond = FlipsAt(n.mine, n.theirs, second);
-    if ((atFirst | atSecond) != 0)
-        return TwoSquareMoves(n, first, second, atFirst, atSecond, bound);
-    const EndNode passed = Passed(n);
-    atFirst = FlipsAt(passed.mine, passed.theirs, first);
-    atSecond = FlipsAt(passed.mine, passed.theirs, second);
-    if ((atFirst | atSecond) != 0)
-        return TwoSquareMoves(passed, first, second, atFirst, atSecond, WinScore[passed.side]);
     return n.diff;
 }
 
 // The score of an endgame node below the one that was called, at a depth of at least 1.
 int32_t EndgameValue(EndNode n, int32_t depth, int32_t bound)
 {
-    const uint64_t empty = ~(n.mine | n.theirs);
+    const uint64_t empty = n.empties;
     if (empty == 0) {
         StopCheck();
         return n.diff;
     }
     if ((empty & (empty - 1)) == 0)
-        return LastSquareValue(n, LowestBit(empty));
+        return LastSquareValue(n, BitOfOrder[LowestBit(empty)]);
     const uint64_t rest = empty & (empty - 1);
     if ((rest & (rest - 1)) == 0 && g_leafDepth <= depth - 1)
-        return TwoSquareValue(n, empty, bound);
+        return TwoSquareValue(n, bound);
     StopCheck();
     for (int turn = 0; turn < 2; ++turn) {
         bool found;
-        const uint64_t moves = LegalMoves(n.mine, n.theirs);
+        const uint64_t moves = MoveCandidates(n);
         const int32_t best = g_leafDepth > depth - 1
                                  ? BestOf(n, moves, bound, found,
                                           [&n](int bit, uint64_t flips, int32_t) { return Child(n, bit, flips).diff; })
@@ -466,7 +618,7 @@ int32_t Search(Position& p, int32_t depth, int32_t bound, int32_t rootDepth)
     int bestMove = p.move;
     int32_t best;
     if (rootDepth == g_endgameEmpties) {
-        const EndNode n{mine, theirs, side, p.discs[BLACK] - p.discs[WHITE]};
+        const EndNode n{mine, theirs, side, p.discs[BLACK] - p.discs[WHITE], InMoveOrder(~(mine | theirs))};
         if (g_leafDepth > depth)
             return n.diff;
         best = RootBest(p, mine, theirs, bound, bestMove, [&n, depth](int bit, uint64_t flips, int32_t best) {

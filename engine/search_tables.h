@@ -59,6 +59,25 @@ constexpr Groups MakeOrderGroups()
 
 inline constexpr Groups OrderGroups = MakeOrderGroups();
 
+// byOrder[k][x]: the squares of the bits of byte x of a mask in byte place k, as bits by
+// MoveOrder index, so that a mask's moves come out lowest bit first in MoveOrder.
+struct OrderTables {
+    uint64_t byOrder[8][256];
+};
+
+constexpr OrderTables MakeOrderTables()
+{
+    OrderTables t{};
+    for (int k = 0; k < 8; ++k)
+        for (int x = 0; x < 256; ++x)
+            for (int b = 0; b < 8; ++b)
+                if ((x >> b) & 1)
+                    t.byOrder[k][x] |= uint64_t{1} << Squares.orderOfBit[8 * k + b];
+    return t;
+}
+
+inline constexpr OrderTables Order = MakeOrderTables();
+
 // The squares beyond each square in each direction of DirectionSteps, and each square's eight
 // neighbours, as masks.
 struct Lines {
@@ -88,9 +107,12 @@ inline constexpr Lines RayTables = MakeLines();
 // (q7, q6, q5, q4). Base3[x] is the base-3 number whose digit i is 1 where bit i of x is set,
 // so a line whose black cells are the byte b and white ones the byte w has the index
 // Base3[b] + 2 * Base3[w] in EdgeLineValues, the sum of its two patterns' values.
+// cornerValues is the same for the eight squares of the four corner patterns taken in mask bit
+// order: 11, 18, 22, 27, 72, 77, 81, 88.
 struct EdgeTables {
     int16_t base3[256];
     int16_t lineValues[6561];
+    int16_t cornerValues[6561];
 };
 
 constexpr EdgeTables MakeEdgeTables()
@@ -106,10 +128,70 @@ constexpr EdgeTables MakeEdgeTables()
             q[i] = rest % 3;
         t.lineValues[index] = static_cast<int16_t>(EdgePatternValues[27 * q[0] + 9 * q[1] + 3 * q[2] + q[3]] +
                                                    EdgePatternValues[27 * q[7] + 9 * q[6] + 3 * q[5] + q[4]]);
+        t.cornerValues[index] =
+            static_cast<int16_t>(CornerPatternValues[3 * q[0] + q[2]] + CornerPatternValues[3 * q[1] + q[3]] +
+                                 CornerPatternValues[3 * q[6] + q[4]] + CornerPatternValues[3 * q[7] + q[5]]);
     }
     return t;
 }
 
 inline constexpr EdgeTables Edges = MakeEdgeTables();
+
+// The four lines through each square (its row, its column and its two diagonals) as masks, and
+// the square's place on each line counted from the line's lowest bit; with the two tables
+// below, a move's flips along a line follow from the line's discs packed into one byte.
+struct LineTables {
+    uint64_t masks[64][4];
+    int8_t places[64][4];
+    // outflank[place][theirs]: the nearest cell beyond each run of at least one of `theirs` on
+    // either side of `place`; between[place][cells]: the cells strictly between `place` and each
+    // of `cells`.
+    uint8_t outflank[8][256];
+    uint8_t between[8][256];
+    int8_t betweenCount[8][256];  // the number of cells in between
+};
+
+constexpr LineTables MakeLineTables()
+{
+    LineTables t{};
+    constexpr int lineSteps[4][2] = {{+1, -1}, {+10, -10}, {+11, -11}, {+9, -9}};
+    for (int bit = 0; bit < 64; ++bit) {
+        const int s = Squares.squareOfBit[bit];
+        for (int line = 0; line < 4; ++line) {
+            uint64_t mask = uint64_t{1} << bit;
+            for (const int step : lineSteps[line])
+                for (int c = s + step; Squares.bitOfSquare[c] >= 0; c += step)
+                    mask |= uint64_t{1} << Squares.bitOfSquare[c];
+            t.masks[bit][line] = mask;
+            for (int b = 0; b < bit; ++b)
+                if ((mask >> b) & 1)
+                    ++t.places[bit][line];
+        }
+    }
+    for (int place = 0; place < 8; ++place)
+        for (int cells = 0; cells < 256; ++cells) {
+            int up = place + 1;
+            while (up < 8 && ((cells >> up) & 1))
+                ++up;
+            if (up < 8 && up > place + 1)
+                t.outflank[place][cells] |= static_cast<uint8_t>(1 << up);
+            int down = place - 1;
+            while (down >= 0 && ((cells >> down) & 1))
+                --down;
+            if (down >= 0 && down < place - 1)
+                t.outflank[place][cells] |= static_cast<uint8_t>(1 << down);
+            for (int c = 0; c < 8; ++c) {
+                if (!((cells >> c) & 1))
+                    continue;
+                for (int b = c < place ? c + 1 : place + 1; b < (c < place ? place : c); ++b) {
+                    t.between[place][cells] |= static_cast<uint8_t>(1 << b);
+                    ++t.betweenCount[place][cells];
+                }
+            }
+        }
+    return t;
+}
+
+inline constexpr LineTables Lines = MakeLineTables();
 
 }  // namespace search_tables

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr LONG kHintColour = CLR_YELLOW;
+constexpr LONG kHintColour = CLR_PINK;  // apart from the keyboard cursor's yellow
 constexpr LONG kValueColour = CLR_PALEGRAY;
 constexpr LONG kExactValueColour = CLR_CYAN;
 

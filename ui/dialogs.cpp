@@ -199,6 +199,9 @@ MRESULT SettingsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         OnControl(hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
     } else if (msg == WM_COMMAND && SHORT1FROMMP(mp1) == DID_OK) {
         StoreSettings(hwnd);
+        // Saved at once as well as at close, so that a session that ends without closing the
+        // window (a signal, a lost display, a crash) keeps what was chosen.
+        SaveSettings();
     }
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }

@@ -34,6 +34,7 @@ int main(int argc, char** argv)
     static int qtArgc = static_cast<int>(qtArguments.size());
     InstallResources(g_moduleResources);
     InstallQtFront(qtArgc, qtArgv.data());
+    CloseWindowsOnSignals();
     SetDesktopFileName("org.vantrel.Vantrel");
 
     const LONG ok = AppMain();

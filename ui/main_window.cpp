@@ -3,6 +3,8 @@
 
 #include "ui/main_window.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <mutex>
 
 #include "game/advice.h"
@@ -191,7 +193,12 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         break;
     case WM_COMMAND: OnCommand(hwnd, SHORT1FROMMP(mp1)); break;
     case WM_PAINT: PaintBoard(hwnd, 1); break;
-    case WM_CLOSE: SaveSettings(); break;
+    case WM_CLOSE:
+        // The game ends before the settings are saved, as it ends for New: no result dialog
+        // comes up and no thread runs on while the program ends.
+        StopGame();
+        SaveSettings();
+        break;
     case WM_BUTTON1DBLCLK:
         HideCursor(hwnd);
         OnDoubleClick(mp1);
@@ -203,8 +210,24 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
+namespace {
+
+// True while the message loop runs. Qt ends the process with exit() from inside it when the
+// display goes away (logout, a crashed X server); what was chosen is saved then too.
+std::atomic<bool> g_loopRunning{false};
+
+void SaveWhenEndedFromOutside()
+{
+    if (g_loopRunning.exchange(false))
+        SaveSettings();
+}
+
+}  // namespace
+
 LONG AppMain()
 {
+    static const bool registered = std::atexit(SaveWhenEndedFromOutside) == 0;
+    (void)registered;
     const HAB hab = WinInitialize(0);
     const HMQ hmq = WinCreateMsgQueue(hab, 0);
     WinRegisterClass(hab, MAIN_WINDOW_CLASS, MainWndProc, CS_SIZEREDRAW, 0);
@@ -215,8 +238,10 @@ LONG AppMain()
                                           kClientStyle, 0, IDR_MAIN, &client);
 
     QMSG qmsg;
+    g_loopRunning.store(true);
     while (WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0))
         WinDispatchMsg(hab, &qmsg);
+    g_loopRunning.store(false);
 
     WinDestroyWindow(frame);
     WinDestroyMsgQueue(hmq);

@@ -272,10 +272,15 @@ Profile ReadProfile(const std::string& path)
         close(fd);
         return g_lastRead.profile;
     }
-    std::string text;
-    char buffer[65536];
+    // On the heap: the settings are saved from any thread, also one with a small stack.
+    // One byte more than the file holds now, so that the end is seen in the first read.
+    constexpr size_t kLimit = static_cast<size_t>(kMaxProfileSize) + 1;
+    std::string text(std::min(static_cast<size_t>(st.st_size) + 1, kLimit), '\0');
+    size_t filled = 0;
     for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (filled == text.size())  // it grew since
+            text.resize(std::min(2 * text.size(), kLimit));
+        const ssize_t n = read(fd, text.data() + filled, text.size() - filled);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -284,13 +289,14 @@ Profile ReadProfile(const std::string& path)
         }
         if (n == 0)
             break;
-        text.append(buffer, static_cast<size_t>(n));
-        if (text.size() > static_cast<size_t>(kMaxProfileSize)) {  // it grew while we read
+        filled += static_cast<size_t>(n);
+        if (filled > static_cast<size_t>(kMaxProfileSize)) {  // it grew while we read
             close(fd);
             return {FileState::Damaged, {}};
         }
     }
     close(fd);
+    text.resize(filled);
     auto entries = platform::ParseProfile(text);
     Profile profile = entries ? Profile{FileState::Good, std::move(*entries)} : Profile{FileState::Damaged, {}};
     Remember(path, version, profile);

@@ -24,8 +24,10 @@
 #include "platform/core/front.h"
 #include "platform/qt/application.h"
 #include "platform/qt/call_queue.h"
+#include "platform/qt/close_requests.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/frame_window.h"
+#include "platform/qt/session_signals.h"
 
 namespace platform::qt {
 
@@ -40,6 +42,7 @@ public:
         calls_ = new CallQueue(context_);
         wakeTimer_ = new QTimer(context_);
         wakeTimer_->setSingleShot(true);
+        WatchBlockedCloseRequests([this](WId window) { return ReportFrameClose(window); });
         RefreshScreen();
         RefreshDialogUnit();
         QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, context_, [this](QScreen* screen) {
@@ -216,6 +219,11 @@ public:
         *cy = decorationCy_.load(std::memory_order_relaxed);
     }
 
+    void CloseOnSignals()
+    {
+        CloseOnSessionSignals(context_, [this] { return ReportCloseOfEveryFrame(); });
+    }
+
     bool IsGuiThread() override { return QThread::currentThread() == guiThread_; }
 
     void WaitOnGuiThread(LONG timeoutMs) override
@@ -245,6 +253,29 @@ private:
     void Post(F&& call)
     {
         calls_->Post(std::forward<F>(call));
+    }
+
+    // What the window manager's close of every frame does; false when there is none.
+    bool ReportCloseOfEveryFrame()
+    {
+        bool any = false;
+        for (const auto& [hwnd, frame] : frames_)
+            if (frame) {
+                ReportClose(hwnd);
+                any = true;
+            }
+        return any;
+    }
+
+    // A close request for the frame shown as this native window; false for any other window.
+    bool ReportFrameClose(WId window)
+    {
+        for (const auto& [hwnd, frame] : frames_)
+            if (frame && frame->internalWinId() == window) {
+                ReportClose(hwnd);
+                return true;
+            }
+        return false;
     }
 
     // PM's desktop has its origin at the lower left.
@@ -369,15 +400,26 @@ private:
 
 }  // namespace platform::qt
 
+namespace {
+
+// Application and front live until the process ends: threads that are still running when the
+// program returns (a game thread, workers) may still call the front.
+platform::qt::QtFront* g_qtFront = nullptr;
+
+}  // namespace
+
 void InstallQtFront(int& argc, char** argv)
 {
-    // Application and front live until the process ends: threads that are still running when
-    // the program returns (a game thread, workers) may still call the front.
-    static platform::qt::QtFront* front = nullptr;
-    if (front)
+    if (g_qtFront)
         return;
     if (QApplication::instance() == nullptr)
         platform::qt::CreateApplication(argc, argv);
-    front = new platform::qt::QtFront();
-    InstallFront(front);
+    g_qtFront = new platform::qt::QtFront();
+    InstallFront(g_qtFront);
+}
+
+void CloseWindowsOnSignals()
+{
+    if (g_qtFront)
+        g_qtFront->CloseOnSignals();
 }

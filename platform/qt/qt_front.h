@@ -6,6 +6,11 @@
 // argc and argv must outlive the application, as Qt requires.
 void InstallQtFront(int& argc, char** argv);
 
+// SIGTERM, SIGINT and SIGHUP close the program's windows as the window manager's close does, so
+// that the program ends as it does when its window is closed. Called by the start-up code after
+// InstallQtFront (tests keep the signals' default actions).
+void CloseWindowsOnSignals();
+
 // Names the desktop entry (without ".desktop") that the program's windows belong to, so that the
 // desktop shows that entry's name and icon for them (on Wayland it is the windows' app id).
 // Called after InstallQtFront and before the first window is shown.

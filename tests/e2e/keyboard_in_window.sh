@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays without a mouse in the real window, under Xvfb with a window manager: Ctrl+N, a few moves
 # against the computer with the cursor keys and Enter, the settings dialog by keyboard alone (white
-# becomes the computer's), which must sit centred on the main window by its whole frame, and
-# Ctrl+Q, which must end the program with exit code 0 and the changed setting in the profile.
+# becomes the computer's), which must sit centred on the main window by its whole frame and come
+# back with its owner when minimised, and Ctrl+Q, which must end the program with exit code 0 and
+# the changed setting in the profile.
 # Usage: keyboard_in_window.sh PROGRAM [SCREENSHOT.png]
 set -euo pipefail
 
@@ -130,6 +131,17 @@ if [ -n "$dialog" ]; then
   want_y=$(( 768 - want_y_pm - dh ))
   [ "$dx $dy" = "$want_x $want_y" ] \
     || fail "the dialog's frame is at ($dx, $dy), centring puts it at ($want_x, $want_y) (main frame $mx $my $mw $mh, dialog $dw x $dh)"
+  # Minimised anyhow (openbox offers the button), the dialog comes back and its owner stays.
+  xdotool windowminimize "$dialog"
+  viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+  back=0
+  for _ in $(seq 30); do
+    sleep 0.1
+    if viewable "$dialog" && viewable "$wid"; then back=1; break; fi
+  done
+  [ "$back" = 1 ] || fail "after minimising the dialog, it or the main window is not on the screen"
+  xdotool windowactivate --sync "$dialog" > /dev/null 2>&1 || true
+  sleep 0.3
   keys Tab Down Return
   for _ in $(seq 50); do [ -z "$(window '^Settings\.\.\.$')" ] && break; sleep 0.1; done
   [ -z "$(window '^Settings\.\.\.$')" ] || fail "Enter did not close the settings dialog"

@@ -207,6 +207,25 @@ TEST_F(GameThreadTest, ClosingTheWindowSavesTheSettings)
     EXPECT_EQ(stored[16], 4);
 }
 
+TEST_F(GameThreadTest, ClosingTheWindowEndsTheGameWhateverItIsDoing)
+{
+    // In the middle of a deep search with pondering workers, and while the result dialog is open.
+    for (const int32_t depth : {10, 1}) {
+        SCOPED_TRACE(depth);
+        Configure(COMPUTER, COMPUTER, BLACK, depth, 1);
+        New();
+        if (depth == 10)
+            DosSleep(50);
+        else
+            ASSERT_TRUE(PumpUntil([] { return pt::DialogOnThread(g_gameThread.load()) != 0; }));
+        pt::Close(frame_);
+        pt::DispatchPending();
+        EXPECT_EQ(platform::RunningThreadCount(), 0);
+        EXPECT_EQ(pt::DialogOnThread(g_gameThread.load()), 0u);
+        pt::DiscardMessages();  // the WM_QUIT that the close posted
+    }
+}
+
 // New at random moments: during computer games (whose searches run on helper threads), human
 // waits, pondering and result dialogs. Thread ids count up, so a thread older than the new game
 // thread would be one that the old game left behind.

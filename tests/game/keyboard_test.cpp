@@ -61,6 +61,15 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    static constexpr uint32_t kYellow = 0xFFFF00;
+
+    // The cursor's frame in the square, once the paints now under way (the game thread's too)
+    // are done.
+    bool CursorShows(int square)
+    {
+        return PumpUntil([&] { return CursorPixel(square) == kYellow; }, 2s);
+    }
+
     // The pixel just inside the lower left corner of a square, where the cursor's frame lies.
     uint32_t CursorPixel(int square) const
     {
@@ -82,7 +91,7 @@ TEST_F(KeyboardPlayTest, ArrowsAndEnterPlayTheMovesThatDoubleClicksWould)
     EXPECT_FALSE(CurrentCursor().visible);
     Key(VK_NEWLINE);
     EXPECT_EQ(CurrentCursor(), (KeyboardCursor{44, true}));
-    EXPECT_EQ(CursorPixel(44), 0xFFFF00u);
+    EXPECT_TRUE(CursorShows(44));
     DosSleep(40);
     pt::DispatchPending();
     EXPECT_TRUE(AwaitingHuman()) << "an occupied square is not a move, but nothing was handed over either";
@@ -94,7 +103,7 @@ TEST_F(KeyboardPlayTest, ArrowsAndEnterPlayTheMovesThatDoubleClicksWould)
 
     // The same moves as the double-click game: 35, 34, 33 (Space hands over too).
     ASSERT_TRUE(KeyMove(35));
-    EXPECT_EQ(CursorPixel(44), 0x008000u) << "the old cursor square is plain again";
+    EXPECT_TRUE(PumpUntil([&] { return CursorPixel(44) == 0x008000u; }, 2s)) << "the old cursor square is plain again";
     ASSERT_TRUE(KeyMove(34));
     ASSERT_TRUE(PumpUntil(AwaitingHuman));
     Key(VK_LEFT);
@@ -104,13 +113,13 @@ TEST_F(KeyboardPlayTest, ArrowsAndEnterPlayTheMovesThatDoubleClicksWould)
     for (int square : {33, 34, 35, 44, 45, 55})
         EXPECT_EQ(board[square], BLACK) << square;
     EXPECT_EQ(board[54], WHITE);
-    EXPECT_EQ(CursorPixel(33), 0xFFFF00u);
+    EXPECT_TRUE(CursorShows(33));
 
     // A double-click puts the cursor out of sight.
     ASSERT_TRUE(PumpUntil(AwaitingHuman));
     DoubleClick(11);
     EXPECT_FALSE(CurrentCursor().visible);
-    EXPECT_NE(CursorPixel(33), 0xFFFF00u);
+    EXPECT_TRUE(PumpUntil([&] { return CursorPixel(33) != kYellow; }, 2s));
 }
 
 TEST_F(KeyboardPlayTest, KeysWhileTheComputerIsToMoveHandNothingOver)
@@ -138,9 +147,14 @@ TEST_F(KeyboardPlayTest, ASingleClickHandsTheSquareOverOnlyInSingleClickMode)
     pt::DispatchPending();
     EXPECT_EQ(BoardSnapshot()[35], EMPTY) << "off: a single click is no move";
 
-    ViewOptions options;
-    options.singleClick = true;
-    SetViewOptions(options);
+    // On from the View menu, and kept in the VIEW entry.
+    pt::ChooseMenu(frame_, IDM_SINGLECLICK);
+    pt::DispatchPending();
+    EXPECT_TRUE(CurrentViewOptions().singleClick);
+    char stored[256] = {};
+    ULONG length = sizeof stored - 1;
+    ASSERT_TRUE(PrfQueryProfileData(HINI_USERPROFILE, "Vantrel", "VIEW", stored, &length));
+    EXPECT_NE(std::string(stored, length).find("singleclick=1\n"), std::string::npos) << stored;
     ASSERT_TRUE(PumpUntil([&] {
         pt::ButtonDown(client_, p.x, p.y);
         pt::DispatchPending();

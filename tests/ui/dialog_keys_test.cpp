@@ -14,6 +14,7 @@
 #include "rules/position.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/platform_testing.h"
+#include "tests/support/temp_config_home.h"
 #include "ui/dialogs.h"
 
 using namespace qt_test;
@@ -93,6 +94,7 @@ protected:
     DialogRun run_{};
     HWND frame_ = 0, client_ = 0, dialog_ = 0;
     TID tid_ = 0;
+    TempConfigHome home_;  // OK saves the settings: never into the real profile
 };
 
 TEST_F(DialogKeysTest, EveryRadioButtonOfTheSettingsIsReachedByKeysAndOkStoresTheChoice)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "resources/ids.h"
 #include "resources/resources.h"
 #include "tests/support/platform_testing.h"
+#include "tests/support/temp_config_home.h"
 
 void PrintTo(const Settings& s, std::ostream* out)
 {
@@ -119,6 +121,8 @@ protected:
         return value;
     }
 
+    // OK saves the settings: never into the real profile.
+    TempConfigHome home_;
     HAB hab_ = 0;
     HWND frame_ = NULLHANDLE;
     HWND client_ = NULLHANDLE;
@@ -307,6 +311,21 @@ TEST_F(DialogsTest, CancelAndEscapeChangeNothing)
     });
     EXPECT_EQ(result, DID_CANCEL);
     EXPECT_EQ(g_settings, before);
+}
+
+TEST_F(DialogsTest, OkSavesTheSettingsAtOnceAndCancelSavesNothing)
+{
+    // What is chosen must survive a session that never closes its window (a signal, a lost display).
+    RunSettings(
+        kDefaultSettings, [](HWND dlg) { Press(dlg, IDC_BLACKHUMAN); }, DID_CANCEL);
+    EXPECT_FALSE(std::filesystem::exists(home_.ProfilePath()));
+
+    RunSettings(kDefaultSettings, [](HWND dlg) { Press(dlg, IDC_BLACKHUMAN); });
+    const Settings chosen = g_settings;
+    g_settings = kDefaultSettings;
+    LoadSettings();
+    EXPECT_EQ(g_settings, chosen);
+    EXPECT_EQ(g_settings.blackPlayer, HUMAN);
 }
 
 TEST_F(DialogsTest, DialogsCentreOnTheMainWindowWithoutKeepingToTheScreen)

@@ -1,5 +1,6 @@
 #include "engine/root_split.h"
 
+#include "base/stop.h"
 #include "engine/evaluate.h"
 #include "engine/search.h"
 #include "rules/moves.h"
@@ -55,24 +56,106 @@ void RootSplit::Work()
     for (int i = next_.fetch_add(1, std::memory_order_relaxed); i < count_;
          i = next_.fetch_add(1, std::memory_order_relaxed))
         SearchMove(i);
+    for (bool helped = true; helped;) {
+        helped = false;
+        for (int i = 0; i < count_; ++i) {
+            const Replies& replies = moves_[i].replies;
+            if (replies.open.load(std::memory_order_acquire) &&
+                replies.next.load(std::memory_order_relaxed) < replies.count) {
+                Help(i);
+                helped = true;
+            }
+        }
+    }
+}
+
+int32_t RootSplit::Needed(int i) const
+{
+    const uint64_t known = best_.load(std::memory_order_acquire);
+    const int32_t best = ValueOf(known);
+    // More than the best known when that move comes first in the order, at least as much otherwise.
+    return IndexOf(known) <= i ? best : best - 1;
 }
 
 void RootSplit::SearchMove(int i)
 {
-    const uint64_t known = best_.load(std::memory_order_acquire);
-    const int32_t best = ValueOf(known);
-    // What this move must reach to be chosen over the best known: more than its value when that
-    // move comes first in the order, at least its value otherwise.
-    const int32_t needed = IndexOf(known) <= i ? best : best - 1;
+    const int32_t needed = Needed(i);
     if (needed >= WIN_SCORE)
         return;  // the best known has reached the win score, and that stops the root
-    const int32_t value = side_ * Value(moves_[i], side_ * needed);
+    const std::optional<int32_t> shared = SharedValue(i);
+    const int32_t value = shared ? *shared : side_ * Value(moves_[i], side_ * needed);
     if (value <= needed)
         return;  // only a bound: the move is no better than the best known
     const uint64_t key = Key(value < WIN_SCORE ? value : WIN_SCORE, i);
     uint64_t seen = best_.load(std::memory_order_relaxed);
     while (key > seen && !best_.compare_exchange_weak(seen, key, std::memory_order_acq_rel)) {
     }
+}
+
+// The value of root move i searched with its replies open to helpers, or nothing when the child
+// is not worth sharing (a pass, a finished game, or replies that are leaves' parents' leaves).
+// A child held to the bound gives the lowest value, which no move ever needs.
+std::optional<int32_t> RootSplit::SharedValue(int i)
+{
+    Move& move = moves_[i];
+    if (move.kind != Kind::Reply || depth_ < 2)
+        return std::nullopt;
+    Replies& replies = move.replies;
+    Position scan = move.child;
+    do {
+        replies.cursors[replies.count++] = scan.cursor;
+    } while (NextMove(scan));
+    replies.best.store(WIN_SCORE, std::memory_order_relaxed);  // the child's starting best
+    replies.open.store(true, std::memory_order_release);
+    Help(i);
+    // Helpers that took a reply may still be searching it.
+    while (replies.active.load(std::memory_order_acquire) != 0)
+        CheckStop();
+    if (replies.refuted.load(std::memory_order_relaxed))
+        return -2 * WIN_SCORE;
+    return replies.best.load(std::memory_order_relaxed);
+}
+
+// Searches replies of root move i that no one has taken yet, until none is left or one of them
+// holds the child to what the move must beat.
+void RootSplit::Help(int i)
+{
+    Move& move = moves_[i];
+    Replies& replies = move.replies;
+    replies.active.fetch_add(1, std::memory_order_acq_rel);
+    for (int j = replies.next.fetch_add(1, std::memory_order_relaxed);
+         j < replies.count && !replies.refuted.load(std::memory_order_relaxed);
+         j = replies.next.fetch_add(1, std::memory_order_relaxed)) {
+        const int32_t best = replies.best.load(std::memory_order_acquire);
+        // The root's best only improves, so a reply at or below what the move needs now keeps the
+        // move from being chosen whatever the other replies are worth.
+        if (best <= Needed(i)) {
+            replies.refuted.store(true, std::memory_order_relaxed);
+            break;
+        }
+        // The reply as the child's own step makes it, with `best` as the child's best so far.
+        Position scan = move.child;
+        scan.cursor = static_cast<int8_t>(replies.cursors[j] - 1);
+        NextMove(scan);
+        Position reply = ChildAfterMove(scan);
+        int32_t value;
+        if (NextMove(reply)) {
+            value = side_ * Search(reply, depth_ - 2, side_ * best);
+        } else {
+            // The root's colour must pass: the child's colour moves again, or no one can.
+            reply.sideToMove = scan.sideToMove;
+            reply.opponent = scan.opponent;
+            value = side_ * (NextMove(reply) ? Search(reply, depth_ - 2, WinScore[reply.sideToMove]) : Evaluate(reply));
+        }
+        if (value >= best)
+            continue;  // no better for the child than its best known, so perhaps only a bound
+        int32_t seen = best;
+        while (value < seen && !replies.best.compare_exchange_weak(seen, value, std::memory_order_acq_rel)) {
+        }
+        if (value <= Needed(i))
+            replies.refuted.store(true, std::memory_order_relaxed);
+    }
+    replies.active.fetch_sub(1, std::memory_order_acq_rel);
 }
 
 int32_t RootSplit::Result() const { return moves_[IndexOf(best_.load(std::memory_order_acquire))].square; }

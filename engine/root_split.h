@@ -15,11 +15,19 @@
 // are taken within the win scores, as the root's starting best and its stop at the win score
 // make Search do.
 //
-// Nothing here knows about threads beyond one atomic word: the caller runs Work on as many threads
-// as it likes and reads Result once all of them have returned.
+// A thread that finds no root move left helps with the replies of a root move still being
+// searched. That child's full value is the best of its replies' full values for the opponent,
+// each reply searched against the child's best so far, and it is wanted only when it beats the
+// bound that its root move must beat: the replies are shared out in the same way, the child's
+// best taken over those that improve it, and the search of the child given up as soon as one
+// reply holds it to the bound. Neither depends on the order in which the replies finish.
+//
+// Nothing here knows about threads beyond atomic words and the stop check: the caller runs Work
+// on as many threads as it likes and reads Result once all of them have returned.
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "rules/position.h"
 
@@ -32,9 +40,10 @@ public:
     RootSplit(const RootSplit&) = delete;
     RootSplit& operator=(const RootSplit&) = delete;
 
-    // Searches moves that no one has taken yet until none is left. Any number of threads may call
-    // it at once. Throws StopRequested when the calling thread is stopped; the result is then
-    // never to be read.
+    // Searches moves that no one has taken yet until none is left, then helps with the replies
+    // of moves that others are still searching. Any number of threads may call it at once.
+    // Throws StopRequested when the calling thread is stopped; the result is then never to be
+    // read, and the other threads are to be stopped too.
     void Work();
 
     // The root's moves, and searching one of them: Work takes them in MoveOrder, but the result
@@ -49,13 +58,31 @@ public:
 
 private:
     enum class Kind : int8_t { Reply, Pass, GameOver };
+
+    // The opponent's replies to one root move, while that move is searched. Values are from the
+    // root's side, so the child takes the lowest.
+    struct Replies {
+        std::atomic<bool> open{false};  // the fields below are set and helpers may join
+        std::atomic<int> next{0};       // the next reply to take
+        std::atomic<int> active{0};     // threads searching a reply now
+        std::atomic<int32_t> best{0};   // the child's best so far
+        std::atomic<bool> refuted{false};
+        int count = 0;
+        int8_t cursors[60] = {};  // the MoveOrder index of each reply
+    };
+
     struct Move {
         Position child;  // after the move; the colour to move next set up with its first move found
         Kind kind;
         int8_t square;
+        Replies replies;
     };
 
+    // What move i must reach, from the root's side, to be chosen over the best known now.
+    int32_t Needed(int i) const;
     int32_t Value(const Move& move, int32_t bound) const;
+    std::optional<int32_t> SharedValue(int i);
+    void Help(int i);
 
     Move moves_[60];
     int count_ = 0;

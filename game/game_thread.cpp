@@ -38,7 +38,9 @@ bool g_replayNextGame = false;
 constexpr int MAX_HELPERS = 63;
 std::atomic<TID> g_searchHelpers[MAX_HELPERS];
 std::atomic<int> g_searchHelperCount{0};
-std::unique_ptr<RootSplit> g_rootSplit;  // written by the game thread while no helper runs
+// Written by the game thread while no helper runs. Never destroyed: the helpers of a game that
+// nobody stopped may still be searching while the process exits.
+auto& g_rootSplit = *new std::unique_ptr<RootSplit>;
 
 void SearchHelper(uintptr_t split) { reinterpret_cast<RootSplit*>(split)->Work(); }
 

@@ -8,6 +8,7 @@
 #include "game/game_status.h"
 #include "game/view_options.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/single_core.h"
 #include "ui/status_line.h"
 
 namespace {
@@ -185,6 +186,7 @@ TEST_F(ViewTest, LegalMoveDotsShowExactlyTheHumansMovesAndNoneOnTheComputersTurn
         }
     }
     // The computer to move: no dots at all.
+    const SingleCore slowSearch;
     Configure(COMPUTER, HUMAN, BLACK, 10);
     New();
     ASSERT_TRUE(StatusBecomes("Black is thinking", true));

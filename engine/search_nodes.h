@@ -195,23 +195,6 @@ inline uint64_t FlipsAt(uint64_t mine, uint64_t theirs, int bit)
 }
 #endif
 
-// The number of discs that FlipsAt finds.
-#if defined(__BMI2__)
-inline int FlipCountAt(uint64_t mine, uint64_t theirs, int bit)
-{
-    const auto& lines = search_tables::Lines;
-    int count = 0;
-    for (int line = 0; line < 4; ++line) {
-        const uint64_t mask = lines.masks[bit][line];
-        const int place = lines.places[bit][line];
-        count += lines.betweenCount[place][lines.outflank[place][_pext_u64(theirs, mask)] & _pext_u64(mine, mask)];
-    }
-    return count;
-}
-#else
-inline int FlipCountAt(uint64_t mine, uint64_t theirs, int bit) { return CountBits(FlipsAt(mine, theirs, bit)); }
-#endif
-
 // The directions in which a move on `bit` flips, as NextMove records them.
 inline unsigned FlipDirectionsAt(uint64_t mine, uint64_t theirs, int bit)
 {
@@ -375,7 +358,8 @@ inline Node Child(const Node& n, int bit, uint64_t flips)
     Node child{theirs, mine, 3 - n.side, n.side == BLACK ? n.potential - 2 * gained : n.potential + 2 * gained,
                n.patterns};
 #if defined(__BMI2__)
-    child.patterns = n.side == BLACK ? PatternValue(mine, theirs) : PatternValue(theirs, mine);
+    if (((flips | placed) & PATTERN_SQUARES) != 0)
+        child.patterns = n.side == BLACK ? PatternValue(mine, theirs) : PatternValue(theirs, mine);
 #else
     if (const uint64_t changed = (flips | placed) & PATTERN_SQUARES; changed != 0)
         child.patterns += n.side == BLACK ? PatternChange(n.mine, n.theirs, mine, theirs, changed)
@@ -417,28 +401,50 @@ inline int32_t BestOf(const N& n, uint64_t candidates, int32_t bound, bool& foun
     return best;
 }
 
-// The score of a node below the one that was called, at a depth of at least 1: a side without
-// a move passes, the other colour moving within the same depth and against no bound from
-// above; when neither can move the game is over and the node is evaluated.
-int32_t NormalValue(Node n, int32_t depth, int32_t bound)
+// A node's turn: its side's moves, or after a pass the other colour's against no bound from
+// above, or when neither can move the evaluation of the finished game. `search(n, bound)`
+// scores the moves of the side to move, setting `found`.
+template <typename SearchMoves>
+inline int32_t NodeTurns(Node n, int32_t bound, SearchMoves search)
 {
     StopCheck();
     for (int turn = 0; turn < 2; ++turn) {
         bool found;
-        const uint64_t moves = InMoveOrder(LegalMoves(n.mine, n.theirs));
-        const int32_t best =
-            g_leafDepth > depth - 1
-                ? BestOf(n, moves, bound, found,
-                         [&n](int bit, uint64_t flips, int32_t) { return NormalScore(Child(n, bit, flips)); })
-                : BestOf(n, moves, bound, found, [&n, depth](int bit, uint64_t flips, int32_t best) {
-                      return NormalValue(Child(n, bit, flips), depth - 1, best);
-                  });
+        const int32_t best = search(n, bound, found);
         if (found)
             return best;
         n = {n.theirs, n.mine, 3 - n.side, n.potential, n.patterns};
         bound = WinScore[n.side];
     }
     return NormalScore(n);
+}
+
+// The score of a node at depth 1, whose children are leaves and are scored by Evaluate alone.
+inline int32_t LeafParentValue(const Node& node, int32_t bound)
+{
+    return NodeTurns(node, bound, [](const Node& n, int32_t b, bool& found) {
+        return BestOf(n, InMoveOrder(LegalMoves(n.mine, n.theirs)), b, found,
+                      [&n](int bit, uint64_t flips, int32_t) { return NormalScore(Child(n, bit, flips)); });
+    });
+}
+
+// The score of a node below the one that was called, at a depth of at least 2; a child at
+// depth 1 is scored in this node's loop, without a call.
+int32_t NormalValue(Node node, int32_t depth, int32_t bound)
+{
+    return NodeTurns(node, bound, [depth](const Node& n, int32_t b, bool& found) {
+        return BestOf(
+            n, InMoveOrder(LegalMoves(n.mine, n.theirs)), b, found, [&n, depth](int bit, uint64_t flips, int32_t best) {
+                const Node child = Child(n, bit, flips);
+                return g_leafDepth > depth - 2 ? LeafParentValue(child, best) : NormalValue(child, depth - 1, best);
+            });
+    });
+}
+
+// The score of a node below the one that was called, at a depth of at least 1.
+inline int32_t NodeValue(const Node& n, int32_t depth, int32_t bound)
+{
+    return g_leafDepth > depth - 1 ? LeafParentValue(n, bound) : NormalValue(n, depth, bound);
 }
 
 // ---- Nodes of the endgame mode ----
@@ -481,12 +487,31 @@ inline uint64_t MoveCandidates(const EndNode& n)
 
 // Score of a node with one empty square, `bit`: its side moves there, else the other colour
 // does, else the game is over.
+#if defined(__BMI2__)
+// On a full board but for the square of `bit`, the flips of a move there by the owner of `mine`
+// (0 when it is none), from its discs alone.
+inline int LastFlipCount(uint64_t mine, int bit)
+{
+    const auto& lines = search_tables::Lines;
+    const int8_t* counts = &lines.lastCount[0][0][0];
+    return (counts[lines.lastCountBase[bit][0] + _pext_u64(mine, lines.masks[bit][0])] +
+            counts[lines.lastCountBase[bit][1] + _pext_u64(mine, lines.masks[bit][1])]) +
+           (counts[lines.lastCountBase[bit][2] + _pext_u64(mine, lines.masks[bit][2])] +
+            counts[lines.lastCountBase[bit][3] + _pext_u64(mine, lines.masks[bit][3])]);
+}
+#else
+inline int LastFlipCount(uint64_t mine, int bit)
+{
+    return CountBits(FlipsAt(mine, ~mine & ~(uint64_t{1} << bit), bit));
+}
+#endif
+
 inline int32_t LastSquareValue(const EndNode& n, int bit)
 {
     StopCheck();
-    if (const int count = FlipCountAt(n.mine, n.theirs, bit); count != 0)
+    if (const int count = LastFlipCount(n.mine, bit); count != 0)
         return n.side == BLACK ? n.diff + 2 * count + 1 : n.diff - 2 * count - 1;
-    if (const int count = FlipCountAt(n.theirs, n.mine, bit); count != 0)
+    if (const int count = LastFlipCount(n.theirs, bit); count != 0)
         return n.side == BLACK ? n.diff - 2 * count - 1 : n.diff + 2 * count + 1;
     return n.diff;
 }
@@ -528,8 +553,10 @@ inline int32_t TwoSquareValue(EndNode n, int32_t bound)
     return n.diff;
 }
 
+int32_t GeneralEndgameValue(EndNode n, int32_t depth, int32_t bound);
+
 // The score of an endgame node below the one that was called, at a depth of at least 1.
-int32_t EndgameValue(EndNode n, int32_t depth, int32_t bound)
+inline int32_t EndgameValue(const EndNode& n, int32_t depth, int32_t bound)
 {
     const uint64_t empty = n.empties;
     if (empty == 0) {
@@ -541,6 +568,12 @@ int32_t EndgameValue(EndNode n, int32_t depth, int32_t bound)
     const uint64_t rest = empty & (empty - 1);
     if ((rest & (rest - 1)) == 0 && g_leafDepth <= depth - 1)
         return TwoSquareValue(n, bound);
+    return GeneralEndgameValue(n, depth, bound);
+}
+
+// EndgameValue of a node with more than two empty squares, or with two and a depth of 1.
+int32_t GeneralEndgameValue(EndNode n, int32_t depth, int32_t bound)
+{
     StopCheck();
     for (int turn = 0; turn < 2; ++turn) {
         bool found;
@@ -633,7 +666,7 @@ int32_t Search(Position& p, int32_t depth, int32_t bound, int32_t rootDepth)
             return NormalScore(n);
         best = RootBest(p, mine, theirs, bound, bestMove, [&n, depth](int bit, uint64_t flips, int32_t best) {
             const Node child = Child(n, bit, flips);
-            return g_leafDepth > depth - 1 ? NormalScore(child) : NormalValue(child, depth - 1, best);
+            return g_leafDepth > depth - 1 ? NormalScore(child) : NodeValue(child, depth - 1, best);
         });
     }
     return depth < rootDepth ? best : bestMove;

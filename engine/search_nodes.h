@@ -311,15 +311,6 @@ inline int32_t PatternChange(uint64_t black, uint64_t white, uint64_t newBlack, 
     return change;
 }
 
-// The empty neighbours of the discs in `discs`, summed over the discs.
-inline int32_t LibertiesOf(uint64_t discs, uint64_t empty)
-{
-    return (CountBits(Step<0>(discs) & empty) + CountBits(Step<1>(discs) & empty)) +
-           (CountBits(Step<2>(discs) & empty) + CountBits(Step<3>(discs) & empty)) +
-           (CountBits(Step<4>(discs) & empty) + CountBits(Step<5>(discs) & empty)) +
-           (CountBits(Step<6>(discs) & empty) + CountBits(Step<7>(discs) & empty));
-}
-
 // ---- Nodes of the normal mode ----
 
 // The discs of the side to move and of the other colour, the colour to move, twice black's
@@ -345,16 +336,47 @@ inline int32_t NormalScore(const Node& n)
     return n.potential + n.patterns;
 }
 
-// The node after n's side moves on `bit` and flips `flips`, with the other colour to move.
-// The placed disc gives its liberties to the other colour's potential; each flipped disc moves
-// its liberties, counted with the new disc in place, from the mover's potential to the other's.
-inline Node Child(const Node& n, int bit, uint64_t flips)
+// Every square's liberties in a node, its empty neighbours, as a 4-bit number spread over four
+// masks (bit planes), so that the liberties of a set of discs take four population counts.
+struct LibertyPlanes {
+    uint64_t ones;
+    uint64_t twos;
+    uint64_t fours;
+    uint64_t eights;
+};
+
+inline LibertyPlanes LibertyPlanesOf(const Node& n)
+{
+    const uint64_t e = ~(n.mine | n.theirs);
+    // The eight one-bit counts added by carry-save adders.
+    const auto add = [](uint64_t a, uint64_t b, uint64_t c, uint64_t& carry) {
+        carry = (a & b) | (c & (a ^ b));
+        return a ^ b ^ c;
+    };
+    uint64_t c1, c2, c3, c5;
+    const uint64_t s1 = add(Step<0>(e), Step<1>(e), Step<2>(e), c1);
+    const uint64_t s2 = add(Step<3>(e), Step<4>(e), Step<5>(e), c2);
+    const uint64_t s3 = add(s1, s2, Step<6>(e), c3);
+    const uint64_t a7 = Step<7>(e);
+    const uint64_t c4 = s3 & a7;
+    const uint64_t s5 = add(c1, c2, c3, c5);
+    const uint64_t c6 = s5 & c4;
+    return {s3 ^ a7, s5 ^ c4, c5 ^ c6, c5 & c6};
+}
+
+// The node after n's side moves on `bit` and flips `flips`, with the other colour to move; `l`
+// holds n's liberties. The placed disc gives its liberties to the other colour's potential;
+// each flipped disc moves its liberties, counted with the new disc in place (one less for the
+// flipped discs next to it), from the mover's potential to the other's.
+inline Node Child(const Node& n, int bit, uint64_t flips, const LibertyPlanes& l)
 {
     const uint64_t placed = uint64_t{1} << bit;
     const uint64_t mine = n.mine | flips | placed;
     const uint64_t theirs = n.theirs & ~flips;
-    const uint64_t empty = ~(mine | theirs);
-    const int32_t gained = CountBits(Neighbours[bit] & empty) + 2 * LibertiesOf(flips, empty);
+    const int32_t liberties = (CountBits(flips & l.ones) + 2 * CountBits(flips & l.twos)) +
+                              (4 * CountBits(flips & l.fours) + 8 * CountBits(flips & l.eights));
+    const int32_t gained =
+        CountBits(Neighbours[bit] & ~(n.mine | n.theirs)) + 2 * (liberties - CountBits(flips & Neighbours[bit]));
     Node child{theirs, mine, 3 - n.side, n.side == BLACK ? n.potential - 2 * gained : n.potential + 2 * gained,
                n.patterns};
 #if defined(__BMI2__)
@@ -423,8 +445,9 @@ inline int32_t NodeTurns(Node n, int32_t bound, SearchMoves search)
 inline int32_t LeafParentValue(const Node& node, int32_t bound)
 {
     return NodeTurns(node, bound, [](const Node& n, int32_t b, bool& found) {
+        const LibertyPlanes l = LibertyPlanesOf(n);
         return BestOf(n, InMoveOrder(LegalMoves(n.mine, n.theirs)), b, found,
-                      [&n](int bit, uint64_t flips, int32_t) { return NormalScore(Child(n, bit, flips)); });
+                      [&n, &l](int bit, uint64_t flips, int32_t) { return NormalScore(Child(n, bit, flips, l)); });
     });
 }
 
@@ -433,11 +456,13 @@ inline int32_t LeafParentValue(const Node& node, int32_t bound)
 int32_t NormalValue(Node node, int32_t depth, int32_t bound)
 {
     return NodeTurns(node, bound, [depth](const Node& n, int32_t b, bool& found) {
-        return BestOf(
-            n, InMoveOrder(LegalMoves(n.mine, n.theirs)), b, found, [&n, depth](int bit, uint64_t flips, int32_t best) {
-                const Node child = Child(n, bit, flips);
-                return g_leafDepth > depth - 2 ? LeafParentValue(child, best) : NormalValue(child, depth - 1, best);
-            });
+        const LibertyPlanes l = LibertyPlanesOf(n);
+        return BestOf(n, InMoveOrder(LegalMoves(n.mine, n.theirs)), b, found,
+                      [&n, &l, depth](int bit, uint64_t flips, int32_t best) {
+                          const Node child = Child(n, bit, flips, l);
+                          return g_leafDepth > depth - 2 ? LeafParentValue(child, best)
+                                                         : NormalValue(child, depth - 1, best);
+                      });
     });
 }
 
@@ -664,8 +689,9 @@ int32_t Search(Position& p, int32_t depth, int32_t bound, int32_t rootDepth)
         const Node n{mine, theirs, side, 2 * (p.potential[BLACK] - p.potential[WHITE]), PatternValue(black, white)};
         if (g_leafDepth > depth)
             return NormalScore(n);
-        best = RootBest(p, mine, theirs, bound, bestMove, [&n, depth](int bit, uint64_t flips, int32_t best) {
-            const Node child = Child(n, bit, flips);
+        const LibertyPlanes l = LibertyPlanesOf(n);
+        best = RootBest(p, mine, theirs, bound, bestMove, [&n, &l, depth](int bit, uint64_t flips, int32_t best) {
+            const Node child = Child(n, bit, flips, l);
             return g_leafDepth > depth - 1 ? NormalScore(child) : NodeValue(child, depth - 1, best);
         });
     }

@@ -580,8 +580,33 @@ inline int32_t TwoSquareValue(EndNode n, int32_t bound)
 
 int32_t GeneralEndgameValue(EndNode n, int32_t depth, int32_t bound);
 
-// The score of an endgame node below the one that was called, at a depth of at least 1.
-inline int32_t EndgameValue(const EndNode& n, int32_t depth, int32_t bound)
+// The loop of an endgame node at a depth of at least 1, passes included; `childValue(child,
+// depth, bound)` scores a child that is searched.
+template <typename ChildValue>
+inline int32_t EndgameLoop(EndNode n, int32_t depth, int32_t bound, ChildValue childValue)
+{
+    StopCheck();
+    for (int turn = 0; turn < 2; ++turn) {
+        bool found;
+        const uint64_t moves = MoveCandidates(n);
+        const int32_t best =
+            g_leafDepth > depth - 1
+                ? BestOf(n, moves, bound, found,
+                         [&n](int bit, uint64_t flips, int32_t) { return Child(n, bit, flips).diff; })
+                : BestOf(n, moves, bound, found, [&n, depth, &childValue](int bit, uint64_t flips, int32_t best) {
+                      return childValue(Child(n, bit, flips), depth - 1, best);
+                  });
+        if (found)
+            return best;
+        n = Passed(n);
+        bound = WinScore[n.side];
+    }
+    return n.diff;
+}
+
+// The score of an endgame node at a depth of at least 1; one with two empty squares or fewer is
+// scored directly, without a call.
+inline int32_t FewSquaresValue(const EndNode& n, int32_t depth, int32_t bound)
 {
     const uint64_t empty = n.empties;
     if (empty == 0) {
@@ -596,25 +621,20 @@ inline int32_t EndgameValue(const EndNode& n, int32_t depth, int32_t bound)
     return GeneralEndgameValue(n, depth, bound);
 }
 
-// EndgameValue of a node with more than two empty squares, or with two and a depth of 1.
+// The score of an endgame node below the one that was called, at a depth of at least 1. With
+// three empty squares the node's own loop runs here too, its children having two or fewer.
+inline int32_t EndgameValue(const EndNode& n, int32_t depth, int32_t bound)
+{
+    const uint64_t rest = n.empties & (n.empties - 1);
+    const uint64_t rest2 = rest & (rest - 1);
+    if (rest2 != 0 && (rest2 & (rest2 - 1)) == 0)
+        return EndgameLoop(n, depth, bound, FewSquaresValue);
+    return FewSquaresValue(n, depth, bound);
+}
+
 int32_t GeneralEndgameValue(EndNode n, int32_t depth, int32_t bound)
 {
-    StopCheck();
-    for (int turn = 0; turn < 2; ++turn) {
-        bool found;
-        const uint64_t moves = MoveCandidates(n);
-        const int32_t best = g_leafDepth > depth - 1
-                                 ? BestOf(n, moves, bound, found,
-                                          [&n](int bit, uint64_t flips, int32_t) { return Child(n, bit, flips).diff; })
-                                 : BestOf(n, moves, bound, found, [&n, depth](int bit, uint64_t flips, int32_t best) {
-                                       return EndgameValue(Child(n, bit, flips), depth - 1, best);
-                                   });
-        if (found)
-            return best;
-        n = Passed(n);
-        bound = WinScore[n.side];
-    }
-    return n.diff;
+    return EndgameLoop(n, depth, bound, EndgameValue);
 }
 
 // ---- The node that was called ----

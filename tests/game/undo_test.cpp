@@ -270,8 +270,8 @@ TEST_F(UndoTest, PastingABadTextNamesTheFirstBadMoveAndChangesNothing)
         const char* message;
     };
     for (const Case& c :
-         {Case{"f5 d6 a1", "move 3 'a1': not a legal move for black"}, Case{"f5 hello", "move 2 'hello': not a move"},
-          Case{finished, "move 61 'a1': the game is already over"}}) {
+         {Case{"f5 d6 a1", "Move 3 'a1': not a legal move for black."}, Case{"f5 hello", "Move 2 'hello': not a move."},
+          Case{finished, "Move 61 'a1': the game is already over."}}) {
         WinSetClipboardText(c.text.c_str());
         std::string shown;
         std::thread reader([&] {

@@ -65,8 +65,8 @@ inline int CountBits(uint64_t x)
 #endif
 }
 
-constexpr uint64_t NOT_FIRST_COLUMN = 0xfefefefefefefefe;
-constexpr uint64_t NOT_LAST_COLUMN = 0x7f7f7f7f7f7f7f7f;
+constexpr uint64_t kNotFirstColumn = 0xfefefefefefefefe;
+constexpr uint64_t kNotLastColumn = 0x7f7f7f7f7f7f7f7f;
 
 // One step of every bit of x in direction k of DirectionSteps (+10 +11 +1 -9 -10 -11 -1 +9),
 // dropping the bits that would wrap round a row.
@@ -76,19 +76,19 @@ inline uint64_t Step(uint64_t x)
     if constexpr (k == 0)
         return x << 8;
     else if constexpr (k == 1)
-        return (x << 9) & NOT_FIRST_COLUMN;
+        return (x << 9) & kNotFirstColumn;
     else if constexpr (k == 2)
-        return (x << 1) & NOT_FIRST_COLUMN;
+        return (x << 1) & kNotFirstColumn;
     else if constexpr (k == 3)
-        return (x >> 7) & NOT_FIRST_COLUMN;
+        return (x >> 7) & kNotFirstColumn;
     else if constexpr (k == 4)
         return x >> 8;
     else if constexpr (k == 5)
-        return (x >> 9) & NOT_LAST_COLUMN;
+        return (x >> 9) & kNotLastColumn;
     else if constexpr (k == 6)
-        return (x >> 1) & NOT_LAST_COLUMN;
+        return (x >> 1) & kNotLastColumn;
     else
-        return (x << 7) & NOT_LAST_COLUMN;
+        return (x << 7) & kNotLastColumn;
 }
 
 // ---- Moves and flips ----
@@ -116,8 +116,8 @@ inline uint64_t LegalMoves(uint64_t mine, uint64_t theirs)
 {
     const Lanes shift = {1, 8, 9, 7};
     const Lanes shift2 = shift + shift;
-    const Lanes intoLeft = {NOT_FIRST_COLUMN, ~uint64_t{0}, NOT_FIRST_COLUMN, NOT_LAST_COLUMN};
-    const Lanes intoRight = {NOT_LAST_COLUMN, ~uint64_t{0}, NOT_LAST_COLUMN, NOT_FIRST_COLUMN};
+    const Lanes intoLeft = {kNotFirstColumn, ~uint64_t{0}, kNotFirstColumn, kNotLastColumn};
+    const Lanes intoRight = {kNotLastColumn, ~uint64_t{0}, kNotLastColumn, kNotFirstColumn};
     const Lanes p = {mine, mine, mine, mine};
     const Lanes o = {theirs, theirs, theirs, theirs};
 
@@ -285,28 +285,28 @@ inline int32_t PatternValue(uint64_t black, uint64_t white)
 #endif
 
 // The squares that each part of PatternValue reads.
-constexpr uint64_t ROW_1 = 0x00000000000000ff;
-constexpr uint64_t ROW_8 = 0xff00000000000000;
-constexpr uint64_t COLUMN_1 = 0x0101010101010101;
-constexpr uint64_t COLUMN_8 = 0x8080808080808080;
-constexpr uint64_t CORNER_PAIRS =
+constexpr uint64_t kRow1 = 0x00000000000000ff;
+constexpr uint64_t kRow8 = 0xff00000000000000;
+constexpr uint64_t kColumn1 = 0x0101010101010101;
+constexpr uint64_t kColumn8 = 0x8080808080808080;
+constexpr uint64_t kCornerPairs =
     0x8100000000000081 | uint64_t{1} << 9 | uint64_t{1} << 14 | uint64_t{1} << 49 | uint64_t{1} << 54;
-constexpr uint64_t PATTERN_SQUARES = ROW_1 | ROW_8 | COLUMN_1 | COLUMN_8 | CORNER_PAIRS;
+constexpr uint64_t kPatternSquares = kRow1 | kRow8 | kColumn1 | kColumn8 | kCornerPairs;
 
 // How PatternValue changes from the discs (black, white) to (newBlack, newWhite), which differ
 // on the squares `changed` only: just the parts that read those squares are read again.
 inline int32_t PatternChange(uint64_t black, uint64_t white, uint64_t newBlack, uint64_t newWhite, uint64_t changed)
 {
     int32_t change = 0;
-    if (changed & ROW_1)
+    if (changed & kRow1)
         change += Row1Value(newBlack, newWhite) - Row1Value(black, white);
-    if (changed & ROW_8)
+    if (changed & kRow8)
         change += Row8Value(newBlack, newWhite) - Row8Value(black, white);
-    if (changed & COLUMN_1)
+    if (changed & kColumn1)
         change += Column1Value(newBlack, newWhite) - Column1Value(black, white);
-    if (changed & COLUMN_8)
+    if (changed & kColumn8)
         change += Column8Value(newBlack, newWhite) - Column8Value(black, white);
-    if (changed & CORNER_PAIRS)
+    if (changed & kCornerPairs)
         change += CornersValue(newBlack, newWhite) - CornersValue(black, white);
     return change;
 }
@@ -380,10 +380,10 @@ inline Node Child(const Node& n, int bit, uint64_t flips, const LibertyPlanes& l
     Node child{theirs, mine, 3 - n.side, n.side == BLACK ? n.potential - 2 * gained : n.potential + 2 * gained,
                n.patterns};
 #if defined(__BMI2__)
-    if (((flips | placed) & PATTERN_SQUARES) != 0)
+    if (((flips | placed) & kPatternSquares) != 0)
         child.patterns = n.side == BLACK ? PatternValue(mine, theirs) : PatternValue(theirs, mine);
 #else
-    if (const uint64_t changed = (flips | placed) & PATTERN_SQUARES; changed != 0)
+    if (const uint64_t changed = (flips | placed) & kPatternSquares; changed != 0)
         child.patterns += n.side == BLACK ? PatternChange(n.mine, n.theirs, mine, theirs, changed)
                                           : PatternChange(n.theirs, n.mine, theirs, mine, changed);
 #endif
@@ -493,19 +493,6 @@ inline EndNode Child(const EndNode& n, int bit, uint64_t flips)
 
 inline EndNode Passed(const EndNode& n) { return {n.theirs, n.mine, 3 - n.side, n.diff, n.empties}; }
 
-// The squares that an endgame node tests for moves, as bits by MoveOrder index: where flips
-// are cheap to find, every empty square, else the moves themselves. With few empty squares left
-// most of them are moves, so testing them costs less than finding the moves first; in the
-// middle game it does not.
-inline uint64_t MoveCandidates(const EndNode& n)
-{
-#if defined(__BMI2__)
-    return n.empties;
-#else
-    return InMoveOrder(LegalMoves(n.mine, n.theirs));
-#endif
-}
-
 // With one or two squares left the rest of the line is fixed by the rules alone, so those nodes
 // are scored straight from the masks, testing only the squares still empty; the moves, bounds
 // and passes are those of the general node.
@@ -588,7 +575,9 @@ inline int32_t EndgameLoop(EndNode n, int32_t depth, int32_t bound, ChildValue c
     StopCheck();
     for (int turn = 0; turn < 2; ++turn) {
         bool found;
-        const uint64_t moves = MoveCandidates(n);
+        // With few empty squares left most of them are moves, so testing each costs less than
+        // finding the moves first.
+        const uint64_t moves = n.empties;
         const int32_t best =
             g_leafDepth > depth - 1
                 ? BestOf(n, moves, bound, found,

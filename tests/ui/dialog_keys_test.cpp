@@ -29,6 +29,22 @@ struct DialogRun {
 std::atomic<ULONG> g_result{0};
 std::atomic<bool> g_running{false};
 
+// The dialog's own procedure behind a thin one that answers the test's sync message: the dialog
+// thread takes its messages in order, so once it has seen this one it has handled every input
+// posted before it.
+constexpr ULONG WM_TEST_SYNC = WM_USER + 77;
+std::atomic<PFNWP> g_dialogProc{nullptr};
+std::atomic<int> g_synced{0};
+
+MRESULT SyncingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_TEST_SYNC) {
+        g_synced.store(static_cast<int>(reinterpret_cast<intptr_t>(mp1)));
+        return 0;
+    }
+    return g_dialogProc.load()(hwnd, msg, mp1, mp2);
+}
+
 MRESULT OwnerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDefWindowProc(hwnd, msg, mp1, mp2); }
 
 void DialogThread(uintptr_t arg)
@@ -36,7 +52,8 @@ void DialogThread(uintptr_t arg)
     const DialogRun run = *reinterpret_cast<const DialogRun*>(arg);
     const HAB hab = WinInitialize(0);
     const HMQ hmq = WinCreateMsgQueue(hab, 0);
-    g_result = WinDlgBox(HWND_DESKTOP, run.owner, run.proc, 0, run.id, nullptr);
+    g_dialogProc = run.proc;
+    g_result = WinDlgBox(HWND_DESKTOP, run.owner, SyncingDlgProc, 0, run.id, nullptr);
     g_running = false;
     WinDestroyMsgQueue(hmq);
     WinTerminate(hab);
@@ -74,11 +91,20 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return DialogWidget(dialog_) && DialogWidget(dialog_)->isVisible(); }));
     }
 
-    // A key to whatever has the dialog's focus, as the user's keyboard would give it.
+    // A key to whatever has the dialog's focus, as the user's keyboard would give it. Returns once
+    // the dialog thread has handled what the key caused and the window shows what that thread
+    // changed (a control enabled, a check moved), however slowly either thread runs.
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(DialogWidget(dialog_)->focusWidget(), static_cast<Qt::Key>(key), modifiers);
-        PumpFor(std::chrono::milliseconds(15));
+        if (!g_running)
+            return;  // the key ended the dialog: End() waits for the thread
+        const int ticket = ++syncs_;
+        WinPostMsg(dialog_, WM_TEST_SYNC, reinterpret_cast<MPARAM>(static_cast<intptr_t>(ticket)), 0);
+        ASSERT_TRUE(PumpUntil([&] { return g_synced.load() == ticket || !g_running; }, std::chrono::seconds(60)));
+        // What the dialog thread changed in the window was handed to the GUI thread before the
+        // sync message was answered: one more round of Qt's events shows it.
+        QCoreApplication::processEvents();
     }
 
     bool Checked(ULONG id) { return WinSendDlgItemMsg(dialog_, id, BM_QUERYCHECK, 0, 0) == 1; }
@@ -94,7 +120,8 @@ protected:
     DialogRun run_{};
     HWND frame_ = 0, client_ = 0, dialog_ = 0;
     TID tid_ = 0;
-    TempConfigHome home_;  // OK saves the settings: never into the real profile
+    static inline int syncs_ = 0;  // never reused, so an answer from an earlier dialog cannot match
+    TempConfigHome home_;          // OK saves the settings: never into the real profile
 };
 
 TEST_F(DialogKeysTest, EveryRadioButtonOfTheSettingsIsReachedByKeysAndOkStoresTheChoice)

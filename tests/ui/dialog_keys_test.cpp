@@ -29,19 +29,13 @@ struct DialogRun {
 std::atomic<ULONG> g_result{0};
 std::atomic<bool> g_running{false};
 
-// The dialog's own procedure behind a thin one that answers the test's sync message: the dialog
-// thread takes its messages in order, so once it has seen this one it has handled every input
-// posted before it.
-constexpr ULONG WM_TEST_SYNC = WM_USER + 77;
+// The dialog's own procedure behind one that answers the test's syncs.
 std::atomic<PFNWP> g_dialogProc{nullptr};
-std::atomic<int> g_synced{0};
 
 MRESULT SyncingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
-    if (msg == WM_TEST_SYNC) {
-        g_synced.store(static_cast<int>(reinterpret_cast<intptr_t>(mp1)));
+    if (AnswerSync(msg, mp1))
         return 0;
-    }
     return g_dialogProc.load()(hwnd, msg, mp1, mp2);
 }
 
@@ -97,14 +91,8 @@ protected:
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(DialogWidget(dialog_)->focusWidget(), static_cast<Qt::Key>(key), modifiers);
-        if (!g_running)
-            return;  // the key ended the dialog: End() waits for the thread
-        const int ticket = ++syncs_;
-        WinPostMsg(dialog_, WM_TEST_SYNC, reinterpret_cast<MPARAM>(static_cast<intptr_t>(ticket)), 0);
-        ASSERT_TRUE(PumpUntil([&] { return g_synced.load() == ticket || !g_running; }, std::chrono::seconds(60)));
-        // What the dialog thread changed in the window was handed to the GUI thread before the
-        // sync message was answered: one more round of Qt's events shows it.
-        QCoreApplication::processEvents();
+        // A key that ends the dialog leaves nothing to answer: End() waits for the thread.
+        SyncWithDialog(dialog_);
     }
 
     bool Checked(ULONG id) { return WinSendDlgItemMsg(dialog_, id, BM_QUERYCHECK, 0, 0) == 1; }
@@ -120,8 +108,7 @@ protected:
     DialogRun run_{};
     HWND frame_ = 0, client_ = 0, dialog_ = 0;
     TID tid_ = 0;
-    static inline int syncs_ = 0;  // never reused, so an answer from an earlier dialog cannot match
-    TempConfigHome home_;          // OK saves the settings: never into the real profile
+    TempConfigHome home_;  // OK saves the settings: never into the real profile
 };
 
 TEST_F(DialogKeysTest, EveryRadioButtonOfTheSettingsIsReachedByKeysAndOkStoresTheChoice)

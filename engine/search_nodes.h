@@ -65,8 +65,8 @@ inline int CountBits(uint64_t x)
 #endif
 }
 
-constexpr uint64_t NOT_FIRST_COLUMN = 0xfefefefefefefefe;
-constexpr uint64_t NOT_LAST_COLUMN = 0x7f7f7f7f7f7f7f7f;
+constexpr uint64_t kNotFirstColumn = 0xfefefefefefefefe;
+constexpr uint64_t kNotLastColumn = 0x7f7f7f7f7f7f7f7f;
 
 // One step of every bit of x in direction k of DirectionSteps (+10 +11 +1 -9 -10 -11 -1 +9),
 // dropping the bits that would wrap round a row.
@@ -76,19 +76,19 @@ inline uint64_t Step(uint64_t x)
     if constexpr (k == 0)
         return x << 8;
     else if constexpr (k == 1)
-        return (x << 9) & NOT_FIRST_COLUMN;
+        return (x << 9) & kNotFirstColumn;
     else if constexpr (k == 2)
-        return (x << 1) & NOT_FIRST_COLUMN;
+        return (x << 1) & kNotFirstColumn;
     else if constexpr (k == 3)
-        return (x >> 7) & NOT_FIRST_COLUMN;
+        return (x >> 7) & kNotFirstColumn;
     else if constexpr (k == 4)
         return x >> 8;
     else if constexpr (k == 5)
-        return (x >> 9) & NOT_LAST_COLUMN;
+        return (x >> 9) & kNotLastColumn;
     else if constexpr (k == 6)
-        return (x >> 1) & NOT_LAST_COLUMN;
+        return (x >> 1) & kNotLastColumn;
     else
-        return (x << 7) & NOT_LAST_COLUMN;
+        return (x << 7) & kNotLastColumn;
 }
 
 // ---- Moves and flips ----
@@ -116,8 +116,8 @@ inline uint64_t LegalMoves(uint64_t mine, uint64_t theirs)
 {
     const Lanes shift = {1, 8, 9, 7};
     const Lanes shift2 = shift + shift;
-    const Lanes intoLeft = {NOT_FIRST_COLUMN, ~uint64_t{0}, NOT_FIRST_COLUMN, NOT_LAST_COLUMN};
-    const Lanes intoRight = {NOT_LAST_COLUMN, ~uint64_t{0}, NOT_LAST_COLUMN, NOT_FIRST_COLUMN};
+    const Lanes intoLeft = {kNotFirstColumn, ~uint64_t{0}, kNotFirstColumn, kNotLastColumn};
+    const Lanes intoRight = {kNotLastColumn, ~uint64_t{0}, kNotLastColumn, kNotFirstColumn};
     const Lanes p = {mine, mine, mine, mine};
     const Lanes o = {theirs, theirs, theirs, theirs};
 
@@ -193,23 +193,6 @@ inline uint64_t FlipsAt(uint64_t mine, uint64_t theirs, int bit)
            ((FlipsAlongRay<4>(mine, theirs, bit) | FlipsAlongRay<5>(mine, theirs, bit)) |
             (FlipsAlongRay<6>(mine, theirs, bit) | FlipsAlongRay<7>(mine, theirs, bit)));
 }
-#endif
-
-// The number of discs that FlipsAt finds.
-#if defined(__BMI2__)
-inline int FlipCountAt(uint64_t mine, uint64_t theirs, int bit)
-{
-    const auto& lines = search_tables::Lines;
-    int count = 0;
-    for (int line = 0; line < 4; ++line) {
-        const uint64_t mask = lines.masks[bit][line];
-        const int place = lines.places[bit][line];
-        count += lines.betweenCount[place][lines.outflank[place][_pext_u64(theirs, mask)] & _pext_u64(mine, mask)];
-    }
-    return count;
-}
-#else
-inline int FlipCountAt(uint64_t mine, uint64_t theirs, int bit) { return CountBits(FlipsAt(mine, theirs, bit)); }
 #endif
 
 // The directions in which a move on `bit` flips, as NextMove records them.
@@ -302,39 +285,30 @@ inline int32_t PatternValue(uint64_t black, uint64_t white)
 #endif
 
 // The squares that each part of PatternValue reads.
-constexpr uint64_t ROW_1 = 0x00000000000000ff;
-constexpr uint64_t ROW_8 = 0xff00000000000000;
-constexpr uint64_t COLUMN_1 = 0x0101010101010101;
-constexpr uint64_t COLUMN_8 = 0x8080808080808080;
-constexpr uint64_t CORNER_PAIRS =
+constexpr uint64_t kRow1 = 0x00000000000000ff;
+constexpr uint64_t kRow8 = 0xff00000000000000;
+constexpr uint64_t kColumn1 = 0x0101010101010101;
+constexpr uint64_t kColumn8 = 0x8080808080808080;
+constexpr uint64_t kCornerPairs =
     0x8100000000000081 | uint64_t{1} << 9 | uint64_t{1} << 14 | uint64_t{1} << 49 | uint64_t{1} << 54;
-constexpr uint64_t PATTERN_SQUARES = ROW_1 | ROW_8 | COLUMN_1 | COLUMN_8 | CORNER_PAIRS;
+constexpr uint64_t kPatternSquares = kRow1 | kRow8 | kColumn1 | kColumn8 | kCornerPairs;
 
 // How PatternValue changes from the discs (black, white) to (newBlack, newWhite), which differ
 // on the squares `changed` only: just the parts that read those squares are read again.
 inline int32_t PatternChange(uint64_t black, uint64_t white, uint64_t newBlack, uint64_t newWhite, uint64_t changed)
 {
     int32_t change = 0;
-    if (changed & ROW_1)
+    if (changed & kRow1)
         change += Row1Value(newBlack, newWhite) - Row1Value(black, white);
-    if (changed & ROW_8)
+    if (changed & kRow8)
         change += Row8Value(newBlack, newWhite) - Row8Value(black, white);
-    if (changed & COLUMN_1)
+    if (changed & kColumn1)
         change += Column1Value(newBlack, newWhite) - Column1Value(black, white);
-    if (changed & COLUMN_8)
+    if (changed & kColumn8)
         change += Column8Value(newBlack, newWhite) - Column8Value(black, white);
-    if (changed & CORNER_PAIRS)
+    if (changed & kCornerPairs)
         change += CornersValue(newBlack, newWhite) - CornersValue(black, white);
     return change;
-}
-
-// The empty neighbours of the discs in `discs`, summed over the discs.
-inline int32_t LibertiesOf(uint64_t discs, uint64_t empty)
-{
-    return (CountBits(Step<0>(discs) & empty) + CountBits(Step<1>(discs) & empty)) +
-           (CountBits(Step<2>(discs) & empty) + CountBits(Step<3>(discs) & empty)) +
-           (CountBits(Step<4>(discs) & empty) + CountBits(Step<5>(discs) & empty)) +
-           (CountBits(Step<6>(discs) & empty) + CountBits(Step<7>(discs) & empty));
 }
 
 // ---- Nodes of the normal mode ----
@@ -362,22 +336,54 @@ inline int32_t NormalScore(const Node& n)
     return n.potential + n.patterns;
 }
 
-// The node after n's side moves on `bit` and flips `flips`, with the other colour to move.
-// The placed disc gives its liberties to the other colour's potential; each flipped disc moves
-// its liberties, counted with the new disc in place, from the mover's potential to the other's.
-inline Node Child(const Node& n, int bit, uint64_t flips)
+// Every square's liberties in a node, its empty neighbours, as a 4-bit number spread over four
+// masks (bit planes), so that the liberties of a set of discs take four population counts.
+struct LibertyPlanes {
+    uint64_t ones;
+    uint64_t twos;
+    uint64_t fours;
+    uint64_t eights;
+};
+
+inline LibertyPlanes LibertyPlanesOf(const Node& n)
+{
+    const uint64_t e = ~(n.mine | n.theirs);
+    // The eight one-bit counts added by carry-save adders.
+    const auto add = [](uint64_t a, uint64_t b, uint64_t c, uint64_t& carry) {
+        carry = (a & b) | (c & (a ^ b));
+        return a ^ b ^ c;
+    };
+    uint64_t c1, c2, c3, c5;
+    const uint64_t s1 = add(Step<0>(e), Step<1>(e), Step<2>(e), c1);
+    const uint64_t s2 = add(Step<3>(e), Step<4>(e), Step<5>(e), c2);
+    const uint64_t s3 = add(s1, s2, Step<6>(e), c3);
+    const uint64_t a7 = Step<7>(e);
+    const uint64_t c4 = s3 & a7;
+    const uint64_t s5 = add(c1, c2, c3, c5);
+    const uint64_t c6 = s5 & c4;
+    return {s3 ^ a7, s5 ^ c4, c5 ^ c6, c5 & c6};
+}
+
+// The node after n's side moves on `bit` and flips `flips`, with the other colour to move; `l`
+// holds n's liberties. The placed disc gives its liberties to the other colour's potential;
+// each flipped disc moves its liberties, counted with the new disc in place (one less for the
+// flipped discs next to it), from the mover's potential to the other's.
+inline Node Child(const Node& n, int bit, uint64_t flips, const LibertyPlanes& l)
 {
     const uint64_t placed = uint64_t{1} << bit;
     const uint64_t mine = n.mine | flips | placed;
     const uint64_t theirs = n.theirs & ~flips;
-    const uint64_t empty = ~(mine | theirs);
-    const int32_t gained = CountBits(Neighbours[bit] & empty) + 2 * LibertiesOf(flips, empty);
+    const int32_t liberties = (CountBits(flips & l.ones) + 2 * CountBits(flips & l.twos)) +
+                              (4 * CountBits(flips & l.fours) + 8 * CountBits(flips & l.eights));
+    const int32_t gained =
+        CountBits(Neighbours[bit] & ~(n.mine | n.theirs)) + 2 * (liberties - CountBits(flips & Neighbours[bit]));
     Node child{theirs, mine, 3 - n.side, n.side == BLACK ? n.potential - 2 * gained : n.potential + 2 * gained,
                n.patterns};
 #if defined(__BMI2__)
-    child.patterns = n.side == BLACK ? PatternValue(mine, theirs) : PatternValue(theirs, mine);
+    if (((flips | placed) & kPatternSquares) != 0)
+        child.patterns = n.side == BLACK ? PatternValue(mine, theirs) : PatternValue(theirs, mine);
 #else
-    if (const uint64_t changed = (flips | placed) & PATTERN_SQUARES; changed != 0)
+    if (const uint64_t changed = (flips | placed) & kPatternSquares; changed != 0)
         child.patterns += n.side == BLACK ? PatternChange(n.mine, n.theirs, mine, theirs, changed)
                                           : PatternChange(n.theirs, n.mine, theirs, mine, changed);
 #endif
@@ -417,28 +423,53 @@ inline int32_t BestOf(const N& n, uint64_t candidates, int32_t bound, bool& foun
     return best;
 }
 
-// The score of a node below the one that was called, at a depth of at least 1: a side without
-// a move passes, the other colour moving within the same depth and against no bound from
-// above; when neither can move the game is over and the node is evaluated.
-int32_t NormalValue(Node n, int32_t depth, int32_t bound)
+// A node's turn: its side's moves, or after a pass the other colour's against no bound from
+// above, or when neither can move the evaluation of the finished game. `search(n, bound)`
+// scores the moves of the side to move, setting `found`.
+template <typename SearchMoves>
+inline int32_t NodeTurns(Node n, int32_t bound, SearchMoves search)
 {
     StopCheck();
     for (int turn = 0; turn < 2; ++turn) {
         bool found;
-        const uint64_t moves = InMoveOrder(LegalMoves(n.mine, n.theirs));
-        const int32_t best =
-            g_leafDepth > depth - 1
-                ? BestOf(n, moves, bound, found,
-                         [&n](int bit, uint64_t flips, int32_t) { return NormalScore(Child(n, bit, flips)); })
-                : BestOf(n, moves, bound, found, [&n, depth](int bit, uint64_t flips, int32_t best) {
-                      return NormalValue(Child(n, bit, flips), depth - 1, best);
-                  });
+        const int32_t best = search(n, bound, found);
         if (found)
             return best;
         n = {n.theirs, n.mine, 3 - n.side, n.potential, n.patterns};
         bound = WinScore[n.side];
     }
     return NormalScore(n);
+}
+
+// The score of a node at depth 1, whose children are leaves and are scored by Evaluate alone.
+inline int32_t LeafParentValue(const Node& node, int32_t bound)
+{
+    return NodeTurns(node, bound, [](const Node& n, int32_t b, bool& found) {
+        const LibertyPlanes l = LibertyPlanesOf(n);
+        return BestOf(n, InMoveOrder(LegalMoves(n.mine, n.theirs)), b, found,
+                      [&n, &l](int bit, uint64_t flips, int32_t) { return NormalScore(Child(n, bit, flips, l)); });
+    });
+}
+
+// The score of a node below the one that was called, at a depth of at least 2; a child at
+// depth 1 is scored in this node's loop, without a call.
+int32_t NormalValue(Node node, int32_t depth, int32_t bound)
+{
+    return NodeTurns(node, bound, [depth](const Node& n, int32_t b, bool& found) {
+        const LibertyPlanes l = LibertyPlanesOf(n);
+        return BestOf(n, InMoveOrder(LegalMoves(n.mine, n.theirs)), b, found,
+                      [&n, &l, depth](int bit, uint64_t flips, int32_t best) {
+                          const Node child = Child(n, bit, flips, l);
+                          return g_leafDepth > depth - 2 ? LeafParentValue(child, best)
+                                                         : NormalValue(child, depth - 1, best);
+                      });
+    });
+}
+
+// The score of a node below the one that was called, at a depth of at least 1.
+inline int32_t NodeValue(const Node& n, int32_t depth, int32_t bound)
+{
+    return g_leafDepth > depth - 1 ? LeafParentValue(n, bound) : NormalValue(n, depth, bound);
 }
 
 // ---- Nodes of the endgame mode ----
@@ -462,31 +493,37 @@ inline EndNode Child(const EndNode& n, int bit, uint64_t flips)
 
 inline EndNode Passed(const EndNode& n) { return {n.theirs, n.mine, 3 - n.side, n.diff, n.empties}; }
 
-// The squares that an endgame node tests for moves, as bits by MoveOrder index: where flips
-// are cheap to find, every empty square, else the moves themselves. With few empty squares left
-// most of them are moves, so testing them costs less than finding the moves first; in the
-// middle game it does not.
-inline uint64_t MoveCandidates(const EndNode& n)
-{
-#if defined(__BMI2__)
-    return n.empties;
-#else
-    return InMoveOrder(LegalMoves(n.mine, n.theirs));
-#endif
-}
-
 // With one or two squares left the rest of the line is fixed by the rules alone, so those nodes
 // are scored straight from the masks, testing only the squares still empty; the moves, bounds
 // and passes are those of the general node.
 
 // Score of a node with one empty square, `bit`: its side moves there, else the other colour
 // does, else the game is over.
+#if defined(__BMI2__)
+// On a full board but for the square of `bit`, the flips of a move there by the owner of `mine`
+// (0 when it is none), from its discs alone.
+inline int LastFlipCount(uint64_t mine, int bit)
+{
+    const auto& lines = search_tables::Lines;
+    const int8_t* counts = &lines.lastCount[0][0][0];
+    return (counts[lines.lastCountBase[bit][0] + _pext_u64(mine, lines.masks[bit][0])] +
+            counts[lines.lastCountBase[bit][1] + _pext_u64(mine, lines.masks[bit][1])]) +
+           (counts[lines.lastCountBase[bit][2] + _pext_u64(mine, lines.masks[bit][2])] +
+            counts[lines.lastCountBase[bit][3] + _pext_u64(mine, lines.masks[bit][3])]);
+}
+#else
+inline int LastFlipCount(uint64_t mine, int bit)
+{
+    return CountBits(FlipsAt(mine, ~mine & ~(uint64_t{1} << bit), bit));
+}
+#endif
+
 inline int32_t LastSquareValue(const EndNode& n, int bit)
 {
     StopCheck();
-    if (const int count = FlipCountAt(n.mine, n.theirs, bit); count != 0)
+    if (const int count = LastFlipCount(n.mine, bit); count != 0)
         return n.side == BLACK ? n.diff + 2 * count + 1 : n.diff - 2 * count - 1;
-    if (const int count = FlipCountAt(n.theirs, n.mine, bit); count != 0)
+    if (const int count = LastFlipCount(n.theirs, bit); count != 0)
         return n.side == BLACK ? n.diff - 2 * count - 1 : n.diff + 2 * count + 1;
     return n.diff;
 }
@@ -528,8 +565,37 @@ inline int32_t TwoSquareValue(EndNode n, int32_t bound)
     return n.diff;
 }
 
-// The score of an endgame node below the one that was called, at a depth of at least 1.
-int32_t EndgameValue(EndNode n, int32_t depth, int32_t bound)
+int32_t GeneralEndgameValue(EndNode n, int32_t depth, int32_t bound);
+
+// The loop of an endgame node at a depth of at least 1, passes included; `childValue(child,
+// depth, bound)` scores a child that is searched.
+template <typename ChildValue>
+inline int32_t EndgameLoop(EndNode n, int32_t depth, int32_t bound, ChildValue childValue)
+{
+    StopCheck();
+    for (int turn = 0; turn < 2; ++turn) {
+        bool found;
+        // With few empty squares left most of them are moves, so testing each costs less than
+        // finding the moves first.
+        const uint64_t moves = n.empties;
+        const int32_t best =
+            g_leafDepth > depth - 1
+                ? BestOf(n, moves, bound, found,
+                         [&n](int bit, uint64_t flips, int32_t) { return Child(n, bit, flips).diff; })
+                : BestOf(n, moves, bound, found, [&n, depth, &childValue](int bit, uint64_t flips, int32_t best) {
+                      return childValue(Child(n, bit, flips), depth - 1, best);
+                  });
+        if (found)
+            return best;
+        n = Passed(n);
+        bound = WinScore[n.side];
+    }
+    return n.diff;
+}
+
+// The score of an endgame node at a depth of at least 1; one with two empty squares or fewer is
+// scored directly, without a call.
+inline int32_t FewSquaresValue(const EndNode& n, int32_t depth, int32_t bound)
 {
     const uint64_t empty = n.empties;
     if (empty == 0) {
@@ -541,22 +607,23 @@ int32_t EndgameValue(EndNode n, int32_t depth, int32_t bound)
     const uint64_t rest = empty & (empty - 1);
     if ((rest & (rest - 1)) == 0 && g_leafDepth <= depth - 1)
         return TwoSquareValue(n, bound);
-    StopCheck();
-    for (int turn = 0; turn < 2; ++turn) {
-        bool found;
-        const uint64_t moves = MoveCandidates(n);
-        const int32_t best = g_leafDepth > depth - 1
-                                 ? BestOf(n, moves, bound, found,
-                                          [&n](int bit, uint64_t flips, int32_t) { return Child(n, bit, flips).diff; })
-                                 : BestOf(n, moves, bound, found, [&n, depth](int bit, uint64_t flips, int32_t best) {
-                                       return EndgameValue(Child(n, bit, flips), depth - 1, best);
-                                   });
-        if (found)
-            return best;
-        n = Passed(n);
-        bound = WinScore[n.side];
-    }
-    return n.diff;
+    return GeneralEndgameValue(n, depth, bound);
+}
+
+// The score of an endgame node below the one that was called, at a depth of at least 1. With
+// three empty squares the node's own loop runs here too, its children having two or fewer.
+inline int32_t EndgameValue(const EndNode& n, int32_t depth, int32_t bound)
+{
+    const uint64_t rest = n.empties & (n.empties - 1);
+    const uint64_t rest2 = rest & (rest - 1);
+    if (rest2 != 0 && (rest2 & (rest2 - 1)) == 0)
+        return EndgameLoop(n, depth, bound, FewSquaresValue);
+    return FewSquaresValue(n, depth, bound);
+}
+
+int32_t GeneralEndgameValue(EndNode n, int32_t depth, int32_t bound)
+{
+    return EndgameLoop(n, depth, bound, EndgameValue);
 }
 
 // ---- The node that was called ----
@@ -631,9 +698,10 @@ int32_t Search(Position& p, int32_t depth, int32_t bound, int32_t rootDepth)
         const Node n{mine, theirs, side, 2 * (p.potential[BLACK] - p.potential[WHITE]), PatternValue(black, white)};
         if (g_leafDepth > depth)
             return NormalScore(n);
-        best = RootBest(p, mine, theirs, bound, bestMove, [&n, depth](int bit, uint64_t flips, int32_t best) {
-            const Node child = Child(n, bit, flips);
-            return g_leafDepth > depth - 1 ? NormalScore(child) : NormalValue(child, depth - 1, best);
+        const LibertyPlanes l = LibertyPlanesOf(n);
+        best = RootBest(p, mine, theirs, bound, bestMove, [&n, &l, depth](int bit, uint64_t flips, int32_t best) {
+            const Node child = Child(n, bit, flips, l);
+            return g_leafDepth > depth - 1 ? NormalScore(child) : NodeValue(child, depth - 1, best);
         });
     }
     return depth < rootDepth ? best : bestMove;

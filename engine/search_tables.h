@@ -149,6 +149,11 @@ struct LineTables {
     uint8_t outflank[8][256];
     uint8_t between[8][256];
     int8_t betweenCount[8][256];  // the number of cells in between
+    // With one empty square left every other cell of a line holds a disc, so the flips of a
+    // move there follow from the mover's discs alone: lastCount[length][place][mine] counts
+    // them on a line of `length` cells; lastCountBase[bit][line] is 256 * (8 * length + place).
+    int8_t lastCount[9][8][256];
+    uint16_t lastCountBase[64][4];
 };
 
 constexpr LineTables MakeLineTables()
@@ -163,9 +168,14 @@ constexpr LineTables MakeLineTables()
                 for (int c = s + step; Squares.bitOfSquare[c] >= 0; c += step)
                     mask |= uint64_t{1} << Squares.bitOfSquare[c];
             t.masks[bit][line] = mask;
-            for (int b = 0; b < bit; ++b)
-                if ((mask >> b) & 1)
-                    ++t.places[bit][line];
+            int length = 0;
+            for (int b = 0; b < 64; ++b)
+                if ((mask >> b) & 1) {
+                    ++length;
+                    if (b < bit)
+                        ++t.places[bit][line];
+                }
+            t.lastCountBase[bit][line] = static_cast<uint16_t>(256 * (8 * length + t.places[bit][line]));
         }
     }
     for (int place = 0; place < 8; ++place)
@@ -189,6 +199,14 @@ constexpr LineTables MakeLineTables()
                 }
             }
         }
+    for (int length = 1; length <= 8; ++length)
+        for (int place = 0; place < length; ++place)
+            for (int mine = 0; mine < (1 << length); ++mine) {
+                if ((mine >> place) & 1)
+                    continue;
+                const int theirs = ((1 << length) - 1) & ~mine & ~(1 << place);
+                t.lastCount[length][place][mine] = t.betweenCount[place][t.outflank[place][theirs] & mine];
+            }
     return t;
 }
 

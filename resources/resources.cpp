@@ -145,9 +145,9 @@ constexpr DlgControlTemplate kDrawControls[] = {
 
 // clang-format off
 constexpr DlgControlTemplate kBadGameControls[] = {
-    {DID_OK,             WC_BUTTON, V | BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP, 101, 4, 40, 14, "~Ok"},
-    {IDC_BADGAMETEXT,    WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   40,  226, 8,   "The clipboard does not hold a legal game; nothing was changed."},
-    {IDC_BADMOVE,        WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   26,  226, 8,   nullptr},
+    {DID_OK,             WC_BUTTON, V | BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP, 130, 4, 40, 14, "~Ok"},
+    {IDC_BADGAMETEXT,    WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   44,  284, 8,   "The clipboard does not hold a legal game, so nothing was changed."},
+    {IDC_BADMOVE,        WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   28,  284, 8,   nullptr},
 };
 // clang-format on
 
@@ -203,7 +203,7 @@ constexpr DlgTemplate kDialogs[] = {
     {IDD_BLACKWINS,    "Black has won!", kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kBlackWinsControls},
     {IDD_WHITEWINS,    "White has won!", kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kWhiteWinsControls},
     {IDD_DRAW,         "It's a draw!",   kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kDrawControls},
-    {IDD_BADGAME,      "Paste game",     kDialogStyle,  kDialogFlags,  0, 0, 242, 56,  kBadGameControls},
+    {IDD_BADGAME,      "Paste game",     kDialogStyle,  kDialogFlags,  0, 0, 300, 60,  kBadGameControls},
     {IDD_HELP,         "Help",           kDialogStyle,  kDialogFlags,  0, 0, 280, 200, kHelpControls},
 };
 // clang-format on

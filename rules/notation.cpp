@@ -128,7 +128,17 @@ GameText ReadGame(std::string_view text, int first)
 
 std::string DescribeBadMove(const GameText& game)
 {
-    return "move " + std::to_string(game.badIndex) + " '" + game.badText + "': " + game.reason;
+    // The text comes from outside (a clipboard, a command line): shown as printable ASCII only,
+    // and no longer than a line has room for.
+    constexpr size_t kShown = 20;
+    std::string shown;
+    for (size_t i = 0; i < game.badText.size() && i < kShown; ++i) {
+        const char c = game.badText[i];
+        shown += c >= 0x20 && c < 0x7f ? c : '?';
+    }
+    if (game.badText.size() > kShown)
+        shown += "...";
+    return "move " + std::to_string(game.badIndex) + " '" + shown + "': " + game.reason;
 }
 
 std::string FormatGame(const MoveList& moves)

@@ -49,7 +49,8 @@ int ParseSquare(std::string_view token);
 // move after the game is over.
 GameText ReadGame(std::string_view text, int first);
 
-// "move 3 'a1': not a legal move for black", for a text that ReadGame found bad.
+// "move 3 'a1': not a legal move for black", for a text that ReadGame found bad; the move's text
+// in printable ASCII (others as '?'), cut after 20 characters.
 std::string DescribeBadMove(const GameText& game);
 
 // The moves as one word, "f5d6c3".

@@ -63,7 +63,8 @@ void PasteGame(HWND client)
     const GameSetup setup = SetupFromSettings();
     const GameText game = ReadGame(buffer.data(), setup.starter);
     if (!game.ok()) {
-        const std::string line = "The first bad move is " + DescribeBadMove(game) + ".";
+        std::string line = DescribeBadMove(game) + ".";
+        line[0] = 'M';  // "Move 3 'a1': not a legal move for black."
         WinDlgBox(HWND_DESKTOP, client, BadGameDlgProc, 0, IDD_BADGAME, const_cast<char*>(line.c_str()));
         return;
     }

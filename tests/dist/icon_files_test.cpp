@@ -35,7 +35,7 @@ std::vector<uint32_t> Decoded(const QImage& image)
 
 uint32_t Noise(int x, int y)
 {
-    const uint32_t h = static_cast<uint32_t>(x * 73856093 ^ y * 19349663) * 2654435761u;
+    const uint32_t h = (static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u) * 2654435761u;
     return h ^ (h >> 13);
 }
 

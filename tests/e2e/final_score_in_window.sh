@@ -3,13 +3,23 @@
 # and reads the status line as a screen reader would (through the accessibility bus): before New
 # it asks for a new game, at the end it gives the final score, which must be the discs on the
 # screen, and it keeps saying so once the result dialog is closed.
-# Usage: final_score_in_window.sh PROGRAM (within a D-Bus session: dbus-run-session -- ...)
+# Usage: final_score_in_window.sh PROGRAM
 set -euo pipefail
+
+# A D-Bus session of its own, with a runtime directory of its own: the accessibility bus puts its
+# socket there, where no other session (another run, another user's test) can take it away.
+if [ -z "${VANTREL_E2E_SESSION:-}" ]; then
+  runtime=$(mktemp -d)
+  chmod 700 "$runtime"
+  status=0
+  XDG_RUNTIME_DIR=$runtime VANTREL_E2E_SESSION=1 dbus-run-session -- "$0" "$@" || status=$?
+  rm -rf "$runtime"
+  exit $status
+fi
 
 program=$1
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || { echo "FAIL: no D-Bus session (run under dbus-run-session)"; exit 1; }
 
 export XDG_CONFIG_HOME=$work/config
 unset QT_QPA_PLATFORM
@@ -37,9 +47,11 @@ xdotool windowactivate --sync "$wid" > /dev/null 2>&1 || true
 # ---- the accessibility tree: the names of the program's objects, depth first ----
 a11y_bus=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress \
            | sed -E "s/^\('(.*)',\)$/\1/")
-a11y_call() { gdbus call --address "$a11y_bus" --dest "$app" --object-path "$@" 2> /dev/null; }
-a11y_names() {  # PATH DEPTH
+# Never fails: an object may go away in the middle of a walk.
+a11y_call() { gdbus call --timeout 3 --address "$a11y_bus" --dest "$app" --object-path "$@" 2> /dev/null || true; }
+a11y_names() {  # PATH DEPTH; the menus are left out (asking a closed menu for its items can stall)
   local name count i child
+  case $(a11y_call "$1" --method org.a11y.atspi.Accessible.GetRoleName) in *menu*) return 0 ;; esac
   name=$(a11y_call "$1" --method org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible Name \
          | sed -E "s/^\(<'(.*)'>,\)$/\1/")
   [ -n "$name" ] && printf '%s\n' "$name"
@@ -65,7 +77,13 @@ done
 status() { a11y_names /org/a11y/atspi/accessible/root 8 | grep -E '^(Choose|Black|White|Draw)' | tail -n 1 || true; }
 
 failures=0
-first=$(status)
+first=""
+deadline=$((SECONDS + 60))
+while [ $SECONDS -lt $deadline ]; do  # the tree fills in once the window is up
+  first=$(status)
+  [ -n "$first" ] && break
+  sleep 0.1
+done
 if [[ "$first" != "Choose Game → New to start a game." ]]; then
   echo "FAIL: before New the status line says \"$first\""; failures=$((failures + 1))
 fi
@@ -116,14 +134,21 @@ esac
 if [ "$want" != "$first_count $second_count" ]; then
   echo "FAIL: the status line's score is not what the board shows"; failures=$((failures + 1))
 fi
-# The tree is rebuilt once the dialog is gone; a slow (sanitized) build may take a moment.
+# While the accessibility tree settles after the dialog has gone, a read can give nothing or an
+# older text of the label for a while (the screen shows the right one meanwhile; on a loaded
+# machine the bridge has been seen to stay silent for half a minute): the text must come back.
 after=""
-for _ in $(seq 50); do
+deadline=$((SECONDS + 60))
+while [ $SECONDS -lt $deadline ]; do
   after=$(status)
-  [ -n "$after" ] && break
+  [ "$after" = "$final" ] && break
   sleep 0.1
 done
-[ "$after" = "$final" ] || { echo "FAIL: after the dialog the status line says \"$after\""; failures=$((failures + 1)); }
+if [ "$after" != "$final" ]; then
+  echo "FAIL: after the dialog the status line says \"$after\"; the program's objects:"
+  { a11y_names /org/a11y/atspi/accessible/root 8 || true; } | sed 's/^/  /'
+  failures=$((failures + 1))
+fi
 
 xdotool key --clearmodifiers alt+F4
 for _ in $(seq 50); do kill -0 "$program_pid" 2> /dev/null || break; sleep 0.1; done

@@ -1,6 +1,7 @@
 // The hint and the moves' values: what they find, and their workers within a game.
 
 #include "game/advice.h"
+#include "game/game_status.h"
 #include "rules/notation.h"
 #include "tests/game/game_fixture.h"
 
@@ -124,6 +125,7 @@ protected:
         pt::DispatchPending();
         ASSERT_TRUE(PumpUntil(AwaitingHuman));
         ASSERT_TRUE(RequestHint());
+        EXPECT_EQ(CurrentGameStatus().note, "Thinking about a hint\u2026");
         ShowMoveValues(true);
         EXPECT_EQ(platform::RunningThreadCount(), 3);
     }
@@ -137,6 +139,7 @@ TEST_F(AdviceGameTest, TheHintAndTheValuesArriveForTheHumanToMove)
     ASSERT_TRUE(PumpUntil([] { return CurrentAdvice().hint != 0; }));
     EXPECT_EQ(CurrentAdvice().hint, expected);
     EXPECT_FALSE(CurrentAdvice().hintThinking);
+    EXPECT_EQ(CurrentGameStatus().note, "");
 
     const std::vector<int> legal = LegalMoves(p, BLACK);
     ASSERT_TRUE(PumpUntil([&] {

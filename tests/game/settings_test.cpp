@@ -50,8 +50,10 @@ TEST_F(SettingsTest, FirstRunKeepsTheDefaults)
 TEST_F(SettingsTest, DefaultsAreWrittenAsTwentyEightLittleEndianBytes)
 {
     SaveSettings();
-    EXPECT_EQ(StoredEntry(), (std::vector<unsigned char>{1, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0,
-                                                         0, 0, 9, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
+    // clang-format off
+    EXPECT_EQ(StoredEntry(), (std::vector<unsigned char>{1, 0, 0, 0,  2, 0, 0, 0,  2, 0, 0, 0,  1, 0, 0, 0,
+                                                         9, 0, 0, 0,  1, 0, 0, 0,  0, 0, 0, 0}));
+    // clang-format on
 }
 
 TEST_F(SettingsTest, EveryFieldSurvivesSaveAndLoad)
@@ -60,9 +62,11 @@ TEST_F(SettingsTest, EveryFieldSurvivesSaveAndLoad)
     const Settings stored{HUMAN, COMPUTER, 1, 0, -7, 0x12345678, -1};
     g_settings = stored;
     SaveSettings();
-    EXPECT_EQ(StoredEntry(), (std::vector<unsigned char>{2,    0,    0,    0,    1,    0,    0,    0,    1,    0,
-                                                         0,    0,    0,    0,    0,    0,    0xf9, 0xff, 0xff, 0xff,
-                                                         0x78, 0x56, 0x34, 0x12, 0xff, 0xff, 0xff, 0xff}));
+    // clang-format off
+    EXPECT_EQ(StoredEntry(), (std::vector<unsigned char>{2, 0, 0, 0,  1, 0, 0, 0,  1, 0, 0, 0,  0, 0, 0, 0,
+                                                         0xf9, 0xff, 0xff, 0xff,  0x78, 0x56, 0x34, 0x12,
+                                                         0xff, 0xff, 0xff, 0xff}));
+    // clang-format on
     g_settings = kDefaultSettings;
     LoadSettings();
     EXPECT_EQ(g_settings, stored);

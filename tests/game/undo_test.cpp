@@ -46,6 +46,16 @@ const char* const kGameWithPass =
 
 class UndoTest : public GameWindowTest {
 protected:
+    // As the program starts: no game, so nothing recorded.
+    void SetUp() override
+    {
+        {
+            std::lock_guard lock(g_gameMutex);
+            g_record = GameRecord{};
+        }
+        GameWindowTest::SetUp();
+    }
+
     void TearDown() override
     {
         WithdrawHumanTurn();
@@ -174,13 +184,25 @@ INSTANTIATE_TEST_SUITE_P(
                "e6d6c5b6b5b4a5f6c4c3a3c6b3a4f5c2d2d3e3a6a7f3f4g5c1g4g3d1e1e2f1b2f2h3a1a2h6a8h5b7g6b1h4h7", 4}),
     [](const ::testing::TestParamInfo<Script>& info) { return std::string(info.param.name); });
 
+// The menu follows: its items are enabled only when their commands would do something.
 TEST_F(UndoTest, NothingToTakeBackWithoutAHumanOrBeforeTheFirstMove)
 {
+    const HWND menu = WinWindowFromID(frame_, FID_MENU);
+    EXPECT_FALSE(WinIsMenuItemEnabled(menu, IDM_UNDO));
+    EXPECT_FALSE(WinIsMenuItemEnabled(menu, IDM_HINT));
     Configure(HUMAN, HUMAN, BLACK, 3);
     New();
     ASSERT_TRUE(AtHumanTurn());
     EXPECT_FALSE(CanUndo());
     EXPECT_FALSE(CanRedo());
+    ASSERT_TRUE(PumpUntil([&] { return WinIsMenuItemEnabled(menu, IDM_HINT) == TRUE; }));
+    EXPECT_FALSE(WinIsMenuItemEnabled(menu, IDM_UNDO));
+    ASSERT_TRUE(HumanMove(ParseSquare("f5")));
+    ASSERT_TRUE(PumpUntil([&] { return WinIsMenuItemEnabled(menu, IDM_UNDO) == TRUE; }));
+    Choose(IDM_UNDO);
+    ASSERT_TRUE(AtHumanTurn());
+    EXPECT_TRUE(WinIsMenuItemEnabled(menu, IDM_REDO));
+    EXPECT_FALSE(WinIsMenuItemEnabled(menu, IDM_UNDO));
 
     Configure(COMPUTER, COMPUTER, BLACK, 1);
     New();
@@ -270,8 +292,8 @@ TEST_F(UndoTest, PastingABadTextNamesTheFirstBadMoveAndChangesNothing)
         const char* message;
     };
     for (const Case& c :
-         {Case{"f5 d6 a1", "move 3 'a1': not a legal move for black"}, Case{"f5 hello", "move 2 'hello': not a move"},
-          Case{finished, "move 61 'a1': the game is already over"}}) {
+         {Case{"f5 d6 a1", "Move 3 'a1': not a legal move for black."}, Case{"f5 hello", "Move 2 'hello': not a move."},
+          Case{finished, "Move 61 'a1': the game is already over."}}) {
         WinSetClipboardText(c.text.c_str());
         std::string shown;
         std::thread reader([&] {

@@ -85,6 +85,14 @@ TEST(Notation, NamesTheFirstBadMove)
     }
 }
 
+TEST(Notation, TheBadMoveIsShownPrintableAndShort)
+{
+    EXPECT_EQ(DescribeBadMove(ReadGame("f5 d6 a1", BLACK)), "move 3 'a1': not a legal move for black");
+    EXPECT_EQ(DescribeBadMove(ReadGame("f5 x\x1b[2Jy", BLACK)), "move 2 'x?[2Jy': not a move");
+    EXPECT_EQ(DescribeBadMove(ReadGame("f5 " + std::string(5000, 'q'), BLACK)),
+              "move 2 '" + std::string(20, 'q') + "...': not a move");
+}
+
 TEST(Notation, ForcedPassesMayBeLeftOutOrWritten)
 {
     const GameText written = ReadGame(kGameWithPass, BLACK);

@@ -185,17 +185,27 @@ TEST_F(ViewTest, LegalMoveDotsShowExactlyTheHumansMovesAndNoneOnTheComputersTurn
             EXPECT_EQ(CountInSquare(square, kGrey) > 0, dot) << square;
         }
     }
-    // The computer to move: no dots at all.
+    // The computer to move: no dots at all. The window is read while the game is held, so that
+    // the computer cannot play meanwhile; a search that has ended before it was held is tried
+    // again, on one core, where it takes longest.
     const SingleCore slowSearch;
     Configure(COMPUTER, HUMAN, BLACK, 10);
-    New();
-    ASSERT_TRUE(StatusBecomes("Black is thinking", true));
-    pt::DispatchPending();
-    for (int square = 11; square <= 88; ++square) {
-        if (square % 10 != 0 && square % 10 != 9) {
-            EXPECT_EQ(CountInSquare(square, kGrey), 0) << square;
+    bool seen = false;
+    for (int attempt = 0; attempt < 20 && !seen; ++attempt) {
+        New();
+        ASSERT_TRUE(StatusBecomes("Black is thinking", true));
+        pt::DispatchPending();
+        std::lock_guard lock(g_gameMutex);
+        if (g_lastMove.square != 0)
+            continue;
+        seen = true;
+        for (int square = 11; square <= 88; ++square) {
+            if (square % 10 != 0 && square % 10 != 9) {
+                EXPECT_EQ(CountInSquare(square, kGrey), 0) << square;
+            }
         }
     }
+    EXPECT_TRUE(seen) << "the computer always moved before the window was read";
 }
 
 TEST_F(ViewTest, ViewSwitchesToggleAndAreKeptAcrossARestart)

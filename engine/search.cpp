@@ -29,18 +29,15 @@ SearchFunction FunctionOf(SearchCopy copy)
     return search_baseline::Search;
 }
 
-// Null until the first search chooses; every thread that finds it null chooses the same.
-std::atomic<SearchFunction> g_search{nullptr};
-
-SearchFunction ActiveFunction()
+SearchFunction BestFunction()
 {
-    SearchFunction f = g_search.load(std::memory_order_relaxed);
-    if (f == nullptr) [[unlikely]] {
-        f = FunctionOf(CanRun(SearchCopy::X86_64_V3) ? SearchCopy::X86_64_V3 : SearchCopy::Baseline);
-        g_search.store(f, std::memory_order_relaxed);
-    }
-    return f;
+    return FunctionOf(CanRun(SearchCopy::X86_64_V3) ? SearchCopy::X86_64_V3 : SearchCopy::Baseline);
 }
+
+// Chosen while the program starts, before any thread searches.
+std::atomic<SearchFunction> g_search{BestFunction()};
+
+SearchFunction ActiveFunction() { return g_search.load(std::memory_order_relaxed); }
 
 }  // namespace
 

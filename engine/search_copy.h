@@ -1,7 +1,7 @@
 #pragma once
 // The search's nodes are compiled twice: for every x86-64 processor, and for those of the
 // x86-64-v3 level (population count, bit manipulation and AVX2 instructions), which run it much
-// faster. Search picks the newer copy once, when it is first called, if the processor has
+// faster. Search picks the newer copy once, as the program starts, if the processor has
 // those instructions. Both copies give the same results.
 
 #include <cstdint>

@@ -47,13 +47,7 @@ inline int NextMove(Position& p)
     return 0;
 }
 
-namespace rules_detail {
-
-// PlayMove, also handing back the flipped squares as a mask (bit 1 << SquareBit[c]) when the
-// caller keeps disc masks beside the record; PlayMove itself drops it, and the work with it.
-// A caller that finds moves from its masks may leave `candidates` stale (kCandidates false).
-template <bool kFlipMask, bool kCandidates = true>
-inline uint64_t PlayMoveAndMask(Position& p, int square, const uint64_t* squareBit)
+inline void PlayMove(Position& p, int square)
 {
     const int me = p.sideToMove;
     const int other = p.opponent;
@@ -78,7 +72,6 @@ inline uint64_t PlayMoveAndMask(Position& p, int square, const uint64_t* squareB
     // Each flipped disc moves its liberties from the mover's potential to the other colour's.
     int32_t moved = 0;
     int flipped = 0;
-    uint64_t mask = 0;
     unsigned dirs = p.directions;
     while (dirs != 0) {
         const int k = PopLowestBit(dirs);
@@ -87,8 +80,6 @@ inline uint64_t PlayMoveAndMask(Position& p, int square, const uint64_t* squareB
         do {
             moved += p.liberties[c];
             p.board[c] = static_cast<uint8_t>(me);
-            if constexpr (kFlipMask)
-                mask |= squareBit[c];
             ++flipped;
             c += d;
         } while (p.board[c] == other);
@@ -98,8 +89,6 @@ inline uint64_t PlayMoveAndMask(Position& p, int square, const uint64_t* squareB
     p.discs[me] = static_cast<int8_t>(p.discs[me] + flipped);
     p.discs[other] = static_cast<int8_t>(64 - p.empties - p.discs[me]);
 
-    if constexpr (!kCandidates)
-        return mask;
     // Only the squares around s can change: flips never change which squares are empty.
     p.candidates[s + 10] = p.board[s + 10] == EMPTY;
     p.candidates[s + 11] = p.board[s + 11] == EMPTY;
@@ -110,10 +99,7 @@ inline uint64_t PlayMoveAndMask(Position& p, int square, const uint64_t* squareB
     p.candidates[s] = 0;
     p.candidates[s - 1] = p.board[s - 1] == EMPTY;
     p.candidates[s + 9] = p.board[s + 9] == EMPTY;
-    return mask;
 }
-
-}  // namespace rules_detail
 
 inline int SetTurn(Position& p, int colour)
 {
@@ -131,8 +117,6 @@ inline bool FindMove(Position& p, int square)
             return true;
     return false;
 }
-
-inline void PlayMove(Position& p, int square) { rules_detail::PlayMoveAndMask<false>(p, square, nullptr); }
 
 inline Position ChildAfterMove(const Position& p)
 {

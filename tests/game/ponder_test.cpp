@@ -269,7 +269,7 @@ TEST_F(PonderGameTest, AfterTheComputersPassTheNextHumanTurnPondersAfresh)
 
 TEST_F(PonderGameTest, NewDuringPonderingLeavesNoWorker)
 {
-    Configure(HUMAN, COMPUTER, BLACK, 8, 1);
+    Configure(HUMAN, COMPUTER, BLACK, 10, 1);  // deep enough for the workers to be still searching
     New();
     ASSERT_TRUE(PumpUntil(AwaitingHuman));
     ASSERT_GT(platform::RunningThreadCount(), 1);

@@ -28,7 +28,9 @@ extern std::mutex g_squareRectsMutex;
 extern const int8_t SquareOfRect[64];
 
 // full = 1: background, board, grid and discs; any other value: discs only, drawn over the old
-// picture without erasing anything (a square never becomes empty again during a game).
+// picture without erasing anything (a square never becomes empty again during a game), except
+// the squares that carried a mark at the last paint, which get their green back first. Either
+// paint then draws the marks that the View switches ask for (ui/board_marks.h).
 void PaintBoard(HWND hwnd, int full);
 
 // The square (11..88) whose rectangle holds the point strictly inside, or 0: grid lines, the

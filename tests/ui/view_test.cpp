@@ -13,6 +13,35 @@
 
 namespace {
 
+TEST(StatusTextTest, SaysEachStageInShortSentences)
+{
+    const auto now = std::chrono::steady_clock::now();
+    struct Case {
+        GameStatus status;
+        int black, white;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{GamePhase::Over, 0, {}, 0, 1, {}}, 40, 24, "Black wins 40 to 24."},
+        {{GamePhase::Over, 0, {}, 0, 2, {}}, 24, 40, "White wins 40 to 24."},
+        {{GamePhase::Over, 0, {}, 0, 3, {}}, 32, 32, "Draw, 32 to 32."},
+        {{GamePhase::ComputerThinking, BLACK, now - 3700ms, 0, 0, {}},
+         2,
+         2,
+         "Black is thinking\u2026 3 s   Black 2 \u00B7 White 2"},
+        {{GamePhase::HumanToMove, WHITE, {}, BLACK, 0, {}},
+         30,
+         20,
+         "Black has no move and passes.   White to move (you)   Black 30 \u00B7 White 20"},
+        {{GamePhase::HumanToMove, WHITE, {}, 0, 0, "Thinking about a hint\u2026"},
+         3,
+         4,
+         "Thinking about a hint\u2026   Black 3 \u00B7 White 4"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StatusText(c.status, c.black, c.white, now), c.text);
+}
+
 class ViewTest : public GameWindowTest {
 protected:
     void TearDown() override
@@ -57,6 +86,21 @@ protected:
         for (LONG y = c.y - s / 2 + 1; y < c.y + s / 2; ++y)
             for (LONG x = c.x - s / 2 + 1; x < c.x + s / 2; ++x)
                 n += pt::Pixel(client_, x, y) == colour;
+        return n;
+    }
+
+    // Grey pixels inside the squares, from one copy of the image (quick, so it can race a search).
+    int GreyInsideTheBoard() const
+    {
+        std::vector<uint32_t> pixels;
+        LONG cx = 0, cy = 0;
+        CopyBackingImage(client_, &pixels, &cx, &cy);
+        const LONG s = std::min(cx, cy) / 10, x0 = cx / 2 - 4 * s, y0 = cy / 2 - 4 * s;
+        int n = 0;
+        for (LONG y = y0; y < y0 + 8 * s; ++y)
+            for (LONG x = x0; x < x0 + 8 * s; ++x)
+                if ((x - x0) % s != 0 && (y - y0) % s != 0)
+                    n += (pixels[static_cast<size_t>((cy - 1 - y) * cx + x)] & 0xFFFFFF) == kGrey;
         return n;
     }
 
@@ -185,17 +229,25 @@ TEST_F(ViewTest, LegalMoveDotsShowExactlyTheHumansMovesAndNoneOnTheComputersTurn
             EXPECT_EQ(CountInSquare(square, kGrey) > 0, dot) << square;
         }
     }
-    // The computer to move: no dots at all.
+    // The computer to move: no dots at all. The look counts only if the computer had still not
+    // moved once it was over (the human's dots would come after its move); a fast search just
+    // means looking again in a new game.
     const SingleCore slowSearch;
-    Configure(COMPUTER, HUMAN, BLACK, 10);
-    New();
-    ASSERT_TRUE(StatusBecomes("Black is thinking", true));
-    pt::DispatchPending();
-    for (int square = 11; square <= 88; ++square) {
-        if (square % 10 != 0 && square % 10 != 9) {
-            EXPECT_EQ(CountInSquare(square, kGrey), 0) << square;
-        }
+    bool looked = false;
+    for (int attempt = 0; attempt < 5 && !looked; ++attempt) {
+        Configure(COMPUTER, HUMAN, BLACK, 10);
+        New();
+        ASSERT_TRUE(StatusBecomes("Black is thinking", true));
+        pt::DispatchPending();
+        const int dots = GreyInsideTheBoard();
+        std::lock_guard lock(g_gameMutex);
+        if (g_lastMove.square != 0)
+            continue;
+        looked = true;
+        EXPECT_TRUE(g_humanLegalMoves.none());
+        EXPECT_EQ(dots, 0);
     }
+    EXPECT_TRUE(looked) << "the computer always moved before the board could be looked at";
 }
 
 TEST_F(ViewTest, ViewSwitchesToggleAndAreKeptAcrossARestart)

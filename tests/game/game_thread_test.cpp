@@ -37,10 +37,14 @@ TEST_F(GameThreadTest, HumansPlayLegalDoubleClicksOnlyAndPassesAreSilent)
         EXPECT_EQ(board[square], BLACK) << square;
     EXPECT_EQ(board[54], WHITE);
 
-    // What the window shows: the discs painted by the game thread at the square centres.
-    EXPECT_EQ(pt::Pixel(client_, Centre(33).x, Centre(33).y), 0x000000u);
-    EXPECT_EQ(pt::Pixel(client_, Centre(54).x, Centre(54).y), 0xFFFFFFu);
-    EXPECT_EQ(pt::Pixel(client_, Centre(11).x, Centre(11).y), 0x008000u);
+    // What the window shows: the discs painted by the game thread at the square centres, which
+    // it draws just after it has played the move.
+    const auto shows = [&](int square, uint32_t colour) {
+        return PumpUntil([&] { return pt::Pixel(client_, Centre(square).x, Centre(square).y) == colour; }, 5s);
+    };
+    EXPECT_TRUE(shows(33, 0x000000u));
+    EXPECT_TRUE(shows(54, 0xFFFFFFu));
+    EXPECT_TRUE(shows(11, 0x008000u));
 }
 
 TEST_F(GameThreadTest, WhiteStartsWhenChosen)

@@ -342,18 +342,15 @@ TEST_F(DialogTest, DialogOnASecondThreadRunsWhileTheMainThreadGoesOn)
         HWND owner;
         std::atomic<ULONG> result{0};
     } shared{client_};
+    const PFNTHREAD openDialog = [](uintptr_t arg) {
+        auto* s = reinterpret_cast<Shared*>(arg);
+        const HAB hab = WinInitialize(0);
+        const HMQ hmq = WinCreateMsgQueue(hab, 0);
+        s->result = WinDlgBox(HWND_DESKTOP, s->owner, WinDefDlgProc, 0, kPlainDialog, nullptr);
+        WinDestroyMsgQueue(hmq);
+    };
     TID tid = 0;
-    ASSERT_EQ(DosCreateThread(
-                  &tid,
-                  [](uintptr_t arg) {
-                      auto* s = reinterpret_cast<Shared*>(arg);
-                      const HAB hab = WinInitialize(0);
-                      const HMQ hmq = WinCreateMsgQueue(hab, 0);
-                      s->result = WinDlgBox(HWND_DESKTOP, s->owner, WinDefDlgProc, 0, kPlainDialog, nullptr);
-                      WinDestroyMsgQueue(hmq);
-                  },
-                  reinterpret_cast<uintptr_t>(&shared), 0, 65536),
-              NO_ERROR);
+    ASSERT_EQ(DosCreateThread(&tid, openDialog, reinterpret_cast<uintptr_t>(&shared), 0, 65536), NO_ERROR);
 
     const HWND dialog = platform::testing::WaitForDialog(kPlainDialog);
     ASSERT_NE(dialog, NULLHANDLE);

@@ -20,16 +20,13 @@ constexpr ULONG kStack = 65536;
 // Starts body on a layer thread; body runs with its own anchor block and queue.
 TID Start(std::function<void()>* body)
 {
+    const PFNTHREAD entry = [](uintptr_t arg) {
+        const HAB hab = WinInitialize(0);
+        WinCreateMsgQueue(hab, 0);
+        (*reinterpret_cast<std::function<void()>*>(arg))();
+    };
     TID tid = 0;
-    EXPECT_EQ(DosCreateThread(
-                  &tid,
-                  [](uintptr_t arg) {
-                      const HAB hab = WinInitialize(0);
-                      WinCreateMsgQueue(hab, 0);
-                      (*reinterpret_cast<std::function<void()>*>(arg))();
-                  },
-                  reinterpret_cast<uintptr_t>(body), 0, kStack),
-              NO_ERROR);
+    EXPECT_EQ(DosCreateThread(&tid, entry, reinterpret_cast<uintptr_t>(body), 0, kStack), NO_ERROR);
     return tid;
 }
 
@@ -54,20 +51,17 @@ TEST(Threads, RunOnTheStackSizeAskedForAndRecurseDeeplyOnIt)
 {
     static std::atomic<size_t> s_stackSize{0};
     static std::atomic<int> s_result{0};
+    const PFNTHREAD body = [](uintptr_t) {
+        pthread_attr_t attr;
+        pthread_getattr_np(pthread_self(), &attr);
+        size_t size = 0;
+        pthread_attr_getstacksize(&attr, &size);
+        pthread_attr_destroy(&attr);
+        s_stackSize = size;
+        s_result = Recurse(80);
+    };
     TID tid = 0;
-    ASSERT_EQ(DosCreateThread(
-                  &tid,
-                  [](uintptr_t) {
-                      pthread_attr_t attr;
-                      pthread_getattr_np(pthread_self(), &attr);
-                      size_t size = 0;
-                      pthread_attr_getstacksize(&attr, &size);
-                      pthread_attr_destroy(&attr);
-                      s_stackSize = size;
-                      s_result = Recurse(80);
-                  },
-                  0, 0, kStack),
-              NO_ERROR);
+    ASSERT_EQ(DosCreateThread(&tid, body, 0, 0, kStack), NO_ERROR);
     EXPECT_NE(tid, 0u);
     DosWaitThread(&tid, DCWW_WAIT);
     EXPECT_EQ(s_result.load(), 81);
@@ -82,18 +76,15 @@ TEST(Threads, KillOfABusyThreadReturnsAfterItsLastStep)
     static std::atomic<long> s_steps{0};
     static std::atomic<bool> s_after{false};
     s_steps = 0;
+    const PFNTHREAD busy = [](uintptr_t) {
+        for (;;) {
+            CheckStop();  // the search's per-node check
+            s_steps.fetch_add(1, std::memory_order_relaxed);
+        }
+        s_after = true;
+    };
     TID tid = 0;
-    ASSERT_EQ(DosCreateThread(
-                  &tid,
-                  [](uintptr_t) {
-                      for (;;) {
-                          CheckStop();  // the search's per-node check
-                          s_steps.fetch_add(1, std::memory_order_relaxed);
-                      }
-                      s_after = true;
-                  },
-                  0, 0, kStack),
-              NO_ERROR);
+    ASSERT_EQ(DosCreateThread(&tid, busy, 0, 0, kStack), NO_ERROR);
     while (s_steps.load() < 1000)
         DosSleep(0);
     const int running = platform::RunningThreadCount();
@@ -110,9 +101,8 @@ TEST(Threads, KillAndWaitOnEndedOrUnknownIdsReturnAtOnceAndIdsAreNeverReused)
     TID previous = 0;
     for (int i = 0; i < 5; ++i) {
         TID tid = 0;
-        ASSERT_EQ(DosCreateThread(
-                      &tid, [](uintptr_t) {}, 0, 0, kStack),
-                  NO_ERROR);
+        const PFNTHREAD nothing = [](uintptr_t) {};
+        ASSERT_EQ(DosCreateThread(&tid, nothing, 0, 0, kStack), NO_ERROR);
         EXPECT_GT(tid, previous);
         previous = tid;
         DosWaitThread(&tid, DCWW_WAIT);
@@ -126,14 +116,12 @@ TEST(Threads, KillAndWaitOnEndedOrUnknownIdsReturnAtOnceAndIdsAreNeverReused)
     EXPECT_EQ(DosWaitThread(&main, DCWW_WAIT), ERROR_INVALID_THREADID) << "the main thread cannot be waited for";
 
     static std::atomic<bool> s_exited{false};
+    const PFNTHREAD exits = [](uintptr_t) {
+        DosExit(EXIT_THREAD, 0);
+        s_exited = true;
+    };
     TID tid = 0;
-    DosCreateThread(
-        &tid,
-        [](uintptr_t) {
-            DosExit(EXIT_THREAD, 0);
-            s_exited = true;
-        },
-        0, 0, kStack);
+    DosCreateThread(&tid, exits, 0, 0, kStack);
     DosWaitThread(&tid, DCWW_WAIT);
     EXPECT_FALSE(s_exited) << "DosExit returned";
 }

@@ -308,28 +308,25 @@ TEST_F(DrawingTest, DrawingFromAnotherThreadLandsInTheBackingImage)
         HWND client;
         std::atomic<bool> done{false};
     } job{client_};
+    const PFNTHREAD draw = [](uintptr_t arg) {
+        auto* j = reinterpret_cast<Job*>(arg);
+        const HAB hab = WinInitialize(0);
+        const HMQ hmq = WinCreateMsgQueue(hab, 0);
+        const HPS hps = WinGetPS(j->client);
+        const RECTL rect{60, 50, 70, 60};
+        WinFillRect(hps, &rect, CLR_RED);
+        POINTL at{5, 60};
+        GpiSetColor(hps, CLR_DARKGREEN);
+        GpiMove(hps, &at);
+        POINTL to{8, 63};
+        GpiBox(hps, DRO_OUTLINEFILL, &to, 0, 0);
+        WinReleasePS(hps);
+        WinDestroyMsgQueue(hmq);
+        WinTerminate(hab);
+        j->done = true;
+    };
     TID tid = 0;
-    ASSERT_EQ(DosCreateThread(
-                  &tid,
-                  [](uintptr_t arg) {
-                      auto* j = reinterpret_cast<Job*>(arg);
-                      const HAB hab = WinInitialize(0);
-                      const HMQ hmq = WinCreateMsgQueue(hab, 0);
-                      const HPS hps = WinGetPS(j->client);
-                      const RECTL rect{60, 50, 70, 60};
-                      WinFillRect(hps, &rect, CLR_RED);
-                      POINTL at{5, 60};
-                      GpiSetColor(hps, CLR_DARKGREEN);
-                      GpiMove(hps, &at);
-                      POINTL to{8, 63};
-                      GpiBox(hps, DRO_OUTLINEFILL, &to, 0, 0);
-                      WinReleasePS(hps);
-                      WinDestroyMsgQueue(hmq);
-                      WinTerminate(hab);
-                      j->done = true;
-                  },
-                  reinterpret_cast<uintptr_t>(&job), 0, 65536),
-              NO_ERROR);
+    ASSERT_EQ(DosCreateThread(&tid, draw, reinterpret_cast<uintptr_t>(&job), 0, 65536), NO_ERROR);
     DosWaitThread(&tid, DCWW_WAIT);
     ASSERT_TRUE(job.done);
     EXPECT_EQ(Pixel(client_, 60, 50), kRed);

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/settings.h"
 #include "platform/pm.h"
@@ -130,42 +132,46 @@ protected:
 
 TEST_F(DialogsTest, SettingsDialogShowsTheSettings)
 {
-    RunSettings(
-        kDefaultSettings,
-        [](HWND dlg) {
-            EXPECT_TRUE(Checked(dlg, IDC_BLACKCOMPUTER));
-            EXPECT_FALSE(Checked(dlg, IDC_BLACKHUMAN));
-            EXPECT_TRUE(Checked(dlg, IDC_WHITEHUMAN));
-            EXPECT_TRUE(Checked(dlg, IDC_STARTWHITE));
-            EXPECT_TRUE(Checked(dlg, IDC_PREDEFINED));
-            EXPECT_FALSE(Checked(dlg, IDC_INDIVIDUAL));
-            EXPECT_EQ(Level(dlg), "Expert");
-            EXPECT_EQ(Depth(dlg), 9);
-            EXPECT_TRUE(Enabled(dlg, IDC_LEVELSPIN));
-            EXPECT_FALSE(Enabled(dlg, IDC_DEPTHSPIN));
-            EXPECT_TRUE(Checked(dlg, IDC_PONDER));
-            EXPECT_FALSE(Checked(dlg, IDC_OPENINGBOOK));
-            EXPECT_FALSE(Enabled(dlg, IDC_OPENINGBOOK));
-            EXPECT_FALSE(Enabled(dlg, IDC_HELPBUTTON));
-        },
-        DID_CANCEL);
-
-    RunSettings(
-        {HUMAN, COMPUTER, 1, 0, 5, 0, 1},
-        [](HWND dlg) {
-            EXPECT_TRUE(Checked(dlg, IDC_BLACKHUMAN));
-            EXPECT_TRUE(Checked(dlg, IDC_WHITECOMPUTER));
-            EXPECT_FALSE(Checked(dlg, IDC_WHITEHUMAN));
-            EXPECT_TRUE(Checked(dlg, IDC_STARTBLACK));
-            EXPECT_TRUE(Checked(dlg, IDC_INDIVIDUAL));
-            EXPECT_EQ(Depth(dlg), 5);
-            EXPECT_EQ(Level(dlg), "Amateur");
-            EXPECT_FALSE(Enabled(dlg, IDC_LEVELSPIN));
-            EXPECT_TRUE(Enabled(dlg, IDC_DEPTHSPIN));
-            EXPECT_FALSE(Checked(dlg, IDC_PONDER));
-            EXPECT_FALSE(Checked(dlg, IDC_OPENINGBOOK)) << "the stored opening-book switch is never shown";
-        },
-        DID_CANCEL);
+    struct Case {
+        Settings settings;
+        std::vector<ULONG> checked;  // of the buttons below; every other one is unchecked
+        const char* level;
+        LONG depth;
+        bool predefined;  // the level spin enabled, the depth spin not; the other way round if false
+    };
+    const ULONG buttons[] = {IDC_BLACKHUMAN, IDC_BLACKCOMPUTER, IDC_WHITEHUMAN, IDC_WHITECOMPUTER, IDC_STARTBLACK,
+                             IDC_STARTWHITE, IDC_PREDEFINED,    IDC_INDIVIDUAL, IDC_PONDER,        IDC_OPENINGBOOK};
+    // The second stores the opening-book switch on: it is never shown.
+    const Case cases[] = {
+        {kDefaultSettings,
+         {IDC_BLACKCOMPUTER, IDC_WHITEHUMAN, IDC_STARTWHITE, IDC_PREDEFINED, IDC_PONDER},
+         "Expert",
+         9,
+         true},
+        {{HUMAN, COMPUTER, 1, 0, 5, 0, 1},
+         {IDC_BLACKHUMAN, IDC_WHITECOMPUTER, IDC_STARTBLACK, IDC_INDIVIDUAL},
+         "Amateur",
+         5,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        RunSettings(
+            c.settings,
+            [&](HWND dlg) {
+                for (const ULONG id : buttons) {
+                    const bool expected = std::find(c.checked.begin(), c.checked.end(), id) != c.checked.end();
+                    EXPECT_EQ(Checked(dlg, id), expected) << id;
+                }
+                EXPECT_EQ(Level(dlg), c.level);
+                EXPECT_EQ(Depth(dlg), c.depth);
+                EXPECT_EQ(Enabled(dlg, IDC_LEVELSPIN), c.predefined);
+                EXPECT_EQ(Enabled(dlg, IDC_DEPTHSPIN), !c.predefined);
+                EXPECT_FALSE(Enabled(dlg, IDC_OPENINGBOOK));
+                EXPECT_FALSE(Enabled(dlg, IDC_HELPBUTTON));
+            },
+            DID_CANCEL);
+    }
 }
 
 TEST_F(DialogsTest, EveryStoredDepthOpensShowingItsLevelAndOkKeepsAValidDepth)

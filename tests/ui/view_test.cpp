@@ -229,23 +229,22 @@ TEST_F(ViewTest, LegalMoveDotsShowExactlyTheHumansMovesAndNoneOnTheComputersTurn
             EXPECT_EQ(CountInSquare(square, kGrey) > 0, dot) << square;
         }
     }
-    // The computer to move: no dots at all. The look counts only if the computer had still not
-    // moved once it was over (the human's dots would come after its move); a fast search just
-    // means looking again in a new game.
+    // The computer to move: no dots at all. The board is looked at while the game is held, so that
+    // the computer cannot play meanwhile (the human's dots would come after its move); a search
+    // that ended before the game was held just means looking again in a new game.
     const SingleCore slowSearch;
     bool looked = false;
-    for (int attempt = 0; attempt < 5 && !looked; ++attempt) {
+    for (int attempt = 0; attempt < 20 && !looked; ++attempt) {
         Configure(COMPUTER, HUMAN, BLACK, 10);
         New();
         ASSERT_TRUE(StatusBecomes("Black is thinking", true));
         pt::DispatchPending();
-        const int dots = GreyInsideTheBoard();
         std::lock_guard lock(g_gameMutex);
         if (g_lastMove.square != 0)
             continue;
         looked = true;
         EXPECT_TRUE(g_humanLegalMoves.none());
-        EXPECT_EQ(dots, 0);
+        EXPECT_EQ(GreyInsideTheBoard(), 0);
     }
     EXPECT_TRUE(looked) << "the computer always moved before the board could be looked at";
 }

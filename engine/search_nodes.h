@@ -400,7 +400,7 @@ inline uint64_t InMoveOrder(uint64_t mask)
            ((t[4][(mask >> 32) & 0xff] | t[5][(mask >> 40) & 0xff]) | (t[6][(mask >> 48) & 0xff] | t[7][mask >> 56]));
 }
 
-// Tries the moves of a node of either mode in MoveOrder, from `candidates` (a superset of the
+// Tries the moves of an endgame node in MoveOrder, from `candidates` (a superset of the
 // moves, as bits by MoveOrder index), while the bound is not reached, and returns the best score; `value` gives each
 // move's score, `found` whether there was any move at all.
 template <typename N, typename MoveValue>
@@ -423,31 +423,48 @@ inline int32_t BestOf(const N& n, uint64_t candidates, int32_t bound, bool& foun
     return best;
 }
 
+// Tries a normal node's moves, `moves` (as bits by MoveOrder index, at least one), in MoveOrder
+// while the bound is not reached and returns the best score; `value` gives each move's score.
+template <typename MoveValue>
+inline int32_t BestMove(const Node& n, uint64_t moves, int32_t bound, MoveValue value)
+{
+    const bool black = n.side == BLACK;
+    int32_t best = WinScore[3 - n.side];
+    for (uint64_t left = moves; left != 0; left &= left - 1) {
+        if (BoundReached(black, best, bound))
+            return best;
+        const int bit = BitOfOrder[LowestBit(left)];
+        const int32_t v = value(bit, FlipsAt(n.mine, n.theirs, bit), best);
+        best = Improves(black, v, best) ? v : best;
+    }
+    return best;
+}
+
 // A node's turn: its side's moves, or after a pass the other colour's against no bound from
-// above, or when neither can move the evaluation of the finished game. `search(n, bound)`
-// scores the moves of the side to move, setting `found`.
+// above, or when neither can move the evaluation of the finished game. `search(n, moves,
+// bound)` scores the moves of the side to move.
 template <typename SearchMoves>
 inline int32_t NodeTurns(Node n, int32_t bound, SearchMoves search)
 {
     StopCheck();
-    for (int turn = 0; turn < 2; ++turn) {
-        bool found;
-        const int32_t best = search(n, bound, found);
-        if (found)
-            return best;
+    uint64_t moves = LegalMoves(n.mine, n.theirs);
+    if (moves == 0) {
         n = {n.theirs, n.mine, 3 - n.side, n.potential, n.patterns};
         bound = WinScore[n.side];
+        moves = LegalMoves(n.mine, n.theirs);
+        if (moves == 0)
+            return NormalScore(n);
     }
-    return NormalScore(n);
+    return search(n, InMoveOrder(moves), bound);
 }
 
 // The score of a node at depth 1, whose children are leaves and are scored by Evaluate alone.
 inline int32_t LeafParentValue(const Node& node, int32_t bound)
 {
-    return NodeTurns(node, bound, [](const Node& n, int32_t b, bool& found) {
+    return NodeTurns(node, bound, [](const Node& n, uint64_t moves, int32_t b) {
         const LibertyPlanes l = LibertyPlanesOf(n);
-        return BestOf(n, InMoveOrder(LegalMoves(n.mine, n.theirs)), b, found,
-                      [&n, &l](int bit, uint64_t flips, int32_t) { return NormalScore(Child(n, bit, flips, l)); });
+        return BestMove(n, moves, b,
+                        [&n, &l](int bit, uint64_t flips, int32_t) { return NormalScore(Child(n, bit, flips, l)); });
     });
 }
 
@@ -455,14 +472,12 @@ inline int32_t LeafParentValue(const Node& node, int32_t bound)
 // depth 1 is scored in this node's loop, without a call.
 int32_t NormalValue(Node node, int32_t depth, int32_t bound)
 {
-    return NodeTurns(node, bound, [depth](const Node& n, int32_t b, bool& found) {
+    return NodeTurns(node, bound, [depth](const Node& n, uint64_t moves, int32_t b) {
         const LibertyPlanes l = LibertyPlanesOf(n);
-        return BestOf(n, InMoveOrder(LegalMoves(n.mine, n.theirs)), b, found,
-                      [&n, &l, depth](int bit, uint64_t flips, int32_t best) {
-                          const Node child = Child(n, bit, flips, l);
-                          return g_leafDepth > depth - 2 ? LeafParentValue(child, best)
-                                                         : NormalValue(child, depth - 1, best);
-                      });
+        return BestMove(n, moves, b, [&n, &l, depth](int bit, uint64_t flips, int32_t best) {
+            const Node child = Child(n, bit, flips, l);
+            return g_leafDepth > depth - 2 ? LeafParentValue(child, best) : NormalValue(child, depth - 1, best);
+        });
     });
 }
 

@@ -26,23 +26,12 @@ unset QT_QPA_PLATFORM
 # Both colours the computer at depth 1, black first, no pondering.
 "$(dirname "$0")/write_profile.sh" "$XDG_CONFIG_HOME" 1 1 1 0 1 0 0
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
-openbox > "$work/openbox.log" 2>&1 &
-sleep 0.5
+. "$(dirname "$0")/x_session.sh"
+start_x_session
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" > "$work/program.log" 2>&1 &
 program_pid=$!
-wid=""
-for _ in $(seq 100); do
-  wid=$(xdotool search --onlyvisible --name '^Vantrel V' 2> /dev/null | head -n 1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || { echo "FAIL: the window did not appear"; cat "$work/program.log"; exit 1; }
-xdotool windowactivate --sync "$wid" > /dev/null 2>&1 || true
+wait_for_window
 
 # ---- the accessibility tree: the names of the program's objects, depth first ----
 a11y_bus=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress \
@@ -115,16 +104,10 @@ for _ in $(seq 50); do
 done
 
 # The discs on the screen, by the colours at the square centres (the marks keep them).
-import -window root "$work/shot.png"
-g=$(convert "$work/shot.png" -fill black +opaque 'rgb(0,128,0)' -fill white -opaque 'rgb(0,128,0)' -trim -format '%w %h %X %Y' info:)
-read -r gw _ gx gy <<< "$g"
-gx=${gx#+}; gy=${gy#+}
-size=$(( (gw + 2) / 8 )); left=$(( gx - 1 )); top=$(( gy - 1 ))
-colours=$(for r in 0 1 2 3 4 5 6 7; do for c in 0 1 2 3 4 5 6 7; do
-  convert "$work/shot.png" -crop "1x1+$((left + c * size + size / 2))+$((top + r * size + size / 2))" -format '%[hex:p{0,0}]\n' info:
-done; done)
-black=$(grep -c '^000000' <<< "$colours" || true)
-white=$(grep -c '^FFFFFF' <<< "$colours" || true)
+board_geometry
+colours=$(for r in 1 2 3 4 5 6 7 8; do for c in 1 2 3 4 5 6 7 8; do centre $r $c; colour_at $cx $cy; echo; done; done)
+black=$(grep -c '^0,0,0$' <<< "$colours" || true)
+white=$(grep -c '^255,255,255$' <<< "$colours" || true)
 echo "discs on the screen: black $black, white $white"
 case $winner in
   "Black wins") want="$black $white" ;;

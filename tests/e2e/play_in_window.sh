@@ -17,51 +17,14 @@ mkdir -p "$XDG_CONFIG_HOME/vantrel"
 # Both colours human, black starts; the rest as the defaults.
 "$(dirname "$0")/write_profile.sh" "$XDG_CONFIG_HOME" 2 2 1 1 9 1 0
 
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
-openbox > "$work/openbox.log" 2>&1 &
-sleep 0.5
+. "$(dirname "$0")/x_session.sh"
+start_x_session
 
 "$program" > "$work/program.log" 2>&1 &
 program_pid=$!
 
-wid=""
-for _ in $(seq 100); do
-  wid=$(xdotool search --onlyvisible --name '^Vantrel V' 2>/dev/null | head -n 1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || { echo "FAIL: the window did not appear"; cat "$work/program.log"; exit 1; }
-xdotool windowactivate --sync "$wid" > /dev/null 2>&1 || true
+wait_for_window
 sleep 0.5
-
-shot() { import -window root "$work/shot.png"; }
-
-# The board is the dark green area; its grid lines lie one pixel outside it on the left and top.
-board_geometry() {
-  shot
-  local g
-  g=$(convert "$work/shot.png" -fill black +opaque 'rgb(0,128,0)' -fill white -opaque 'rgb(0,128,0)' \
-      -trim -format '%w %h %X %Y' info:)
-  read -r gw gh gx gy <<< "$g"
-  gx=${gx#+}; gy=${gy#+}
-  size=$(( (gw + 2) / 8 ))
-  left=$(( gx - 1 ))
-  top=$(( gy - 1 ))
-}
-
-# Centre of the square of board row r (1 at the bottom) and column c (1 at the left), on screen.
-centre() {
-  cx=$(( left + ($2 - 1) * size + size / 2 ))
-  cy=$(( top + (8 - $1) * size + size / 2 ))
-}
-
-colour_at() {
-  convert "$work/shot.png" -crop "1x1+$1+$2" -format '%[fx:round(255*r)],%[fx:round(255*g)],%[fx:round(255*b)]' info:
-}
 
 rgb_of() { case $1 in black) echo 0,0,0 ;; white) echo 255,255,255 ;; empty) echo 0,128,0 ;; esac; }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -387,8 +388,13 @@ TEST_F(DialogTest, DialogDestroyedWhileItIsBuiltEndsTheCall)
             if (const HWND dialog = platform::testing::FindDialog(kControlsDialog); dialog && WinDestroyWindow(dialog))
                 destroyed.fetch_add(1);
     });
+    // On a busy machine the destroyer may not run for a long while: the calls go on until it has
+    // destroyed some dialog, within a generous time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     int opened = 0;
-    for (; opened < 20000 && destroyed.load() < 200; ++opened) {
+    for (; destroyed.load() < 200 && (opened < 20000 || destroyed.load() == 0) &&
+           std::chrono::steady_clock::now() < deadline;
+         ++opened) {
         const ULONG result = WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, dismissAtInit, 0, kControlsDialog, nullptr);
         ASSERT_TRUE(result == DID_OK || result == 0xFFFF) << result;  // 0xFFFF: DID_ERROR
     }

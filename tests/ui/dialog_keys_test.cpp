@@ -29,6 +29,16 @@ struct DialogRun {
 std::atomic<ULONG> g_result{0};
 std::atomic<bool> g_running{false};
 
+// The dialog's own procedure behind one that answers the test's syncs.
+std::atomic<PFNWP> g_dialogProc{nullptr};
+
+MRESULT SyncingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (AnswerSync(msg, mp1))
+        return 0;
+    return g_dialogProc.load()(hwnd, msg, mp1, mp2);
+}
+
 MRESULT OwnerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDefWindowProc(hwnd, msg, mp1, mp2); }
 
 void DialogThread(uintptr_t arg)
@@ -36,7 +46,8 @@ void DialogThread(uintptr_t arg)
     const DialogRun run = *reinterpret_cast<const DialogRun*>(arg);
     const HAB hab = WinInitialize(0);
     const HMQ hmq = WinCreateMsgQueue(hab, 0);
-    g_result = WinDlgBox(HWND_DESKTOP, run.owner, run.proc, 0, run.id, nullptr);
+    g_dialogProc = run.proc;
+    g_result = WinDlgBox(HWND_DESKTOP, run.owner, SyncingDlgProc, 0, run.id, nullptr);
     g_running = false;
     WinDestroyMsgQueue(hmq);
     WinTerminate(hab);
@@ -74,11 +85,14 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return DialogWidget(dialog_) && DialogWidget(dialog_)->isVisible(); }));
     }
 
-    // A key to whatever has the dialog's focus, as the user's keyboard would give it.
+    // A key to whatever has the dialog's focus, as the user's keyboard would give it. Returns once
+    // the dialog thread has handled what the key caused and the window shows what that thread
+    // changed (a control enabled, a check moved), however slowly either thread runs.
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(DialogWidget(dialog_)->focusWidget(), static_cast<Qt::Key>(key), modifiers);
-        PumpFor(std::chrono::milliseconds(15));
+        // A key that ends the dialog leaves nothing to answer: End() waits for the thread.
+        SyncWithDialog(dialog_);
     }
 
     bool Checked(ULONG id) { return WinSendDlgItemMsg(dialog_, id, BM_QUERYCHECK, 0, 0) == 1; }

@@ -43,6 +43,8 @@ std::vector<Note> Notes()
 
 MRESULT TestDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
+    if (AnswerSync(msg, mp1))
+        return 0;
     if (msg == WM_INITDLG) {
         WinSendDlgItemMsg(hwnd, IDC_LEVEL, SPBM_SETARRAY, MPFROMP(kLevelNames), MPFROMLONG(3));
         WinSendDlgItemMsg(hwnd, IDC_LEVEL, SPBM_SETCURRENTVALUE, MPFROMLONG(1), 0);
@@ -302,7 +304,7 @@ TEST_F(QtDialogTest, ArrowsChooseWithinAGroupTabGoesFromGroupToGroupEnterPresses
     const auto focus = [&] { return widget_->focusWidget(); };
     const auto key = [&](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(focus(), static_cast<Qt::Key>(k), modifiers);
-        PumpFor(std::chrono::milliseconds(20));
+        SyncWithDialog(dialog_);  // the dialog thread has handled what the key caused
     };
     ASSERT_EQ(focus(), first);  // the group's checked button takes the group's tab stop
 

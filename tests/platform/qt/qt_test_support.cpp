@@ -1,7 +1,9 @@
 #include "qt_test_support.h"
 
+#include <atomic>
 #include <thread>
 
+#include "platform/core/front.h"
 #include "platform/qt/qt_front.h"
 #include "platform/templates.h"
 #include "tests/support/platform_testing.h"
@@ -46,6 +48,37 @@ void PumpFor(std::chrono::milliseconds time)
 {
     const auto end = std::chrono::steady_clock::now() + time;
     PumpUntil([&] { return std::chrono::steady_clock::now() > end; }, time + std::chrono::seconds(1));
+}
+
+namespace {
+
+constexpr ULONG WM_TEST_SYNC = WM_USER + 0x7E5;
+std::atomic<intptr_t> g_lastSync{0};  // the ticket of the sync that a dialog thread answered last
+
+}  // namespace
+
+bool AnswerSync(ULONG msg, MPARAM mp1)
+{
+    if (msg != WM_TEST_SYNC)
+        return false;
+    g_lastSync.store(reinterpret_cast<intptr_t>(mp1));
+    return true;
+}
+
+bool SyncWithDialog(HWND dialog, std::chrono::milliseconds timeout)
+{
+    static intptr_t tickets = 0;  // never reused, so an answer to an earlier sync cannot match
+    const intptr_t ticket = ++tickets;
+    if (!WinPostMsg(dialog, WM_TEST_SYNC, reinterpret_cast<MPARAM>(ticket), 0))
+        return false;
+    WindowInfo info;
+    const bool answered =
+        PumpUntil([&] { return g_lastSync.load() == ticket || !QueryWindowInfo(dialog, &info); }, timeout) &&
+        g_lastSync.load() == ticket;
+    // What the dialog thread changed in the window (a control enabled, a check moved) was handed
+    // to the GUI thread before it answered: one more round of Qt's events shows it.
+    QCoreApplication::processEvents();
+    return answered;
 }
 
 platform::qt::FrameWindow* FrameWidget(HWND frame)

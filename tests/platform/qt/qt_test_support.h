@@ -21,6 +21,14 @@ bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds time
 // Runs both for a short while (for checking that something does NOT happen).
 void PumpFor(std::chrono::milliseconds time);
 
+// Waiting for a dialog that runs on another thread: its procedure passes every message to
+// AnswerSync first (and returns 0 when that says it was the sync). SyncWithDialog posts the sync
+// and returns once the dialog thread has answered it, and so has handled every input posted to
+// it before, and the GUI thread has run what that thread handed to it meanwhile; false when the
+// dialog went away first or nothing answered within the timeout.
+bool AnswerSync(ULONG msg, MPARAM mp1);
+bool SyncWithDialog(HWND dialog, std::chrono::milliseconds timeout = std::chrono::seconds(60));
+
 platform::qt::FrameWindow* FrameWidget(HWND frame);
 platform::qt::DialogWindow* DialogWidget(HWND dialog);
 

@@ -14,6 +14,7 @@
 
 #include "engine/search.h"
 #include "game/game.h"
+#include "game/game_record.h"
 #include "game/game_status.h"
 #include "game/game_thread.h"
 #include "game/ponder.h"
@@ -23,6 +24,7 @@
 #include "resources/ids.h"
 #include "resources/resources.h"
 #include "rules/moves.h"
+#include "rules/notation.h"
 #include "rules/position.h"
 #include "tests/support/platform_testing.h"
 #include "tests/support/positions.h"
@@ -152,6 +154,19 @@ protected:
     {
         pt::ChooseMenu(frame_, IDM_NEW);
         pt::DispatchPending();
+    }
+
+    // Replays the first 16 moves of a middle game, black to move next. A depth-10 search there
+    // takes about a second on one core (at the opening a few hundredths, which a busy machine
+    // can spend before the test looks), so a test can look at it while it still runs.
+    static void ReplayMiddleGame()
+    {
+        const GameText game = ReadGame("c4e3f6b4e2g7b3e1f3f4d1c5g4d3b5c1", BLACK);
+        ASSERT_TRUE(game.ok());
+        ReplayGame([&](GameRecord& record) {
+            record = GameRecord{SetupFromSettings(), game.moves, game.moves.count};
+            return true;
+        });
     }
 
     // Centre of a square in client coordinates, from the board's geometry at the client's size.

@@ -128,7 +128,8 @@ TEST_F(KeyboardPlayTest, KeysWhileTheComputerIsToMoveHandNothingOver)
     New();
     ASSERT_TRUE(PumpUntil(AwaitingHuman));
     Configure(COMPUTER, HUMAN, BLACK, 10);
-    New();
+    ReplayMiddleGame();  // the computer's search there outlasts the keys however busy the machine is
+    ASSERT_TRUE(PumpUntil(ComputerThinking));
     for (USHORT key : {VK_RIGHT, VK_NEWLINE, VK_DOWN, VK_SPACE, VK_ENTER})
         Key(key);
     EXPECT_EQ(g_humanMove.load(), 0) << "no key hands a square over while the computer thinks";

@@ -1,8 +1,6 @@
 // Pondering: the batch of workers of one human turn, directly and within whole games.
 
 #include "base/cores.h"
-#include "game/game_record.h"
-#include "rules/notation.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -168,21 +166,7 @@ bool FollowWhiteMoves(Position& now, const std::array<uint8_t, 100>& board)
     return false;
 }
 
-class PonderGameTest : public GameWindowTest {
-protected:
-    // Replays a middle game to black's turn. There a depth-10 worker searches for about a second
-    // (at the opening for a few hundredths, which a busy machine can spend before the test looks),
-    // so the workers are still searching when the test looks at them and when New comes.
-    static void ReplayToAMiddleGameHumanTurn()
-    {
-        const GameText game = ReadGame("c4e3f6b4e2g7b3e1f3f4d1c5g4d3b5c1", BLACK);
-        ASSERT_TRUE(game.ok());
-        ReplayGame([&](GameRecord& record) {
-            record = GameRecord{SetupFromSettings(), game.moves, game.moves.count};
-            return true;
-        });
-    }
-};
+using PonderGameTest = GameWindowTest;
 
 TEST_F(PonderGameTest, WorkersRunOnlyWithOneHumanOneComputerAndPonderingOn)
 {
@@ -193,7 +177,7 @@ TEST_F(PonderGameTest, WorkersRunOnlyWithOneHumanOneComputerAndPonderingOn)
     for (const Case c :
          {Case{HUMAN, HUMAN, 1, false}, Case{HUMAN, COMPUTER, 0, false}, Case{HUMAN, COMPUTER, 1, true}}) {
         Configure(c.black, c.white, BLACK, 10, c.ponder);
-        ReplayToAMiddleGameHumanTurn();
+        ReplayMiddleGame();  // the workers search for about a second
         ASSERT_TRUE(PumpUntil(AwaitingHuman));
         EXPECT_EQ(platform::RunningThreadCount() > 1, c.workers) << c.black << c.white << c.ponder;
         EXPECT_EQ(g_ponderCount.load() > 0, c.workers);
@@ -286,7 +270,7 @@ TEST_F(PonderGameTest, AfterTheComputersPassTheNextHumanTurnPondersAfresh)
 TEST_F(PonderGameTest, NewDuringPonderingLeavesNoWorker)
 {
     Configure(HUMAN, COMPUTER, BLACK, 10, 1);
-    ReplayToAMiddleGameHumanTurn();
+    ReplayMiddleGame();  // the workers search for about a second
     ASSERT_TRUE(PumpUntil(AwaitingHuman));
     ASSERT_GT(platform::RunningThreadCount(), 1);
     Configure(HUMAN, HUMAN, BLACK, 3);

@@ -216,9 +216,10 @@ TEST_F(UndoTest, UndoDuringTheComputersSearchLeavesOneGameThreadAndItsReplyIsAFr
     const char* const line = "c4e3f6b4e2g7b3e1f3f4d1c5g4d3b5c1d6";
     Configure(HUMAN, COMPUTER, BLACK, 9);
     Paste(line);
-    ASSERT_TRUE(PumpUntil([] { return g_gameThread.load() != 0 && !AwaitingHuman(); }));
+    // Undo as soon as the computer's turn has begun: on many idle cores the whole search takes a
+    // few hundredths of a second, so any wait here could outlast it.
+    ASSERT_TRUE(PumpUntil([] { return g_gameThread.load() != 0 && Played() >= 17 && ComputerThinking(); }));
     const TID searching = g_gameThread.load();
-    DosSleep(50);
     ASSERT_EQ(Played(), 17) << "the computer answered before Undo";
     Choose(IDM_UNDO);
     ASSERT_TRUE(AtHumanTurn());

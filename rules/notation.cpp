@@ -15,8 +15,6 @@ bool IsPass(std::string_view text)
     return Lower(text[0]) == 'p' && Lower(text[1]) == 'a' && Lower(text[2]) == 's' && Lower(text[3]) == 's';
 }
 
-const char* ColourName(int colour) { return colour == BLACK ? "black" : "white"; }
-
 // Splits the text into moves: words between separators, each read as a run of two-character
 // squares or "pass". A word that does not split that way ends in a bad move, its unread rest.
 class MoveReader {
@@ -53,6 +51,8 @@ private:
 };
 
 }  // namespace
+
+const char* ColourName(int colour) { return colour == BLACK ? "black" : "white"; }
 
 std::string SquareName(int square)
 {

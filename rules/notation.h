@@ -38,6 +38,9 @@ struct GameText {
     bool ok() const { return badIndex == 0; }
 };
 
+// "black" or "white", as messages name a colour.
+const char* ColourName(int colour);
+
 // "e6" for square 35.
 std::string SquareName(int square);
 

@@ -2,8 +2,6 @@
 
 #include "rules/moves.h"
 
-const char* ColourName(int colour) { return colour == BLACK ? "black" : "white"; }
-
 std::string PlayLine(std::string_view line, int first, Position& p, std::string& lastMove)
 {
     const GameText game = ReadGame(line, first);

@@ -15,5 +15,3 @@
 // the last move of the line ("" for an empty line), for messages about the position the line
 // ends in.
 std::string PlayLine(std::string_view line, int first, Position& p, std::string& lastMove);
-
-const char* ColourName(int colour);

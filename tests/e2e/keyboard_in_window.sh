@@ -17,12 +17,8 @@ unset QT_QPA_PLATFORM
 # Black the computer at depth 2, white a human and first to move, no pondering.
 "$(dirname "$0")/write_profile.sh" "$XDG_CONFIG_HOME" 1 2 2 0 2 0 0
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
-openbox > "$work/openbox.log" 2>&1 &
-sleep 0.5
+. "$(dirname "$0")/x_session.sh"
+start_x_session
 
 "$program" > "$work/program.log" 2>&1 &
 program_pid=$!
@@ -30,26 +26,14 @@ program_pid=$!
 window() {  # NAME-PATTERN: the first visible window of that name, or nothing
   xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1 || true
 }
-wid=""
-for _ in $(seq 100); do
-  wid=$(window '^Vantrel V')
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || { echo "FAIL: the window did not appear"; cat "$work/program.log"; exit 1; }
-xdotool windowactivate --sync "$wid" > /dev/null 2>&1 || true
+wait_for_window
 sleep 0.5
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 keys() { xdotool key --delay 40 "$@"; }
-shot() { import -window root "$work/shot.png"; }
 
-# The board is the dark green area; its grid lines lie one pixel outside it on the left and top.
-shot
-read -r gw gh gx gy <<< "$(convert "$work/shot.png" -fill black +opaque 'rgb(0,128,0)' -fill white \
-                          -opaque 'rgb(0,128,0)' -trim -format '%w %h %X %Y' info:)"
-size=$(( (gw + 2) / 8 )); left=$(( ${gx#+} - 1 )); top=$(( ${gy#+} - 1 ))
+board_geometry
 [ "$size" -ge 10 ] || { echo "FAIL: no board on the screen (square size $size)"; exit 1; }
 
 # board[10 * row + column]: B, W or E, from the colours at the square centres (row 1 at the bottom).

@@ -17,63 +17,33 @@ unset QT_QPA_PLATFORM
 depth=6
 "$(dirname "$0")/write_profile.sh" "$XDG_CONFIG_HOME" 2 2 1 0 $depth 0 0
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
-openbox > "$work/openbox.log" 2>&1 &
-sleep 0.5
+. "$(dirname "$0")/x_session.sh"
+start_x_session
 
 "$program" > "$work/program.log" 2>&1 &
 program_pid=$!
-wid=""
-for _ in $(seq 100); do
-  wid=$(xdotool search --onlyvisible --name '^Vantrel V' 2> /dev/null | head -n 1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || { echo "FAIL: the window did not appear"; cat "$work/program.log"; exit 1; }
-xdotool windowactivate --sync "$wid" > /dev/null 2>&1 || true
+wait_for_window
 sleep 0.5
 
-shot() { import -window root "$work/shot.png"; }
-
-# The board is the dark green area; its grid lines lie one pixel outside it on the left and top.
-# The window manager may still be placing the window: the geometry counts once two looks agree.
-board_geometry() {
-  local g last=""
-  for _ in $(seq 50); do
-    shot
-    g=$(convert "$work/shot.png" -fill black +opaque 'rgb(0,128,0)' -fill white -opaque 'rgb(0,128,0)' -trim \
-        -format '%w %h %X %Y' info:)
-    [ "$g" = "$last" ] && break
-    last=$g
-    sleep 0.3
-  done
-  read -r gw _ gx gy <<< "$g"
-  gx=${gx#+}; gy=${gy#+}
-  size=$(( (gw + 2) / 8 )); left=$(( gx - 1 )); top=$(( gy - 1 ))
-}
 board_geometry
 [ "$size" -ge 10 ] || { echo "FAIL: no board on the screen (square size $size)"; exit 1; }
 
-# Square s = 10 * row + column, row 1 at the bottom.
-centre() { cx=$(( left + ($1 % 10 - 1) * size + size / 2 )); cy=$(( top + (8 - $1 / 10) * size + size / 2 )); }
-colour_at() {
-  centre "$1"
-  convert "$work/shot.png" -crop "1x1+$cx+$cy" -format '%[hex:p{0,0}]' info: | cut -c1-6
+# The colour at the centre of square s = 10 * row + column (row 1 at the bottom) in the last shot.
+square_colour() {
+  centre $(( $1 / 10 )) $(( $1 % 10 ))
+  colour_at "$cx" "$cy"
 }
-# Waits up to 10 s for the square to show the colour (000000, FFFFFF or 008000).
+# Waits up to 10 s for the square to show the colour (0,0,0, 255,255,255 or 0,128,0).
 wait_for() {
   for _ in $(seq 50); do
     shot
-    [ "$(colour_at "$1")" = "$2" ] && return 0
+    [ "$(square_colour "$1")" = "$2" ] && return 0
     sleep 0.2
   done
   return 1
 }
 play() {
-  centre "$1"
+  centre $(( $1 / 10 )) $(( $1 % 10 ))
   xdotool mousemove "$cx" "$cy" click --repeat 2 --delay 60 1
   wait_for "$1" "$2"
 }
@@ -85,18 +55,18 @@ fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
 started=no
 for _ in 1 2 3; do
   xdotool key --clearmodifiers ctrl+n; sleep 0.5
-  if play 35 000000; then started=yes; break; fi
+  if play 35 0,0,0; then started=yes; break; fi
 done
 [ "$started" = yes ] || { echo "FAIL: New did not start a game"; exit 1; }
-play 34 FFFFFF || fail "white's d6 was not played"
-play 33 000000 || fail "black's c6 was not played"
+play 34 255,255,255 || fail "white's d6 was not played"
+play 33 0,0,0 || fail "black's c6 was not played"
 
 xdotool key --clearmodifiers ctrl+z
-wait_for 33 008000 || fail "Ctrl+Z did not take c6 back"
-[ "$(colour_at 34)" = FFFFFF ] || fail "after Ctrl+Z d6 is not white"
+wait_for 33 0,128,0 || fail "Ctrl+Z did not take c6 back"
+[ "$(square_colour 34)" = 255,255,255 ] || fail "after Ctrl+Z d6 is not white"
 xdotool key --clearmodifiers ctrl+shift+z
-wait_for 33 000000 || fail "Ctrl+Shift+Z did not play c6 again"
-[ "$(colour_at 34)" = 000000 ] || fail "after Ctrl+Shift+Z d6 is not black again"
+wait_for 33 0,0,0 || fail "Ctrl+Shift+Z did not play c6 again"
+[ "$(square_colour 34)" = 0,0,0 ] || fail "after Ctrl+Shift+Z d6 is not black again"
 
 # White to move: the hint's ring, in its own colour, on one empty square.
 want=$("$engine" search --depth $depth --moves "35 34 33" | sed -n 's/^move: //p')

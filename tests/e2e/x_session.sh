@@ -27,13 +27,19 @@ wait_for_window() {
 shot() { import -window root "$work/shot.png"; }
 
 # The board is the dark green area of a new shot; its grid lines lie one pixel outside it on the
-# left and top. Sets size (of a square), left and top (of the board, on the screen).
+# left and top. The window manager may still be placing the window: the geometry counts once two
+# looks agree. Sets size (of a square), left and top (of the board, on the screen).
 board_geometry() {
-  shot
-  local g gw gh gx gy
-  g=$(convert "$work/shot.png" -fill black +opaque 'rgb(0,128,0)' -fill white -opaque 'rgb(0,128,0)' \
-      -trim -format '%w %h %X %Y' info:)
-  read -r gw gh gx gy <<< "$g"
+  local g last="" gw gx gy
+  for _ in $(seq 50); do
+    shot
+    g=$(convert "$work/shot.png" -fill black +opaque 'rgb(0,128,0)' -fill white -opaque 'rgb(0,128,0)' \
+        -trim -format '%w %h %X %Y' info:)
+    [ "$g" = "$last" ] && break
+    last=$g
+    sleep 0.3
+  done
+  read -r gw _ gx gy <<< "$g"
   gx=${gx#+}; gy=${gy#+}
   size=$(( (gw + 2) / 8 ))
   left=$(( gx - 1 ))

@@ -20,12 +20,8 @@ export XDG_CONFIG_HOME=$work/config
 unset QT_QPA_PLATFORM
 mkdir -p "$XDG_CONFIG_HOME"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
-openbox > "$work/openbox.log" 2>&1 &
-sleep 0.5
+. "$(dirname "$0")/../e2e/x_session.sh"
+start_x_session
 
 crashes=0
 hangs=0

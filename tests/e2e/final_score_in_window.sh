@@ -62,8 +62,13 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ -n "$app" ] || { echo "FAIL: the program is not on the accessibility bus"; exit 1; }
-# The status line's text: the one name that starts as a status does.
-status() { a11y_names /org/a11y/atspi/accessible/root 8 | grep -E '^(Choose|Black|White|Draw)' | tail -n 1 || true; }
+# The status line's text: the one name that starts as a status does. The result dialog's text
+# starts so too ("White has won!") and comes later in the walk: it is left out, or a walk that
+# starts once the dialog is up would never see the status line's score.
+status() {
+  a11y_names /org/a11y/atspi/accessible/root 8 | grep -E '^(Choose|Black|White|Draw)' \
+    | grep -vE '(has won!|a draw!)$' | tail -n 1 || true
+}
 
 failures=0
 first=""

@@ -1,0 +1,43 @@
+#include "platform/translate.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<TranslateFunction> g_translate{nullptr};
+
+std::string ReplaceCount(std::string text, int n)
+{
+    const std::string count = std::to_string(n);
+    for (size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at + count.size()))
+        text.replace(at, 2, count);
+    return text;
+}
+
+}  // namespace
+
+void SetTranslateFunction(TranslateFunction translate) { g_translate.store(translate); }
+
+std::string Tr(const char* context, const char* text)
+{
+    const TranslateFunction translate = g_translate.load();
+    return translate ? translate(context, text, -1) : std::string(text);
+}
+
+std::string Tr(const char* context, const char* text, int n)
+{
+    const TranslateFunction translate = g_translate.load();
+    return translate ? translate(context, text, n) : ReplaceCount(text, n);
+}
+
+std::string TrArg(std::string pattern, std::initializer_list<std::string> args)
+{
+    // Replace the highest number first, so that %1 does not eat the start of %10.
+    for (size_t i = args.size(); i >= 1; --i) {
+        const std::string mark = "%" + std::to_string(i);
+        const std::string& arg = *(args.begin() + (i - 1));
+        for (size_t at = pattern.find(mark); at != std::string::npos; at = pattern.find(mark, at + arg.size()))
+            pattern.replace(at, mark.size(), arg);
+    }
+    return pattern;
+}

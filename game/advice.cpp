@@ -145,6 +145,11 @@ void OfferHumanTurn(const Position& p, int32_t depth, HWND client)
         if (g_offer.showValues)
             StartValuesLocked();
     }
+    // What the window lets the human ask for (Move -> Hint) follows the offer, which opens after
+    // the turn's own status change (pondering starts in between): without a word of its own the
+    // window could have looked already and kept the Hint disabled for the whole turn.
+    if (g_gameView.statusChanged != nullptr && client != 0)
+        g_gameView.statusChanged(client);
 }
 
 void WithdrawHumanTurn()

@@ -235,4 +235,4 @@ constexpr BitmapTemplate kBitmaps[] = {
 
 }  // namespace
 
-constinit const ResourceTable g_moduleResources = {kMenus, kDialogs, kPointers, kBitmaps};
+constinit const ResourceTable kModuleResources = {kMenus, kDialogs, kPointers, kBitmaps};

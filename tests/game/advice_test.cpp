@@ -174,6 +174,24 @@ TEST_F(AdviceGameTest, TheHumansMoveStopsTheHintAndTheValues)
     EXPECT_TRUE(PumpUntil([&] { return CurrentAdvice().known[reply]; }));
 }
 
+// The game thread says that the human is to move before it offers the turn, and pondering starts
+// in between; a window that has already looked at the Move menu must hear of the offer too, or
+// Hint (H) stays disabled for the whole turn. Here the window looks in between, on purpose.
+TEST_F(AdviceGameTest, AHintIsOnOfferOnceTheTurnIsOfferedAfterTheWindowLooked)
+{
+    const HWND menu = WinWindowFromID(frame_, FID_MENU);
+    ChangeGameStatus([](GameStatus& status) {
+        status.phase = GamePhase::HumanToMove;
+        status.colour = BLACK;
+    });
+    pt::DispatchPending();
+    ASSERT_FALSE(WinIsMenuItemEnabled(menu, IDM_HINT)) << "nothing is on offer yet";
+
+    OfferHumanTurn(After(kMiddleGame), 3, client_);
+    pt::DispatchPending();
+    EXPECT_TRUE(WinIsMenuItemEnabled(menu, IDM_HINT));
+}
+
 TEST_F(AdviceGameTest, NewStopsTheHintAndTheValues)
 {
     ASSERT_NO_FATAL_FAILURE(StartThinking());

@@ -1,9 +1,8 @@
 #include "game/advice.h"
 
-#include <climits>
 #include <mutex>
 
-#include "engine/evaluate.h"
+#include "engine/move_value.h"
 #include "engine/search.h"
 #include "game/game_status.h"
 #include "game/game_thread.h"
@@ -37,8 +36,6 @@ struct Job {
 };
 Job g_hintJob;
 Job g_valuesJob;
-
-int32_t Unbounded(int colour) { return colour == BLACK ? INT32_MAX : INT32_MIN; }
 
 constexpr const char* kHintNote = "Thinking about a hint\u2026";
 
@@ -115,19 +112,6 @@ int32_t HintSquare(const Position& p, int32_t depth)
     if (!NextMove(copy))
         return 0;
     return SearchWithRoot(copy, depth, WinScore[copy.sideToMove], depth);
-}
-
-int32_t MoveValue(const Position& p, int32_t depth)
-{
-    Position child = ChildAfterMove(p);
-    if (NextMove(child))
-        return SearchWithRoot(child, depth - 1, Unbounded(child.sideToMove), depth);
-    // The opponent must pass: the same side moves again, on the same depth budget.
-    child.sideToMove = p.sideToMove;
-    child.opponent = p.opponent;
-    if (NextMove(child))
-        return SearchWithRoot(child, depth - 1, Unbounded(child.sideToMove), depth);
-    return depth == g_endgameEmpties ? EvaluateEndgame(child) : EvaluateNormal(child);
 }
 
 void OfferHumanTurn(const Position& p, int32_t depth, HWND client)

@@ -36,10 +36,7 @@ void ShowMoveValues(bool show);
 // What the board view draws.
 Advice CurrentAdvice();
 
-// The two searches, for the workers and for tests. p has its colours set.
-// The square that Search at the root would choose with this root depth.
+// The hint's search, for its worker and for tests (the values' worker uses MoveValue,
+// engine/move_value.h). p has its colours set. The square that Search at the root would choose
+// with this root depth.
 int32_t HintSquare(const Position& p, int32_t depth);
-// The value (black's point of view) of the move that NextMove last found in p: the position after
-// it searched to depth - 1 with no bound, as the root search at `depth` scores it but never cut
-// short; within the endgame depth the final disc difference under best play.
-int32_t MoveValue(const Position& p, int32_t depth);

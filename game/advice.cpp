@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/disc_scale.h"
+#include "engine/move_value.h"
 #include "engine/search.h"
 #include "game/game_status.h"
 #include "game/game_thread.h"

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/move_value.h"
 #include "platform/pm.h"
 #include "rules/position.h"
 
@@ -43,6 +42,7 @@ Advice CurrentAdvice();
 // one, "≈+4" (engine/disc_scale.h).
 std::string ValueText(int32_t value, bool exact, int32_t empties);
 
-// The hint's search, for its worker and for tests (the values' is MoveValue). p has its colours
-// set. The square that Search at the root would choose with this root depth.
+// The hint's search, for its worker and for tests (the values' worker uses MoveValue,
+// engine/move_value.h). p has its colours set. The square that Search at the root would choose
+// with this root depth.
 int32_t HintSquare(const Position& p, int32_t depth);

@@ -12,6 +12,7 @@
 
 #include "base/cores.h"
 #include "engine/counting_search.h"
+#include "engine/review.h"
 #include "engine/search.h"
 #include "engine/search_copy.h"
 #include "rules/moves.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int EXIT_USAGE = 2;
 constexpr int MAX_THREADS = 1024;
+constexpr int kDefaultReviewDepth = 9;  // the game's default level
 
 const char* const Usage =
     "usage: vantrel-engine COMMAND [OPTIONS]\n"
@@ -43,6 +45,12 @@ const char* const Usage =
     "      every move and the result; --times leaves out the counting run and ends with the\n"
     "      median, 90th percentile and worst time of the computer's moves and the moves before\n"
     "      the worst one\n"
+    "  review --moves \"SEQ\" [--depth D] [--first black|white] [--threads N]\n"
+    "      search every position of the game SEQ as the computer would at depth D (1..10, by\n"
+    "      default 9; 13 when 13 or fewer squares are empty) and print one line per move:\n"
+    "      its number, colour, the move, the best move, the move's value, the best move's value\n"
+    "      and what the move cost against the best one; values are from the mover's side, final\n"
+    "      disc differences within the endgame depth, the evaluation's units before it\n"
     "  bench [--quick] [--baseline] [--threads N]\n"
     "      search the benchmark positions (depth 9, and 13 empty squares to the end) and print\n"
     "      the compiled copy of the search that ran, the chosen moves, the search calls and\n"
@@ -186,7 +194,7 @@ struct Options {
 
 // Returns -1 when the options parsed, else the exit code (after printing the error). allowTimes:
 // --times is one of the command's options.
-int ParseOptions(int argc, char** argv, bool allowTimes, Options& options)
+int ParseOptions(int argc, char** argv, bool allowTimes, Options& options, bool needsDepth = true)
 {
     const std::string command = argv[1];
     bool hasDepth = false;
@@ -220,7 +228,7 @@ int ParseOptions(int argc, char** argv, bool allowTimes, Options& options)
             options.moves = value;
         }
     }
-    if (!hasDepth)
+    if (!hasDepth && needsDepth)
         return UsageError(command + ": --depth is missing");
     return -1;
 }
@@ -375,6 +383,33 @@ int RunSelfplay(int argc, char** argv)
     return 0;
 }
 
+// ---- review ------------------------------------------------------------------------------
+
+int RunReview(int argc, char** argv)
+{
+    Options options;
+    options.depth = kDefaultReviewDepth;
+    if (const int code = ParseOptions(argc, argv, false, options, false); code >= 0)
+        return code;
+    if (options.depth > 10)
+        return UsageError("review: --depth must be a whole number from 1 to 10, not " + std::to_string(options.depth));
+    const GameText game = ReadGame(options.moves, options.first);
+    if (!game.ok())
+        return Fail(DescribeBadMove(game));
+    Position start;
+    ResetPosition(start);
+    const auto begin = std::chrono::steady_clock::now();
+    const std::vector<MoveReview> reviews = ParallelReview(start, game.moves, options.depth, options.threads);
+    const double seconds = SecondsSince(begin);
+    for (size_t i = 0; i < reviews.size(); ++i) {
+        const MoveReview& r = reviews[i];
+        std::printf("move_%zu: %s %s best %s value %d best_value %d cost %d\n", i + 1, ColourName(r.colour),
+                    SquareName(r.square).c_str(), SquareName(r.best).c_str(), r.value, r.bestValue, r.Cost());
+    }
+    std::printf("depth: %d\nthreads: %d\nseconds: %.6f\n", options.depth, options.threads, seconds);
+    return 0;
+}
+
 // ---- bench -------------------------------------------------------------------------------
 
 struct Suite {
@@ -483,5 +518,7 @@ int main(int argc, char** argv)
         return RunSelfplay(argc, argv);
     if (command == "bench")
         return RunBench(argc, argv);
+    if (command == "review")
+        return RunReview(argc, argv);
     return UsageError("unknown command " + Quoted(command));
 }

@@ -1,6 +1,8 @@
 // The hint and the moves' values: what they find, and their workers within a game.
 
 #include "game/advice.h"
+
+#include "engine/move_value.h"
 #include "game/game_status.h"
 #include "rules/notation.h"
 #include "tests/game/game_fixture.h"

@@ -141,7 +141,12 @@ TEST_F(AdviceGameTest, TheHintAndTheValuesArriveForTheHumanToMove)
     ASSERT_TRUE(PumpUntil([] { return CurrentAdvice().hint != 0; }));
     EXPECT_EQ(CurrentAdvice().hint, expected);
     EXPECT_FALSE(CurrentAdvice().hintThinking);
-    EXPECT_EQ(CurrentGameStatus().note, "");
+    // Then the status line says what the hinted move is worth, in discs.
+    Position hinted = p;
+    ASSERT_TRUE(FindMove(hinted, expected));
+    const std::string note =
+        "Hint: " + SquareName(expected) + " (" + ValueText(MoveValue(hinted, 9), false, p.empties) + ")";
+    EXPECT_TRUE(PumpUntil([&] { return CurrentGameStatus().note == note; })) << CurrentGameStatus().note;
 
     const std::vector<int> legal = LegalMoves(p, BLACK);
     ASSERT_TRUE(PumpUntil([&] {

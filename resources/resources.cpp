@@ -7,6 +7,7 @@
 #include "resources/resources.h"
 
 #include "platform/pm.h"
+#include "platform/translate.h"
 #include "resources/ids.h"
 #include "resources/images.h"
 
@@ -32,6 +33,7 @@ constexpr MenuItemTemplate kViewMenu[] = {
     {IDM_LASTMOVE,   "~Last move",     MIS_TEXT | MIS_CHECKABLE,  0,  {}},
     {IDM_LEGALMOVES, "L~egal moves",   MIS_TEXT | MIS_CHECKABLE,  0,  {}},
     {IDM_MOVEVALUES, "Show move ~values", MIS_TEXT | MIS_CHECKABLE, 0, {}},
+    {IDM_MOVELIST,   TR_NOOP("Menu", "~Move list"), MIS_TEXT | MIS_CHECKABLE, 0, {}},
     {MIT_END,        nullptr,          MIS_SEPARATOR,             MIA_DISABLED,  {}},
     {IDM_SINGLECLICK, "Play with a single ~click", MIS_TEXT | MIS_CHECKABLE,  0,  {}},
 };
@@ -47,6 +49,13 @@ constexpr MenuItemTemplate kMoveMenu[] = {
     {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
     {IDM_COPYGAME,   "~Copy game",     MIS_TEXT,       0,             {},    MenuKey::Copy},
     {IDM_PASTEGAME,  "~Paste game",    MIS_TEXT,       0,             {},    MenuKey::Paste},
+    {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
+    {IDM_BACK,       TR_NOOP("Menu", "~Back"),            MIS_TEXT, MIA_DISABLED, {}, MenuKey::Text, "Alt+Left"},
+    {IDM_FORWARD,    TR_NOOP("Menu", "~Forward"),         MIS_TEXT, MIA_DISABLED, {}, MenuKey::Text, "Alt+Right"},
+    {IDM_FIRSTPOSITION, TR_NOOP("Menu", "To the ~start"), MIS_TEXT, MIA_DISABLED, {}, MenuKey::Text, "Alt+Home"},
+    {IDM_LASTPOSITION, TR_NOOP("Menu", "Back to the ~game"), MIS_TEXT, MIA_DISABLED, {}, MenuKey::Text, "Alt+End"},
+    {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
+    {IDM_REVIEW,     TR_NOOP("Menu", "Re~view game"),     MIS_TEXT, MIA_DISABLED, {}},
 };
 // clang-format on
 

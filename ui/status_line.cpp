@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "rules/position.h"
+#include "ui/move_list.h"
 
 namespace {
 
@@ -58,8 +59,10 @@ void UpdateStatusLine(HWND client)
         white = g_game.discs[WHITE];
     }
     const HWND frame = WinQueryWindow(client, QW_PARENT);
-    WinSetWindowText(WinWindowFromID(frame, FID_STATUSLINE),
-                     StatusText(status, black, white, std::chrono::steady_clock::now()).c_str());
+    std::string text = StatusText(status, black, white, std::chrono::steady_clock::now());
+    if (const std::string study = MoveListStatus(); !study.empty())
+        text = study + "   " + Counts(black, white);
+    WinSetWindowText(WinWindowFromID(frame, FID_STATUSLINE), text.c_str());
     if (status.phase == GamePhase::ComputerThinking)
         WinStartTimer(0, client, TID_THINKING, 1000);
     else

@@ -70,6 +70,7 @@ public:
             hooks.key = [](HWND hwnd, USHORT flags, USHORT character, USHORT virtualKey) {
                 ReportChar(hwnd, flags, character, virtualKey);
             };
+            hooks.listSelect = [](HWND listBox, LONG index) { ReportListSelect(listBox, index); };
             auto* window = new FrameWindow(frame, client, info, std::move(hooks));
             window->PlaceOuter(ToQt(info.pos));
             frames_[frame] = window;

@@ -74,7 +74,7 @@ TEST_F(ViewOptionsTest, SaveWritesEverySwitchAndKeepsUnknownNames)
 
     SetViewOptions({true, false, true, false, true});
     SaveViewOptions();
-    EXPECT_EQ(StoredView(), "status=1\nlastmove=0\nlegalmoves=1\nsingleclick=0\nvalues=1\nfuture=1\n");
+    EXPECT_EQ(StoredView(), "status=1\nlastmove=0\nlegalmoves=1\nsingleclick=0\nvalues=1\nmovelist=1\nfuture=1\n");
 
     SetViewOptions(kDefaults);
     LoadViewOptions();
@@ -94,7 +94,7 @@ TEST_F(ViewOptionsTest, NoEntryOrADamagedOneGivesTheDefaultsAndLeavesSettingsAlo
     LoadViewOptions();
     EXPECT_EQ(CurrentViewOptions(), kDefaults);
     SaveViewOptions();
-    EXPECT_EQ(StoredView(), "status=1\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\n");
+    EXPECT_EQ(StoredView(), "status=1\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\nmovelist=1\n");
 
     unsigned char stored[64];
     ULONG length = sizeof stored;

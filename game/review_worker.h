@@ -14,8 +14,8 @@
 struct ReviewState {
     bool running = false;
     bool complete = false;
-    int done = 0;   // moves reviewed so far
-    int total = 0;  // moves to review
+    int done = 0;                     // moves reviewed so far
+    int total = 0;                    // moves to review
     MoveList moves;                   // the game reviewed
     std::vector<MoveReview> results;  // once complete, one per move of `moves`
 };

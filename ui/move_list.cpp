@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "engine/review.h"
 #include "game/browse.h"
 #include "game/game.h"
 #include "game/game_record.h"
@@ -106,8 +105,9 @@ std::vector<MoveRow> MoveRows(const MoveList& moves, int starter, const std::vec
     std::vector<std::string> cells;
     size_t width = 0;
     for (const Turn& turn : turns) {
-        const MoveReview* review =
-            turn.move >= 0 && turn.move < static_cast<int>(reviewed.size()) ? &reviewed[static_cast<size_t>(turn.move)] : nullptr;
+        const MoveReview* review = turn.move >= 0 && turn.move < static_cast<int>(reviewed.size())
+                                       ? &reviewed[static_cast<size_t>(turn.move)]
+                                       : nullptr;
         cells.push_back(Cell(turn.square, review));
         width = std::max(width, Columns(cells.back()));
     }
@@ -144,10 +144,12 @@ std::string MoveListStatus()
 {
     const RecordCopy record = CopyRecord();
     if (Browsing())
-        return TrArg(Tr("MoveList", "Move %1 of %2"), {std::to_string(record.played), std::to_string(record.moves.count)});
+        return TrArg(Tr("MoveList", "Move %1 of %2"),
+                     {std::to_string(record.played), std::to_string(record.moves.count)});
     const ReviewState review = CurrentReview();
     if (review.running)
-        return TrArg(Tr("Review", "Reviewing\u2026 %1 of %2"), {std::to_string(review.done), std::to_string(review.total)});
+        return TrArg(Tr("Review", "Reviewing\u2026 %1 of %2"),
+                     {std::to_string(review.done), std::to_string(review.total)});
     if (review.complete && review.moves.count == record.moves.count && record.played == record.moves.count &&
         SameMoves(review.moves, record.moves, record.moves.count))
         return ReviewSummary(review.results);

@@ -9,7 +9,7 @@
 #include "platform/pm.h"
 
 struct MoveList;
-struct MoveReview;
+struct MoveReview;  // game/review_worker.h
 
 // One row of the list: "12. f5 d6", a pass as "pass", each move followed by what the review found
 // when it cost something ("? ≈-6 c4": a mistake, what it cost in discs, the best move).

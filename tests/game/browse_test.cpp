@@ -1,7 +1,7 @@
 // Going back through a game with the move list's commands, and the review of the game.
 
-#include "engine/review.h"
 #include "game/browse.h"
+#include "engine/review.h"
 #include "game/review_worker.h"
 #include "tests/game/game_fixture.h"
 #include "ui/move_list.h"
@@ -90,7 +90,6 @@ TEST_F(BrowseTest, ReviewSumsUpEachColour)
     ASSERT_TRUE(PumpUntil([] { return CurrentReview().complete; }));
     EXPECT_EQ(CurrentReview().results.size(), 6u);
     EXPECT_EQ(StatusLine().rfind("Black: ", 0), 0u) << StatusLine();
-
 }
 
 // The rows of the list: two turns a row in the starter's order, a pass where a colour could not
@@ -114,15 +113,16 @@ TEST(MoveRows, TurnsPassesAndTheReview)
     EXPECT_EQ(rows[1].moves, 3);
     EXPECT_EQ(rows[2].moves, 4);
 
-    const MoveReview exactMistake{BLACK, static_cast<int8_t>(squares[0]), static_cast<int8_t>(ParseSquare("e6")),
-                                  60, true, -10, -4};
-    const MoveReview small{WHITE, static_cast<int8_t>(squares[1]), static_cast<int8_t>(ParseSquare("f6")),
-                           59, true, 3, 5};
+    const MoveReview exactMistake{
+        BLACK, static_cast<int8_t>(squares[0]), static_cast<int8_t>(ParseSquare("e6")), 60, true, -10, -4};
+    const MoveReview small{WHITE, static_cast<int8_t>(squares[1]), static_cast<int8_t>(ParseSquare("f6")), 59, true, 3,
+                           5};
     rows = MoveRows(moves, BLACK, {exactMistake, small});
     EXPECT_EQ(rows[0].text, " 1. f5? -6 e6 d6  -2 f6");
     EXPECT_TRUE(IsMistake(exactMistake));
     EXPECT_FALSE(IsMistake(small));
-    EXPECT_EQ(ReviewSummary({exactMistake, small}), "Black: 1 mistakes, 6 discs lost   White: 0 mistakes, 2 discs lost");
+    EXPECT_EQ(ReviewSummary({exactMistake, small}),
+              "Black: 1 mistakes, 6 discs lost   White: 0 mistakes, 2 discs lost");
 
     rows = MoveRows(moves, WHITE, {});
     EXPECT_EQ(rows[0].text, " 1. pass f5");  // white, the starter, passed first

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "base/cores.h"
+#include "engine/disc_scale.h"
 #include "game/game.h"
 #include "game/game_record.h"
 #include "game/game_thread.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int kMaxHelpers = 63;
+constexpr int kMistakeDiscs = 4;
 
 std::mutex g_reviewMutex;
 ReviewState g_state;  // guarded by g_reviewMutex
@@ -70,6 +72,16 @@ void Progress(int done)
 }
 
 }  // namespace
+
+int CostInDiscs(const MoveReview& review)
+{
+    if (review.exact)
+        return review.Cost();
+    const int empties = review.empties - 1;  // the values are those of the positions after the move
+    return std::max(0, ExpectedDiscs(review.bestValue, empties) - ExpectedDiscs(review.value, empties));
+}
+
+bool IsMistake(const MoveReview& review) { return CostInDiscs(review) >= kMistakeDiscs; }
 
 void StopReview()
 {

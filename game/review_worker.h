@@ -20,6 +20,12 @@ struct ReviewState {
     std::vector<MoveReview> results;  // once complete, one per move of `moves`
 };
 
+// What a move cost against the best one in discs: exact within the endgame depth, else the
+// difference of the two values' expected final disc differences (engine/disc_scale.h). A move
+// that cost 4 discs or more is a mistake.
+int CostInDiscs(const MoveReview& review);
+bool IsMistake(const MoveReview& review);
+
 // UI thread. Reviews every move of g_record at the game's depth; false when it has no move.
 bool StartReview();
 void StopReview();

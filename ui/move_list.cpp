@@ -16,11 +16,6 @@
 
 namespace {
 
-constexpr int kMistakeDiscs = 4;
-
-// Until the calibrated scale is there: the evaluation's units to discs, roughly.
-int ExpectedDiscs(int32_t value, int /*empties*/) { return std::clamp(value / 8, -64, 64); }
-
 // Columns as a reader sees them: every byte that starts a UTF-8 character counts one.
 size_t Columns(const std::string& text)
 {
@@ -74,16 +69,6 @@ std::vector<MoveRow> g_rows;  // what the list shows now
 HWND MoveListWindow(HWND client) { return WinWindowFromID(WinQueryWindow(client, QW_PARENT), FID_MOVELIST); }
 
 }  // namespace
-
-int CostInDiscs(const MoveReview& review)
-{
-    if (review.exact)
-        return review.Cost();
-    const int empties = review.empties - 1;  // the values are of the positions after the move
-    return std::max(0, ExpectedDiscs(review.bestValue, empties) - ExpectedDiscs(review.value, empties));
-}
-
-bool IsMistake(const MoveReview& review) { return CostInDiscs(review) >= kMistakeDiscs; }
 
 std::vector<MoveRow> MoveRows(const MoveList& moves, int starter, const std::vector<MoveReview>& reviewed)
 {

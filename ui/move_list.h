@@ -22,10 +22,6 @@ struct MoveRow {
 // is the colour of the first column.
 std::vector<MoveRow> MoveRows(const MoveList& moves, int starter, const std::vector<MoveReview>& reviewed);
 
-// A move's cost in discs, and whether it is a mistake: 4 discs or more.
-int CostInDiscs(const MoveReview& review);
-bool IsMistake(const MoveReview& review);
-
 // "Black: 1 mistakes, 5 discs lost   White: 3 mistakes, 14 discs lost".
 std::string ReviewSummary(const std::vector<MoveReview>& reviewed);
 

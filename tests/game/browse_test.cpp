@@ -4,6 +4,7 @@
 #include "engine/review.h"
 #include "game/review_worker.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/single_core.h"
 #include "ui/move_list.h"
 
 namespace {
@@ -90,6 +91,28 @@ TEST_F(BrowseTest, ReviewSumsUpEachColour)
     ASSERT_TRUE(PumpUntil([] { return CurrentReview().complete; }));
     EXPECT_EQ(CurrentReview().results.size(), 6u);
     EXPECT_EQ(StatusLine().rfind("Black: ", 0), 0u) << StatusLine();
+}
+
+// Escape ends a review at once and drops it, and so does a game that changes under it.
+TEST_F(BrowseTest, EscapeOrNewStopsAReview)
+{
+    Configure(HUMAN, COMPUTER, BLACK, 10);
+    SingleCore oneCore;  // a depth-10 review of a middle game then takes seconds
+    ReplayMiddleGame();
+    ASSERT_TRUE(PumpUntil(AwaitingHuman));
+    Choose(IDM_REVIEW);
+    ASSERT_TRUE(CurrentReview().running);
+    EXPECT_EQ(StatusLine().rfind("Reviewing\u2026 ", 0), 0u) << StatusLine();
+    pt::PressKey(client_, VK_ESC);
+    pt::DispatchPending();
+    EXPECT_FALSE(CurrentReview().running);
+    EXPECT_FALSE(CurrentReview().complete);
+    EXPECT_EQ(StatusLine().find("Reviewing"), std::string::npos) << StatusLine();
+
+    Choose(IDM_REVIEW);
+    ASSERT_TRUE(CurrentReview().running);
+    New();
+    EXPECT_TRUE(PumpUntil([] { return !CurrentReview().running; }));
 }
 
 // The rows of the list: two turns a row in the starter's order, a pass where a colour could not

@@ -2,12 +2,14 @@
 
 #include <climits>
 #include <mutex>
+#include <string>
 
 #include "engine/evaluate.h"
 #include "engine/search.h"
 #include "game/game_status.h"
 #include "game/game_thread.h"
 #include "game/game_view.h"
+#include "platform/translate.h"
 #include "rules/moves.h"
 
 namespace {
@@ -40,14 +42,15 @@ Job g_valuesJob;
 
 int32_t Unbounded(int colour) { return colour == BLACK ? INT32_MAX : INT32_MIN; }
 
-constexpr const char* kHintNote = "Thinking about a hint\u2026";
+constexpr const char* kHintNote = TR_NOOP("StatusLine", "Thinking about a hint\u2026");
 
 void SetHintNote(bool thinking)
 {
     ChangeGameStatus([thinking](GameStatus& status) {
+        const std::string note = Tr("StatusLine", kHintNote);
         if (thinking)
-            status.note = kHintNote;
-        else if (status.note == kHintNote)
+            status.note = note;
+        else if (status.note == note)
             status.note.clear();
     });
 }

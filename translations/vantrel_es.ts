@@ -199,6 +199,11 @@ Vantrel es software libre: puede copiarlo, modificarlo y redistribuirlo según l
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>The values of the moves
+Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -343,6 +348,10 @@ Vantrel es software libre: puede copiarlo, modificarlo y redistribuirlo según l
     <message>
         <source>White wins %1 to %2.</source>
         <translation>Ganan las blancas %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -24,7 +24,8 @@ QTranslator* g_program = nullptr;
 QString TranslationsFolder()
 {
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    const QString installed = QFileInfo(program).absoluteDir().filePath(QStringLiteral("../share/vantrel/translations"));
+    const QString installed =
+        QFileInfo(program).absoluteDir().filePath(QStringLiteral("../share/vantrel/translations"));
     if (QFileInfo(installed).isDir())
         return QDir::cleanPath(installed);
     return QStringLiteral(VANTREL_BUILD_TRANSLATIONS);

@@ -140,7 +140,7 @@ int main(int argc, char** argv)
     g_dir = argv[1];
     QDir().mkpath(QString::fromStdString(g_dir));
     InstallTranslations();
-    InstallResources(g_moduleResources);
+    InstallResources(kModuleResources);
     InstallQtFront(argc, argv);
     const HAB hab = WinInitialize(0);
     WinCreateMsgQueue(hab, 0);

@@ -37,6 +37,12 @@ protected:
         ASSERT_TRUE(PumpUntil(AwaitingHuman));
     }
 
+    void TearDown() override
+    {
+        StopReview();
+        GameWindowTest::TearDown();
+    }
+
     void Choose(USHORT command)
     {
         pt::ChooseMenu(frame_, command);

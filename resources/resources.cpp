@@ -7,6 +7,7 @@
 #include "resources/resources.h"
 
 #include "platform/pm.h"
+#include "platform/translate.h"
 #include "resources/ids.h"
 #include "resources/images.h"
 
@@ -18,6 +19,10 @@ namespace {
 constexpr MenuItemTemplate kGameMenu[] = {
     // id            text              style           attribute      items  key
     {IDM_NEW,        "~New",           MIS_TEXT,       0,             {},    MenuKey::New},
+    {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
+    {IDM_OPENGAME,   TR_NOOP("Menu", "~Open game..."),   MIS_TEXT, 0,  {},    MenuKey::Text, "Ctrl+O"},
+    {IDM_SAVEGAME,   TR_NOOP("Menu", "~Save game"),      MIS_TEXT, 0,  {},    MenuKey::Text, "Ctrl+S"},
+    {IDM_SAVEGAMEAS, TR_NOOP("Menu", "Save game ~as..."), MIS_TEXT, 0, {},    MenuKey::Text, "Ctrl+Shift+S"},
     {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
     {IDM_SETTINGS,   "Se~ttings",      MIS_TEXT,       0,             {}},
     {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
@@ -151,6 +156,15 @@ constexpr DlgControlTemplate kBadGameControls[] = {
 };
 // clang-format on
 
+// The game file messages: the first line names the file, the second says why.
+// clang-format off
+constexpr DlgControlTemplate kFileMessageControls[] = {
+    {DID_OK,             WC_BUTTON, V | BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP, 150, 4, 40, 14, "~Ok"},
+    {IDC_FILEMESSAGE,    WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   44,  324, 8,   nullptr},
+    {IDC_FILEREASON,     WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   28,  324, 8,   nullptr},
+};
+// clang-format on
+
 // clang-format off
 // The help window: a short text to read, scrolled with the keys once it has the focus.
 constexpr char kHelpText[] =
@@ -204,6 +218,8 @@ constexpr DlgTemplate kDialogs[] = {
     {IDD_WHITEWINS,    "White has won!", kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kWhiteWinsControls},
     {IDD_DRAW,         "It's a draw!",   kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kDrawControls},
     {IDD_BADGAME,      "Paste game",     kDialogStyle,  kDialogFlags,  0, 0, 300, 60,  kBadGameControls},
+    {IDD_OPENFAILED,   TR_NOOP("Files", "Open game"), kDialogStyle, kDialogFlags, 0, 0, 340, 60, kFileMessageControls},
+    {IDD_SAVEFAILED,   TR_NOOP("Files", "Save game"), kDialogStyle, kDialogFlags, 0, 0, 340, 60, kFileMessageControls},
     {IDD_HELP,         "Help",           kDialogStyle,  kDialogFlags,  0, 0, 280, 200, kHelpControls},
 };
 // clang-format on

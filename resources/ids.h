@@ -85,5 +85,6 @@ inline constexpr unsigned IDC_HELPTEXT = 601;
 inline constexpr unsigned IDC_BADGAMETEXT = 701;
 inline constexpr unsigned IDC_BADMOVE = 702;  // names the first bad move; set when the dialog opens
 // ---- game file message controls (both of its dialogs) ------------------------------------------------------
-inline constexpr unsigned IDC_FILEMESSAGE = 801;  // names the file; set when the dialog opens
+inline constexpr unsigned IDC_FILEMESSAGE = 801;  // what failed; set when the dialog opens
 inline constexpr unsigned IDC_FILEREASON = 802;   // why; set when the dialog opens
+inline constexpr unsigned IDC_FILEPATH = 803;     // the file; set when the dialog opens

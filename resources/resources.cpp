@@ -156,12 +156,13 @@ constexpr DlgControlTemplate kBadGameControls[] = {
 };
 // clang-format on
 
-// The game file messages: the first line names the file, the second says why.
+// The game file messages: what failed, the file, and why, one line each.
 // clang-format off
 constexpr DlgControlTemplate kFileMessageControls[] = {
     {DID_OK,             WC_BUTTON, V | BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP, 150, 4, 40, 14, "~Ok"},
-    {IDC_FILEMESSAGE,    WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   44,  324, 8,   nullptr},
-    {IDC_FILEREASON,     WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   28,  324, 8,   nullptr},
+    {IDC_FILEMESSAGE,    WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   56,  324, 8,   nullptr},
+    {IDC_FILEPATH,       WC_STATIC, V | SS_TEXT | WS_GROUP,         16,  44,  316, 8,   nullptr},
+    {IDC_FILEREASON,     WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   26,  324, 8,   nullptr},
 };
 // clang-format on
 
@@ -193,7 +194,8 @@ constexpr char kHelpText[] =
     "The keys\n"
     "Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, "
     "Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.\n"
-    "Ctrl+N: new game. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. "
+    "Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it "
+    "under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. "
     "Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each "
     "menu shows the keys of its items.\n"
     "In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, "
@@ -202,7 +204,14 @@ constexpr char kHelpText[] =
     "Move notation\n"
     "A square is named by its column, a to h from the left, and its row, 1 to 8 from the top: the "
     "top left square is a1, the bottom right one h8. A game is written as its moves one after "
-    "another, such as f5d6c3.";
+    "another, such as f5d6c3.\n"
+    "\n"
+    "Game files\n"
+    "Game > Save game writes the moves to a text file after a few lines beginning with # that "
+    "name the date, the players, the starter and the result; a name ending in .ggf gets the "
+    "Generic Game Format of the game servers instead. Game > Open game and Paste game read both, "
+    "and the server records from any start position. A game starts with black unless its text "
+    "says otherwise, or only white's first move is legal.";
 
 constexpr DlgControlTemplate kHelpControls[] = {
     // id                class      style                                                                     x    y    cx   cy   text
@@ -218,8 +227,8 @@ constexpr DlgTemplate kDialogs[] = {
     {IDD_WHITEWINS,    "White has won!", kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kWhiteWinsControls},
     {IDD_DRAW,         "It's a draw!",   kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kDrawControls},
     {IDD_BADGAME,      "Paste game",     kDialogStyle,  kDialogFlags,  0, 0, 300, 60,  kBadGameControls},
-    {IDD_OPENFAILED,   TR_NOOP("Files", "Open game"), kDialogStyle, kDialogFlags, 0, 0, 340, 60, kFileMessageControls},
-    {IDD_SAVEFAILED,   TR_NOOP("Files", "Save game"), kDialogStyle, kDialogFlags, 0, 0, 340, 60, kFileMessageControls},
+    {IDD_OPENFAILED,   TR_NOOP("Files", "Open game"), kDialogStyle, kDialogFlags, 0, 0, 340, 72, kFileMessageControls},
+    {IDD_SAVEFAILED,   TR_NOOP("Files", "Save game"), kDialogStyle, kDialogFlags, 0, 0, 340, 72, kFileMessageControls},
     {IDD_HELP,         "Help",           kDialogStyle,  kDialogFlags,  0, 0, 280, 200, kHelpControls},
 };
 // clang-format on

@@ -24,14 +24,28 @@ std::string g_gameFile;   // UI thread: where Save writes without asking; empty:
 
 struct FileMessage {
     std::string message;
+    std::string path;
     std::string reason;
 };
+
+// A path as its line has room for: a long one loses its start, the file's name stays.
+std::string ShownPath(const std::string& path)
+{
+    constexpr size_t kShown = 72;
+    if (path.size() <= kShown)
+        return path;
+    size_t from = path.size() - kShown;
+    while (from < path.size() && (static_cast<unsigned char>(path[from]) & 0xC0) == 0x80)
+        ++from;  // not inside a UTF-8 character
+    return "\u2026" + path.substr(from);
+}
 
 MRESULT FileMessageDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     if (msg == WM_INITDLG) {
         const auto* text = static_cast<const FileMessage*>(PVOIDFROMMP(mp2));
         WinSetDlgItemText(hwnd, IDC_FILEMESSAGE, text->message.c_str());
+        WinSetDlgItemText(hwnd, IDC_FILEPATH, ShownPath(text->path).c_str());
         WinSetDlgItemText(hwnd, IDC_FILEREASON, text->reason.c_str());
     }
     return PlainDlgProc(hwnd, msg, mp1, mp2);
@@ -108,7 +122,7 @@ void SaveGame(HWND client, bool chooseName)
     const std::string error = WriteGameFile(path, WriteRecord(game, format));
     if (!error.empty()) {
         ShowFileMessage(client, IDD_SAVEFAILED,
-                        {TrArg(Tr("Files", "The game could not be saved as %1."), {path}), error});
+                        {Tr("Files", "The game could not be saved as this file:"), path, error});
         return;
     }
     g_gameFile = path;
@@ -122,13 +136,12 @@ void OpenGameFile(HWND client, const std::string& path)
     const GameFileReading reading = ReadGameFile(path);
     if (!reading.error.empty()) {
         ShowFileMessage(client, IDD_OPENFAILED,
-                        {TrArg(Tr("Files", "The file %1 could not be opened, so nothing was changed."), {path}),
-                         reading.error});
+                        {Tr("Files", "This file could not be opened, so nothing was changed:"), path, reading.error});
         return;
     }
     if (!reading.record.ok()) {
         ShowFileMessage(client, IDD_OPENFAILED,
-                        {TrArg(Tr("Files", "The file %1 does not hold a legal game, so nothing was changed."), {path}),
+                        {Tr("Files", "This file does not hold a legal game, so nothing was changed:"), path,
                          RecordFaultText(reading.record)});
         return;
     }

@@ -42,12 +42,14 @@ std::string RecordFaultText(const RecordReading& reading)
         return TrArg(Tr("Files", "Line %1 holds a character that no game record has (byte %2)."), {line, byte});
     }
     case RecordFault::BadHeader:
-        return TrArg(Tr("Files", "Line %1: the starter must be black or white, and a position 64 squares of -, * and O "
-                                 "with the centre taken."),
+        return TrArg(Tr("Files",
+                        "Line %1: the starter must be black or white, and a position 64 squares of -, * and O "
+                        "with the centre taken."),
                      {line});
     case RecordFault::BadPosition:
-        return TrArg(Tr("Files", "Line %1: the board is not an 8 \u00D7 8 position with its centre taken and a side to "
-                                 "move."),
+        return TrArg(Tr("Files",
+                        "Line %1: the board is not an 8 \u00D7 8 position with its centre taken and a side to "
+                        "move."),
                      {line});
     case RecordFault::BadGgf:
         return TrArg(Tr("Files", "Line %1: this is not a game of 8 \u00D7 8 Othello in the Generic Game Format."),

@@ -77,17 +77,22 @@ protected:
         return info.text;
     }
 
-    // Runs the command, which must open the message `dialog`; returns its two lines and closes it.
-    std::pair<std::string, std::string> MessageOf(USHORT command, ULONG dialog)
+    // Runs the command, which must open the message `dialog`; returns its lines and closes it.
+    struct Message {
+        std::string first, path, reason;
+    };
+    Message MessageOf(USHORT command, ULONG dialog)
     {
-        std::pair<std::string, std::string> lines;
+        Message lines;
         std::thread reader([&] {
             const HWND shown = pt::WaitForDialog(dialog);
             WindowInfo info;
             if (pt::ControlInfo(shown, IDC_FILEMESSAGE, &info))
                 lines.first = info.text;
+            if (pt::ControlInfo(shown, IDC_FILEPATH, &info))
+                lines.path = info.text;
             if (pt::ControlInfo(shown, IDC_FILEREASON, &info))
-                lines.second = info.text;
+                lines.reason = info.text;
             pt::Click(shown, DID_OK);
         });
         Choose(command);
@@ -108,8 +113,7 @@ TEST_F(GameFilesTest, AGameFromASetUpIsPlayedSavedAndTakenBackFromItsSetUp)
     ASSERT_TRUE(PumpUntil(AwaitingHuman));
     const RecordReading expected = ReadRecord(kSetUpGame);
     EXPECT_EQ(std::memcmp(BoardSnapshot().data(), expected.moves.position.board, 100), 0);
-    ASSERT_TRUE(PumpUntil([&] { return StatusLine().starts_with("server.ggf \u2014 White to move"); }))
-        << StatusLine();
+    ASSERT_TRUE(PumpUntil([&] { return StatusLine().starts_with("server.ggf \u2014 White to move"); })) << StatusLine();
 
     ASSERT_TRUE(HumanMove(ParseSquare("c8")));
     ASSERT_TRUE(PumpUntil(AwaitingHuman));
@@ -165,8 +169,8 @@ TEST_F(GameFilesTest, AFileWithoutALegalGameIsRefusedAndNothingChanges)
         SCOPED_TRACE(c.name);
         const std::string path = (dir_ / c.name).string();
         SetStartFile(path);
-        const auto [first, reason] = MessageOf(IDM_OPENSTARTFILE, IDD_OPENFAILED);
-        EXPECT_NE(first.find(path), std::string::npos) << first;
+        const auto [first, shownPath, reason] = MessageOf(IDM_OPENSTARTFILE, IDD_OPENFAILED);
+        EXPECT_EQ(shownPath, path);
         EXPECT_NE(first.find(c.first), std::string::npos) << first;
         EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
         EXPECT_EQ(g_gameThread.load(), game);
@@ -185,8 +189,9 @@ TEST_F(GameFilesTest, ASaveThatFailsSaysWhereAndWhyAndKeepsWhatWasThere)
     ASSERT_TRUE(PumpUntil(AwaitingHuman));
     fs::remove(path);
     fs::create_directory(path);
-    const auto [first, reason] = MessageOf(IDM_SAVEGAME, IDD_SAVEFAILED);
-    EXPECT_EQ(first, "The game could not be saved as " + path.string() + ".");
+    const auto [first, shownPath, reason] = MessageOf(IDM_SAVEGAME, IDD_SAVEFAILED);
+    EXPECT_EQ(first, "The game could not be saved as this file:");
+    EXPECT_EQ(shownPath, path.string());
     EXPECT_EQ(reason, "It is not a regular file.");
     EXPECT_TRUE(fs::is_directory(path));
 

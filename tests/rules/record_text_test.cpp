@@ -50,8 +50,8 @@ TEST(RecordText, ReadsEachFormWithItsStarterAndStart)
     };
     for (const Case& c : cases) {
         const RecordReading reading = ReadRecord(c.text);
-        ASSERT_TRUE(reading.ok()) << c.text << ": fault " << static_cast<int>(reading.fault) << " line "
-                                  << reading.line << " move " << reading.moves.badIndex;
+        ASSERT_TRUE(reading.ok()) << c.text << ": fault " << static_cast<int>(reading.fault) << " line " << reading.line
+                                  << " move " << reading.moves.badIndex;
         EXPECT_EQ(reading.format, c.format) << c.text;
         EXPECT_EQ(reading.game.starter, c.starter) << c.text;
         EXPECT_EQ(Moves(reading.game), c.moves) << c.text;

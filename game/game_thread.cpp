@@ -12,6 +12,7 @@
 #include "engine/root_split.h"
 #include "engine/search.h"
 #include "game/advice.h"
+#include "game/browse.h"
 #include "game/game.h"
 #include "game/game_record.h"
 #include "game/game_status.h"
@@ -135,7 +136,8 @@ public:
             status.phase = GamePhase::Over;
             status.result = result;
         });
-        g_gameView.showResult(clientWindow_, result);
+        if (!EndReachedByBrowsing())
+            g_gameView.showResult(clientWindow_, result);
     }
 
 private:
@@ -158,6 +160,8 @@ private:
         }
 
         const bool computer = setup_.player[colour] == COMPUTER;
+        if (computer)
+            HoldWhileBrowsing();
         ChangeGameStatus([colour, computer](GameStatus& status) {
             status.phase = computer ? GamePhase::ComputerThinking : GamePhase::HumanToMove;
             status.colour = colour;
@@ -176,10 +180,12 @@ private:
                 chosenMove = SearchOnEveryCore();
             }
         } else {
-            if (setup_.player[BLACK] != setup_.player[WHITE] && setup_.thinkOnOpponentsTime == 1)
-                StartPondering();
+            // The turn is on offer (Hint, the values) before the ponder workers start: they take
+            // every core, and a Hint pressed as soon as the reply is drawn must find the turn.
             PublishLegalMoves();
             OfferHumanTurn(g_game, EndgameRootDepth(g_game, setup_.searchDepth), clientWindow_);
+            if (setup_.player[BLACK] != setup_.player[WHITE] && setup_.thinkOnOpponentsTime == 1)
+                StartPondering();
             chosenMove = WaitForHumanMove();
             WithdrawHumanTurn();
             lastHumanMove_ = chosenMove;
@@ -239,6 +245,8 @@ private:
             if (live)
                 g_record.Append(chosenMove, g_game.sideToMove);
         }
+        if (live)
+            EndBrowsing();
         ChangeGameStatus([](GameStatus& status) { status.passed = 0; });
         if (live)
             g_gameView.paintBoard(clientWindow_, 0);

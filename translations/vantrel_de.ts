@@ -3,6 +3,37 @@
 <!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="de">
 <context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, schwarz, letzter Zug</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, schwarz</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, weiß, letzter Zug</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, weiß</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, leer, möglicher Zug</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>usage: vantrel [OPTION]...
@@ -202,7 +233,8 @@ Vantrel ist freie Software: Sie dürfen es nach den Bedingungen der GNU General 
     <message>
         <source>The values of the moves
 Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte der Züge
+Zug &gt; Tipp (H) markiert das Feld, das der Computer spielen würde, und die Statuszeile sagt, was dieser Zug wert ist. Mit Ansicht &gt; Zugbewertungen zeigen zeigt jedes Feld, auf das der Mensch am Zug setzen darf, was der Zug wert ist. Die Zahlen sind Steine am Ende der Partie, aus Sicht dessen, der am Zug ist: +4 ist ein Sieg mit 4 Steinen (etwa 34 zu 30), -4 eine Niederlage mit 4, 0 ein Unentschieden. Bei 13 oder weniger leeren Feldern ist die Zahl genau: So endet die Partie, wenn beide Seiten von da an bestmöglich spielen. Davor ist sie eine Schätzung, mit ≈ markiert: das mittlere Ergebnis der Partien, die von Stellungen aus weitergingen, die der Computer gleich bewertet hat, gemessen in seinen eigenen Partien.</translation>
     </message>
 </context>
 <context>
@@ -351,7 +383,7 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>Hint: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: %1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,37 @@
 <!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="es">
 <context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, negra, última jugada</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, negra</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, blanca, última jugada</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, blanca</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, vacía, jugada legal</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vacía</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>usage: vantrel [OPTION]...
@@ -202,7 +233,8 @@ Vantrel es software libre: puede copiarlo, modificarlo y redistribuirlo según l
     <message>
         <source>The values of the moves
 Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor de las jugadas
+Jugada &gt; Pista (H) rodea la casilla que jugaría el ordenador, y la línea de estado dice cuánto vale esa jugada. Con Ver &gt; Mostrar valores, cada casilla donde puede jugar la persona a la que le toca muestra cuánto vale la jugada. Las cifras son fichas al final de la partida, desde el lado de quien juega: +4 es una victoria por 4 fichas (como 34 a 30), -4 una derrota por 4, 0 un empate. Con 13 casillas vacías o menos la cifra es exacta: es como termina la partida si ambos bandos juegan lo mejor posible desde ahí. Antes es una estimación, marcada con ≈: el resultado medio de las partidas que siguieron desde posiciones que el ordenador valoraba igual, medido en sus propias partidas.</translation>
     </message>
 </context>
 <context>
@@ -351,7 +383,7 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>Hint: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: %1 (%2)</translation>
     </message>
 </context>
 </TS>

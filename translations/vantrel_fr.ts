@@ -3,6 +3,37 @@
 <!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="fr">
 <context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, noir, dernier coup</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, noir</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, blanc, dernier coup</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, blanc</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, vide, coup possible</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vide</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>usage: vantrel [OPTION]...
@@ -202,7 +233,8 @@ Vantrel est un logiciel libre : vous pouvez le copier, le modifier et le redistr
     <message>
         <source>The values of the moves
 Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur des coups
+Coup &gt; Indice (H) entoure la case que l&apos;ordinateur jouerait, et la ligne d&apos;état dit ce que vaut ce coup. Avec Affichage &gt; Valeur des coups, chaque case où l&apos;humain qui a le trait peut jouer montre ce que vaut le coup. Les chiffres sont des pions en fin de partie, du point de vue du joueur qui a le trait : +4 est une victoire de 4 pions (par exemple 34 à 30), -4 une défaite de 4, 0 une partie nulle. Avec 13 cases vides ou moins, le chiffre est exact : c&apos;est ainsi que finit la partie si les deux camps jouent au mieux à partir de là. Avant, c&apos;est une estimation, marquée ≈ : le résultat moyen des parties qui se sont poursuivies depuis des positions que l&apos;ordinateur évaluait de même, mesuré dans ses propres parties.</translation>
     </message>
 </context>
 <context>
@@ -351,7 +383,7 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>Hint: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice : %1 (%2)</translation>
     </message>
 </context>
 </TS>

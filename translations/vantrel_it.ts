@@ -3,6 +3,37 @@
 <!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="it">
 <context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, nero, ultima mossa</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, nero</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, bianco, ultima mossa</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, bianco</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, vuota, mossa legale</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vuota</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Scacchiera</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>usage: vantrel [OPTION]...
@@ -202,7 +233,8 @@ Vantrel è software libero: puoi copiarlo, modificarlo e ridistribuirlo secondo 
     <message>
         <source>The values of the moves
 Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore delle mosse
+Mossa &gt; Suggerimento (H) cerchia la casella che il computer giocherebbe, e la barra di stato dice quanto vale quella mossa. Con Visualizza &gt; Mostra valori delle mosse ogni casella dove la persona di turno può giocare mostra quanto vale la mossa. Le cifre sono pedine a fine partita, dal lato di chi deve muovere: +4 è una vittoria per 4 pedine (come 34 a 30), -4 una sconfitta per 4, 0 una parità. Con 13 caselle vuote o meno la cifra è esatta: è come finisce la partita se entrambi giocano al meglio da lì. Prima è una stima, segnata con ≈: il risultato medio delle partite proseguite da posizioni che il computer valutava allo stesso modo, misurato nelle sue partite.</translation>
     </message>
 </context>
 <context>
@@ -351,7 +383,7 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>Hint: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento: %1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,37 @@
 <!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="ja">
 <context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1、黒、最後の手</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1、黒</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1、白、最後の手</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1、白</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1、空き、打てる</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1、空き</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>盤</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>usage: vantrel [OPTION]...
@@ -202,7 +233,8 @@ Vantrel はフリーソフトウェアです。GNU 一般公衆利用許諾書 (
     <message>
         <source>The values of the moves
 Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
-        <translation type="unfinished"></translation>
+        <translation>手の評価値
+手 &gt; ヒント (H) はコンピュータが打つマスを丸で示し、ステータスバーにその手の値を表示します。表示 &gt; 手の評価値を表示 にすると、手番の人間が打てるマスごとに、その手の値が表示されます。数字は、手番の側から見た終局時の石の差です。+4 は 4 石差の勝ち (たとえば 34 対 30)、-4 は 4 石差の負け、0 は引き分けです。空きマスが 13 以下のときは正確な値で、そこから両者が最善を尽くしたときの結果です。それより前は ≈ を付けた推定値で、コンピュータが同じように評価した局面から続いた対局の平均の結果を、自分の対局で測ったものです。</translation>
     </message>
 </context>
 <context>
@@ -351,7 +383,7 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>Hint: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント: %1 (%2)</translation>
     </message>
 </context>
 </TS>

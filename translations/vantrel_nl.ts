@@ -3,6 +3,37 @@
 <!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="nl">
 <context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, zwart, laatste zet</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, zwart</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, wit, laatste zet</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, wit</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, leeg, geldige zet</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leeg</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Bord</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>usage: vantrel [OPTION]...
@@ -202,7 +233,8 @@ Vantrel is vrije software: je mag het kopiëren, wijzigen en doorgeven onder de 
     <message>
         <source>The values of the moves
 Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
-        <translation type="unfinished"></translation>
+        <translation>De waarde van de zetten
+Zet &gt; Hint (H) omcirkelt het veld dat de computer zou spelen, en de statusregel zegt wat die zet waard is. Met Beeld &gt; Waarde van zetten toont elk veld waar de mens aan zet mag spelen wat de zet waard is. De getallen zijn schijven aan het einde van de partij, gezien vanuit wie aan zet is: +4 is winst met 4 schijven (zoals 34 tegen 30), -4 verlies met 4, 0 remise. Bij 13 of minder lege velden is het getal exact: zo eindigt de partij als beide kanten vanaf daar zo goed mogelijk spelen. Daarvoor is het een schatting, gemerkt met ≈: de gemiddelde uitslag van partijen die verder gingen vanuit stellingen die de computer gelijk waardeerde, gemeten in zijn eigen partijen.</translation>
     </message>
 </context>
 <context>
@@ -351,7 +383,7 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>Hint: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint: %1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,37 @@
 <!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="pl">
 <context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, czarny, ostatni ruch</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, czarny</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, biały, ostatni ruch</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, biały</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, puste, dozwolony ruch</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, puste</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>usage: vantrel [OPTION]...
@@ -202,7 +233,8 @@ Vantrel jest wolnym oprogramowaniem: możesz je kopiować, zmieniać i rozpowsze
     <message>
         <source>The values of the moves
 Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości ruchów
+Ruch &gt; Podpowiedź (H) zaznacza pole, które zagrałby komputer, a pasek stanu mówi, ile ten ruch jest wart. Z Widok &gt; Pokaż wartości ruchów każde pole, na którym może zagrać człowiek mający ruch, pokazuje wartość ruchu. Liczby to piony na koniec partii, z punktu widzenia gracza, który ma ruch: +4 to wygrana 4 pionami (np. 34 do 30), -4 przegrana 4, 0 remis. Przy 13 lub mniej pustych polach liczba jest dokładna: tak kończy się partia, gdy obie strony grają od tej chwili najlepiej. Wcześniej jest to szacunek, oznaczony ≈: średni wynik partii, które toczyły się dalej z pozycji ocenianych przez komputer tak samo, zmierzony w jego własnych partiach.</translation>
     </message>
 </context>
 <context>
@@ -351,7 +383,7 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>Hint: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedź: %1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,37 @@
 <!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, preta, último lance</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, preta</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, branca, último lance</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, branca</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, vazia, lance válido</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vazia</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>usage: vantrel [OPTION]...
@@ -202,7 +233,8 @@ Vantrel é software livre: você pode copiá-lo, alterá-lo e redistribuí-lo no
     <message>
         <source>The values of the moves
 Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor dos lances
+Lance &gt; Dica (H) circula a casa que o computador jogaria, e a barra de status diz quanto vale esse lance. Com Exibir &gt; Mostrar valores dos lances, cada casa onde a pessoa da vez pode jogar mostra quanto vale o lance. Os números são peças no fim da partida, do lado de quem joga: +4 é uma vitória por 4 peças (como 34 a 30), -4 uma derrota por 4, 0 um empate. Com 13 casas vazias ou menos o número é exato: é assim que a partida termina se os dois lados jogarem o melhor possível a partir dali. Antes disso é uma estimativa, marcada com ≈: o resultado médio das partidas que seguiram de posições que o computador avaliava igual, medido nas suas próprias partidas.</translation>
     </message>
 </context>
 <context>
@@ -351,7 +383,7 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>Hint: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: %1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,37 @@
 <!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="ru">
 <context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, чёрная, последний ход</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, чёрная</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, белая, последний ход</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, белая</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, пусто, возможный ход</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, пусто</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Доска</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>usage: vantrel [OPTION]...
@@ -202,7 +233,8 @@ Vantrel — свободная программа: её можно копиро�
     <message>
         <source>The values of the moves
 Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оценки ходов
+Ход &gt; Подсказка (H) обводит клетку, на которую пошёл бы компьютер, а строка состояния говорит, сколько стоит этот ход. С Вид &gt; Оценки ходов на каждой клетке, куда может пойти человек, чей ход, показано, сколько стоит ход. Числа — это фишки в конце партии с точки зрения того, чей ход: +4 — победа с перевесом в 4 фишки (например, 34 : 30), -4 — поражение на 4, 0 — ничья. При 13 и меньше пустых клетках число точное: так закончится партия, если обе стороны с этого момента играют наилучшим образом. До того это оценка, отмеченная ≈: средний исход партий, продолжавшихся из позиций, которые компьютер оценивал так же, измеренный в его собственных партиях.</translation>
     </message>
 </context>
 <context>
@@ -351,7 +383,7 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>Hint: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: %1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,37 @@
 <!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1，黑子，上一步</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1，黑子</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1，白子，上一步</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1，白子</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1，空，可落子</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1，空</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>棋盘</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>usage: vantrel [OPTION]...
@@ -202,7 +233,8 @@ Vantrel 是自由软件：你可以按照 GNU 通用公共许可证第 3 版或�
     <message>
         <source>The values of the moves
 Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
-        <translation type="unfinished"></translation>
+        <translation>落子的评分
+走棋 &gt; 提示 (H) 会圈出电脑会下的方格，状态栏显示这步棋的评分。选中 视图 &gt; 显示落子评分 后，轮到的真人可以落子的每个方格上都会显示这步棋的评分。数字是从轮到落子一方看的终局棋子差：+4 表示赢 4 子 (例如 34 比 30)，-4 表示输 4 子，0 表示平局。空格只剩 13 个或更少时，数字是精确的：这是双方此后都走最好时的终局结果。在此之前是估计值，标有 ≈：电脑在自己的对局中测得的、从它评价相同的局面继续下去的对局的平均结果。</translation>
     </message>
 </context>
 <context>
@@ -351,7 +383,7 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>Hint: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：%1（%2）</translation>
     </message>
 </context>
 </TS>

@@ -204,7 +204,8 @@ QRect Cell::rect() const
     QWidget* widget = table_->Widget();
     // PM's client coordinates count up from the bottom.
     const QPoint topLeft(cell.rect.xLeft, widget->height() - cell.rect.yTop);
-    return QRect(widget->mapToGlobal(topLeft), QSize(cell.rect.xRight - cell.rect.xLeft, cell.rect.yTop - cell.rect.yBottom));
+    return QRect(widget->mapToGlobal(topLeft),
+                 QSize(cell.rect.xRight - cell.rect.xLeft, cell.rect.yTop - cell.rect.yBottom));
 }
 
 QAccessible::State Cell::state() const
@@ -223,10 +224,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     return nullptr;
 }
 
-CellTable* TableOf(QWidget* client)
-{
-    return dynamic_cast<CellTable*>(QAccessible::queryAccessibleInterface(client));
-}
+CellTable* TableOf(QWidget* client) { return dynamic_cast<CellTable*>(QAccessible::queryAccessibleInterface(client)); }
 
 }  // namespace
 

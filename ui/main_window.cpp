@@ -18,6 +18,7 @@
 #include "rules/position.h"
 #include "ui/board_view.h"
 #include "ui/dialogs.h"
+#include "ui/game_files.h"
 #include "ui/keyboard_cursor.h"
 #include "ui/move_list.h"
 #include "ui/move_menu.h"
@@ -74,7 +75,10 @@ void ToggleViewOption(HWND client, bool ViewOptions::*field)
 bool OnCommand(HWND hwnd, USHORT command)
 {
     switch (command) {
-    case IDM_NEW: StartNewGame(); break;
+    case IDM_NEW:
+        ForgetGameFile();
+        StartNewGame();
+        break;
     case IDM_SETTINGS: WinDlgBox(HWND_DESKTOP, hwnd, SettingsDlgProc, 0, IDD_SETTINGS, nullptr); break;
     case IDM_ABOUT: WinDlgBox(HWND_DESKTOP, hwnd, PlainDlgProc, 0, IDD_ABOUT, nullptr); break;
     case IDM_GENERALHELP: WinDlgBox(HWND_DESKTOP, hwnd, PlainDlgProc, 0, IDD_HELP, nullptr); break;
@@ -89,7 +93,7 @@ bool OnCommand(HWND hwnd, USHORT command)
         ToggleViewOption(hwnd, &ViewOptions::values);
         ShowMoveValues(CurrentViewOptions().values);
         break;
-    default: return MoveMenuCommand(hwnd, command) || MoveListCommand(hwnd, command);
+    default: return MoveMenuCommand(hwnd, command) || MoveListCommand(hwnd, command) || GameFileCommand(hwnd, command);
     }
     return true;
 }
@@ -184,6 +188,7 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         UpdateMoveMenu(hwnd);
         WinSetMinClientSize(WinQueryWindow(hwnd, QW_PARENT), kMinClientSide, kMinClientSide);
         UpdateStatusLine(hwnd);
+        PostStartFile(hwnd);
         break;
     case WM_STATUSCHANGED:
         UpdateMoveList(hwnd);

@@ -104,6 +104,11 @@ bool EndsWith(const std::string& text, std::string_view end)
 
 void SaveGame(HWND client, bool chooseName)
 {
+    {
+        std::lock_guard lock(g_gameMutex);
+        if (g_record.setup.starter == 0)
+            return;  // no game has started: there is nothing to save
+    }
     std::string path = g_gameFile;
     if (chooseName || path.empty()) {
         path = ChooseFile(client, true, path);

@@ -14,13 +14,14 @@ namespace {
 // UI thread while no game thread runs and by the game thread when it plays a move.
 std::atomic<bool> g_browsed{false};
 // The game gone through; a game that differs from it (New, Paste) is not being gone through.
-MoveList g_browsedMoves;  // guarded by g_gameMutex
+MoveList g_browsedMoves;    // guarded by g_gameMutex
+BoardSetup g_browsedStart;  // guarded by g_gameMutex
 
 // With g_gameMutex held.
 bool SameGameLocked()
 {
     const MoveList& now = g_record.moves;
-    return g_browsed.load() && now.count == g_browsedMoves.count &&
+    return g_browsed.load() && g_record.start == g_browsedStart && now.count == g_browsedMoves.count &&
            std::equal(now.squares, now.squares + now.count, g_browsedMoves.squares) &&
            std::equal(now.colours, now.colours + now.count, g_browsedMoves.colours);
 }
@@ -33,6 +34,7 @@ void BrowseTo(int32_t moves)
         record.played = std::clamp(moves, 0, record.moves.count);
         g_browsed.store(true);
         g_browsedMoves = record.moves;
+        g_browsedStart = record.start;
         return true;
     });
 }

@@ -28,6 +28,7 @@
 #include "platform/core/front.h"
 #include "platform/qt/application.h"
 #include "platform/qt/call_queue.h"
+#include "platform/qt/cell_table.h"
 #include "platform/qt/close_requests.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/frame_window.h"
@@ -47,6 +48,7 @@ public:
         wakeTimer_ = new QTimer(context_);
         wakeTimer_->setSingleShot(true);
         WatchBlockedCloseRequests([this](WId window) { return ReportFrameClose(window); });
+        InstallCellTableFactory();
         RefreshScreen();
         RefreshDialogUnit();
         QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, context_, [this](QScreen* screen) {
@@ -176,6 +178,22 @@ public:
             }
             if (const auto it = clients_.find(client); it != clients_.end() && it->second)
                 it->second->Client()->update();
+        });
+    }
+
+    void CellsChanged(HWND client) override
+    {
+        Post([this, client] {
+            if (const auto it = clients_.find(client); it != clients_.end() && it->second)
+                ReportCellsChanged(it->second->Client(), client);
+        });
+    }
+
+    void FocusCellChanged(HWND client) override
+    {
+        Post([this, client] {
+            if (const auto it = clients_.find(client); it != clients_.end() && it->second)
+                ReportFocusCell(it->second->Client(), client);
         });
     }
 

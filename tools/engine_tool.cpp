@@ -34,10 +34,11 @@ const char* const Usage =
     "      is met. Prints the count of every depth up to DEPTH as it is done, or with --divide the\n"
     "      leaves below each first move. On one core of a current desktop depth 11 takes 1 s, and\n"
     "      each further depth about 10 times as long (12: 8 s, 13: 80 s, 14: 15 min, 15: 2.5 h)\n"
-    "  search --depth D [--first black|white] [--moves \"SEQ\"] [--threads N]\n"
+    "  search --depth D [--first black|white] [--moves \"SEQ\"] [--threads N] [--no-count]\n"
     "      play SEQ from the initial position, then make one computer turn with depth D (1..13;\n"
     "      13 when 13 or fewer squares are empty) and print the move, the depth used, the number\n"
-    "      of search calls and the time\n"
+    "      of search calls and the time; --no-count leaves out the counting run and the number\n"
+    "      of calls with it\n"
     "  selfplay --depth D [--first black|white] [--moves \"SEQ\"] [--threads N] [--times]\n"
     "      play a whole game computer against computer from the position after SEQ and print\n"
     "      every move and the result; --times leaves out the counting run and ends with the\n"
@@ -182,18 +183,23 @@ struct Options {
     std::string moves;
     int threads = UsableCores();
     bool times = false;
+    bool noCount = false;
 };
 
-// Returns -1 when the options parsed, else the exit code (after printing the error). allowTimes:
-// --times is one of the command's options.
-int ParseOptions(int argc, char** argv, bool allowTimes, Options& options)
+// Returns -1 when the options parsed, else the exit code (after printing the error). selfplay:
+// the command takes --times; otherwise it takes --no-count.
+int ParseOptions(int argc, char** argv, bool selfplay, Options& options)
 {
     const std::string command = argv[1];
     bool hasDepth = false;
     for (int i = 2; i < argc; ++i) {
         const std::string_view option = argv[i];
-        if (allowTimes && option == "--times") {
+        if (selfplay && option == "--times") {
             options.times = true;
+            continue;
+        }
+        if (!selfplay && option == "--no-count") {
+            options.noCount = true;
             continue;
         }
         if (option != "--depth" && option != "--first" && option != "--moves" && option != "--threads")
@@ -272,13 +278,15 @@ int RunSearch(int argc, char** argv)
         std::printf("side: %s\nmove: pass\nnodes: 0\n", ColourName(colour));
         return 0;
     }
-    const Turn turn = ComputerTurn(p, options.threads);
-    std::printf(
-        "side: %s\nmove: %d\nnotation: %s\ndepth: %d\nthreads: %d\nnodes: %llu\nseconds: %.6f\n"
-        "nodes_per_second: %.0f\n",
-        ColourName(colour), turn.square, SquareName(turn.square).c_str(), turn.depth, options.threads,
-        static_cast<unsigned long long>(turn.nodes), turn.seconds,
-        turn.seconds > 0 ? static_cast<double>(turn.nodes) / turn.seconds : 0.0);
+    const Turn turn = ComputerTurn(p, options.threads, !options.noCount);
+    std::printf("side: %s\nmove: %d\nnotation: %s\ndepth: %d\nthreads: %d\n", ColourName(colour), turn.square,
+                SquareName(turn.square).c_str(), turn.depth, options.threads);
+    if (!options.noCount)
+        std::printf("nodes: %llu\n", static_cast<unsigned long long>(turn.nodes));
+    std::printf("seconds: %.6f\n", turn.seconds);
+    if (!options.noCount)
+        std::printf("nodes_per_second: %.0f\n",
+                    turn.seconds > 0 ? static_cast<double>(turn.nodes) / turn.seconds : 0.0);
     return 0;
 }
 

@@ -31,8 +31,7 @@ int ParallelRootSearch(Position& p, int threads)
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     pthread_attr_setstacksize(&attr, std::max<size_t>(SEARCH_STACK_SIZE, PTHREAD_STACK_MIN));
-    // No more helpers than moves: the rest would find nothing to take.
-    std::vector<pthread_t> helpers(std::min(threads, split.MoveCount()) - 1);
+    std::vector<pthread_t> helpers(threads - 1);
     for (pthread_t& helper : helpers) {
         if (pthread_create(&helper, &attr, RunWork, &split) != 0) {
             std::perror("vantrel-engine: pthread_create");

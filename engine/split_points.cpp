@@ -35,12 +35,15 @@ void CheckSplitAborted()
 bool SplitPool::Share(const SplitJob& job, int32_t& value)
 {
     SplitPoint* at = nullptr;
-    for (SplitPoint& slot : slots_) {
+    for (int i = 0; i < SLOTS && at == nullptr; ++i) {
+        SplitPoint& slot = slots_[i];
         bool free = false;
         if (!slot.used.load(std::memory_order_relaxed) &&
             slot.used.compare_exchange_strong(free, true, std::memory_order_acquire)) {
             at = &slot;
-            break;
+            int seen = slotsSeen_.load(std::memory_order_relaxed);
+            while (seen <= i && !slotsSeen_.compare_exchange_weak(seen, i + 1, std::memory_order_relaxed)) {
+            }
         }
     }
     if (at == nullptr)
@@ -119,7 +122,9 @@ bool SplitPool::HelpOnce(const SplitPoint* under, bool idle)
 {
     SplitPoint* pick = nullptr;
     int32_t deepest = 0;
-    for (SplitPoint& slot : slots_) {
+    const int seen = slotsSeen_.load(std::memory_order_relaxed);
+    for (int i = 0; i < seen; ++i) {
+        SplitPoint& slot = slots_[i];
         if (slot.open.load(std::memory_order_relaxed) && slot.moves.load(std::memory_order_relaxed) != 0 &&
             !slot.aborted.load(std::memory_order_relaxed) && (under == nullptr || Below(slot, under))) {
             const int32_t depth = slot.depth.load(std::memory_order_relaxed);

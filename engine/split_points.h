@@ -21,7 +21,6 @@
 #include <atomic>
 #include <cstdint>
 
-
 // Thrown out of the search of a move whose split point has been cut off or abandoned, and
 // caught where the thread took that move.
 struct SplitAborted {};
@@ -38,17 +37,17 @@ struct alignas(64) SplitPoint {
     alignas(8) unsigned char node[40];  // the search copy's own record of the node
     SplitMoveValue value = nullptr;
     int32_t bound = 0;
-    bool black = false;               // black moves at the node: it takes the higher value
+    bool black = false;  // black moves at the node: it takes the higher value
     // The split point whose move the owner was searching, if any. Atomic because idle threads
     // look along it before they join, while the slot may be changing hands.
     std::atomic<SplitPoint*> parent{nullptr};
     std::atomic<int32_t> depth{0};
-    std::atomic<bool> used{false};    // the slot is taken
-    std::atomic<bool> open{false};    // helpers may join
-    std::atomic<uint64_t> moves{0};   // not yet taken, as bits by MoveOrder index
+    std::atomic<bool> used{false};   // the slot is taken
+    std::atomic<bool> open{false};   // helpers may join
+    std::atomic<uint64_t> moves{0};  // not yet taken, as bits by MoveOrder index
     std::atomic<int32_t> best{0};
-    std::atomic<bool> cutoff{false};  // the best reached the bound
-    std::atomic<int> helpers{0};      // threads inside besides the owner
+    std::atomic<bool> cutoff{false};               // the best reached the bound
+    std::atomic<int> helpers{0};                   // threads inside besides the owner
     alignas(64) std::atomic<bool> aborted{false};  // cut off or refuted: every thread below leaves
 };
 
@@ -102,6 +101,7 @@ private:
     int32_t Leave(SplitPoint& at, bool abandoning);
 
     SplitPoint slots_[SLOTS];
+    std::atomic<int> slotsSeen_{0};  // the slots below this one have been used; the rest never
 };
 
 // The pool of the search this thread takes part in, or none, and the split point whose move the

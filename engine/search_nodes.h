@@ -763,7 +763,7 @@ int32_t GeneralEndgameValue(EndNode n, int32_t depth, int32_t bound)
     SplitCheck();
     if (t_splitPool == nullptr || g_leafDepth > depth - 1)
         return EndgameLoop(n, depth, bound, EndgameValue);
-    StopCheck();
+    CheckStop();
     bool found;
     const int32_t best = SharedEndgameTurn(n, depth, bound, found);
     // Without a move the colour passes, and the other colour's turn is not shared.

@@ -1,7 +1,5 @@
 #include "engine/root_split.h"
 
-#include <thread>
-
 #include "base/stop.h"
 #include "engine/evaluate.h"
 #include "engine/search.h"
@@ -78,7 +76,7 @@ void RootSplit::HelpUntil(Until until)
         std::atomic<int>& idle;
         ~Idle() { idle.fetch_sub(1, std::memory_order_relaxed); }
     } idle{pool_.idle_};
-    while (!until()) {
+    for (int turns = 0; !until();) {
         CheckStop();
         bool helped = false;
         for (int i = 0; i < count_ && !helped; ++i) {
@@ -91,8 +89,10 @@ void RootSplit::HelpUntil(Until until)
                 helped = true;
             }
         }
-        if (!helped && !pool_.HelpOnce(nullptr, true))
-            std::this_thread::yield();
+        if (helped || pool_.HelpOnce(nullptr, true))
+            turns = 0;
+        else
+            WaitATurn(turns);
     }
 }
 
@@ -148,17 +148,17 @@ std::optional<int32_t> RootSplit::SharedValue(int i)
     replies.best.store(WIN_SCORE, std::memory_order_relaxed);  // the child's starting best
     // The first reply alone, the others then searched against its value.
     replies.next.store(1, std::memory_order_relaxed);
-    replies.active.store(1, std::memory_order_relaxed);
     SearchReply(i, 0);
-    replies.active.store(0, std::memory_order_relaxed);
     if (replies.count > 1 && !replies.refuted.load(std::memory_order_relaxed)) {
         replies.open.store(true, std::memory_order_release);
         Help(i);
         // Helpers that took a reply may still be searching it: help them below it meanwhile.
-        while (replies.active.load(std::memory_order_acquire) != 0) {
+        for (int turns = 0; replies.active.load(std::memory_order_acquire) != 0;) {
             CheckStop();
-            if (!pool_.HelpOnce(&replies.below, false))
-                std::this_thread::yield();
+            if (pool_.HelpOnce(&replies.below, false))
+                turns = 0;
+            else
+                WaitATurn(turns);
         }
     }
     if (replies.refuted.load(std::memory_order_relaxed))

@@ -772,6 +772,14 @@ int32_t GeneralEndgameValue(EndNode n, int32_t depth, int32_t bound)
 
 // ---- The node that was called ----
 
+// Whether a called node below the root, at `depth`, is searched as the nodes below it are, so
+// that its moves too may be shared: the value is the same, and its record is left as it was.
+inline bool SharedBelowRoot(int32_t depth, int32_t SplitPolicy::*minDepth)
+{
+    const SplitPool* pool = t_splitPool;
+    return pool != nullptr && depth >= pool->policy_.*minDepth;
+}
+
 inline uint64_t DiscsOf(const Position& p, int colour)
 {
     uint64_t mask = 0;
@@ -832,6 +840,8 @@ int32_t Search(Position& p, int32_t depth, int32_t bound, int32_t rootDepth)
         const EndNode n{mine, theirs, side, p.discs[BLACK] - p.discs[WHITE], InMoveOrder(~(mine | theirs))};
         if (g_leafDepth > depth)
             return n.diff;
+        if (depth < rootDepth && SharedBelowRoot(depth, &SplitPolicy::minEndgameDepth) && CountBits(n.empties) >= 4)
+            return GeneralEndgameValue(n, depth, bound);
         best = RootBest(p, mine, theirs, bound, bestMove, [&n, depth](int bit, uint64_t flips, int32_t best) {
             const EndNode child = Child(n, bit, flips);
             return g_leafDepth > depth - 1 ? child.diff : EndgameValue(child, depth - 1, best);
@@ -842,6 +852,8 @@ int32_t Search(Position& p, int32_t depth, int32_t bound, int32_t rootDepth)
         const Node n{mine, theirs, side, 2 * (p.potential[BLACK] - p.potential[WHITE]), PatternValue(black, white)};
         if (g_leafDepth > depth)
             return NormalScore(n);
+        if (depth < rootDepth && SharedBelowRoot(depth, &SplitPolicy::minDepth))
+            return NormalValue(n, depth, bound);
         const LibertyPlanes l = LibertyPlanesOf(n);
         best = RootBest(p, mine, theirs, bound, bestMove, [&n, &l, depth](int bit, uint64_t flips, int32_t best) {
             const Node child = Child(n, bit, flips, l);

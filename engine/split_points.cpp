@@ -1,5 +1,6 @@
 #include "engine/split_points.h"
 
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -30,6 +31,14 @@ void CheckSplitAborted()
     for (const SplitPoint* at = t_splitAt; at != nullptr; at = at->parent.load(std::memory_order_relaxed))
         if (at->aborted.load(std::memory_order_relaxed)) [[unlikely]]
             throw SplitAborted{};
+}
+
+void WaitATurn(int& turns)
+{
+    if (++turns < 64)
+        std::this_thread::yield();
+    else
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
 }
 
 bool SplitPool::Share(const SplitJob& job, int32_t& value)
@@ -75,10 +84,12 @@ bool SplitPool::Share(const SplitJob& job, int32_t& value)
     }
     // Every move is taken: help below until those who took the last ones are done.
     try {
-        while (at->helpers.load(std::memory_order_acquire) != 0) {
+        for (int turns = 0; at->helpers.load(std::memory_order_acquire) != 0;) {
             CheckStop();
-            if (!HelpOnce(at, false))
-                std::this_thread::yield();
+            if (HelpOnce(at, false))
+                turns = 0;
+            else
+                WaitATurn(turns);
         }
     } catch (...) {
         Leave(*at, true);
@@ -171,8 +182,8 @@ int32_t SplitPool::Leave(SplitPoint& at, bool abandoning)
     at.open.store(false, std::memory_order_seq_cst);
     if (abandoning)
         at.aborted.store(true, std::memory_order_release);
-    while (at.helpers.load(std::memory_order_acquire) != 0)
-        std::this_thread::yield();
+    for (int turns = 0; at.helpers.load(std::memory_order_acquire) != 0;)
+        WaitATurn(turns);
     const int32_t best = at.best.load(std::memory_order_relaxed);
     at.used.store(false, std::memory_order_release);
     return best;

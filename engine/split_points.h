@@ -113,6 +113,11 @@ inline constinit thread_local SplitPoint* t_splitAt = nullptr;
 // search's nodes call it while t_splitAt is set.
 void CheckSplitAborted();
 
+// One turn of a wait for work or for other threads: a few give the core away, the rest sleep a
+// little, so that threads with nothing to do cost the machine's other work next to nothing.
+// `turns` counts the turns that found nothing; set it back to 0 when one finds something.
+void WaitATurn(int& turns);
+
 // Makes `at` the thread's split point while it lives.
 class SplitScope {
 public:

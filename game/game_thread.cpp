@@ -32,9 +32,10 @@ namespace {
 // Whether the next game thread replays g_record; written by the UI thread only before it starts one.
 bool g_replayNextGame = false;
 
-// The computer's own search shares the root's moves out to helper threads, one per core the
-// process may use besides the game thread, which searches too. The table and the split it works
-// on outlive a stopped game thread: its helpers go on until New stops them, after the game thread.
+// The computer's own search shares its work (the root's moves and the moves of nodes below
+// them) out to helper threads, one per core the process may use besides the game thread, which
+// searches too. The table and the split it works on outlive a stopped game thread: its helpers
+// go on until New stops them, after the game thread.
 constexpr int MAX_HELPERS = 63;
 std::atomic<TID> g_searchHelpers[MAX_HELPERS];
 std::atomic<int> g_searchHelperCount{0};

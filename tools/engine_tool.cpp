@@ -66,8 +66,9 @@ const char* const Usage =
     "a square as a1..h8 (letter = column, digit = 9 - row) or \"pass\"; a colour that must pass\n"
     "may also be left out. --first gives the colour that moves first (black by default).\n"
     "Errors print one line on stderr and exit with code 2.\n"
-    "--threads N: the computer's turn shares the root's moves out to N threads (search and\n"
-    "selfplay: all the cores the tool may use; bench: 1); the chosen square is the same.\n"
+    "--threads N: the computer's turn shares its work (the root's moves, and the moves of nodes\n"
+    "below it) out to N threads (search and selfplay: all the cores the tool may use; bench: 1);\n"
+    "the chosen square is the same.\n"
     "nodes: calls of Search, the root included, counted by a separate counting run of the same\n"
     "search on one thread; seconds: the time of the game's own Search, which counts nothing.\n";
 

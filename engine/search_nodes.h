@@ -402,13 +402,13 @@ inline uint64_t InMoveOrder(uint64_t mask)
 }
 
 // Tries the moves of an endgame node in MoveOrder, from `candidates` (a superset of the
-// moves, as bits by MoveOrder index), while the bound is not reached, and returns the best score; `value` gives each
-// move's score, `found` whether there was any move at all.
+// moves, as bits by MoveOrder index), while the bound is not reached, and returns the best
+// score, starting from `best`; `value` gives each move's score, `found` whether there was any
+// move at all.
 template <typename N, typename MoveValue>
-inline int32_t BestOf(const N& n, uint64_t candidates, int32_t bound, bool& found, MoveValue value)
+inline int32_t BestOfFrom(const N& n, uint64_t candidates, int32_t bound, int32_t best, bool& found, MoveValue value)
 {
     const bool black = n.side == BLACK;
-    int32_t best = WinScore[3 - n.side];
     found = false;
     for (uint64_t left = candidates; left != 0; left &= left - 1) {
         const int bit = BitOfOrder[LowestBit(left)];
@@ -422,6 +422,13 @@ inline int32_t BestOf(const N& n, uint64_t candidates, int32_t bound, bool& foun
         best = Improves(black, v, best) ? v : best;
     }
     return best;
+}
+
+// The same from the node's starting best.
+template <typename N, typename MoveValue>
+inline int32_t BestOf(const N& n, uint64_t candidates, int32_t bound, bool& found, MoveValue value)
+{
+    return BestOfFrom(n, candidates, bound, WinScore[3 - n.side], found, value);
 }
 
 // Tries a normal node's moves, `moves` (as bits by MoveOrder index), in MoveOrder while the
@@ -717,24 +724,16 @@ int32_t SharedEndgameMove(const SplitPoint& at, int order, int32_t best)
 // tells whether the side to move had a move at all.
 inline int32_t SharedEndgameTurn(const EndNode& n, int32_t depth, int32_t bound, bool& found)
 {
-    const bool black = n.side == BLACK;
-    int32_t best = WinScore[3 - n.side];
-    found = false;
+    const auto value = [&n, depth](int bit, uint64_t flips, int32_t best) {
+        return EndgameValue(Child(n, bit, flips), depth - 1, best);
+    };
     uint64_t left = n.empties;
-    for (; left != 0; left &= left - 1) {
-        const int bit = BitOfOrder[LowestBit(left)];
-        const uint64_t flips = FlipsAt(n.mine, n.theirs, bit);
-        if (flips == 0)
-            continue;
-        found = true;
-        if (BoundReached(black, best, bound))
-            return best;
-        const int32_t v = EndgameValue(Child(n, bit, flips), depth - 1, best);
-        best = Improves(black, v, best) ? v : best;
+    while (left != 0 && FlipsAt(n.mine, n.theirs, BitOfOrder[LowestBit(left)]) == 0)
         left &= left - 1;
-        break;
-    }
-    if (!found || left == 0 || BoundReached(black, best, bound))
+    const uint64_t first = left & (0 - left);
+    left ^= first;
+    const int32_t best = BestOfFrom(n, first, bound, WinScore[3 - n.side], found, value);
+    if (!found || left == 0 || BoundReached(n.side == BLACK, best, bound))
         return best;
     if (WorthSharing(depth, &SplitPolicy::minEndgameDepth)) {
         uint64_t moves = 0;
@@ -745,17 +744,8 @@ inline int32_t SharedEndgameTurn(const EndNode& n, int32_t depth, int32_t bound,
         if (moves != 0 && t_splitPool->Share(JobOf(n, SharedEndgameMove, depth, bound, moves, best), shared))
             return shared;
     }
-    for (; left != 0; left &= left - 1) {
-        const int bit = BitOfOrder[LowestBit(left)];
-        const uint64_t flips = FlipsAt(n.mine, n.theirs, bit);
-        if (flips == 0)
-            continue;
-        if (BoundReached(black, best, bound))
-            return best;
-        const int32_t v = EndgameValue(Child(n, bit, flips), depth - 1, best);
-        best = Improves(black, v, best) ? v : best;
-    }
-    return best;
+    bool more;
+    return BestOfFrom(n, left, bound, best, more, value);
 }
 
 int32_t GeneralEndgameValue(EndNode n, int32_t depth, int32_t bound)

@@ -124,6 +124,7 @@ public:
                 break;
         }
 
+        AwaitBoard();
         const int result = GameResult(g_game);
         ChangeGameStatus([result](GameStatus& status) {
             status.phase = GamePhase::Over;
@@ -217,6 +218,10 @@ private:
     // one is in the record already and is painted with the rest of the replay.
     void Play(int32_t chosenMove, bool byComputer, bool live)
     {
+        // The human's move turns over before the computer's reply is shown; the search has
+        // gone on meanwhile.
+        if (live && byComputer)
+            AwaitBoard();
         if (!FindMove(g_game, chosenMove)) {
             SetTurn(g_game, g_game.sideToMove);
             chosenMove = g_game.move;
@@ -236,6 +241,13 @@ private:
         ChangeGameStatus([](GameStatus& status) { status.passed = 0; });
         if (live)
             g_gameView.paintBoard(clientWindow_, 0);
+    }
+
+    // Waits until the board no longer turns discs over; stopped as every wait of this thread.
+    static void AwaitBoard()
+    {
+        while (g_gameView.animating && g_gameView.animating())
+            DosSleep(HUMAN_POLL_MS);
     }
 
     static GameSetup RecordedSetup()

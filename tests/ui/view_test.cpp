@@ -186,6 +186,8 @@ TEST_F(ViewTest, LastMoveIsMarkedWithTheComputersFlipsUntilTheNextMove)
     int flipped = 0;
     while (!computer.flipped.test(static_cast<size_t>(flipped)))
         ++flipped;
+    // The marks come once the discs have turned over.
+    ASSERT_TRUE(PumpUntil([&] { return CountInSquare(flipped, kGrey) > 0; }, 5s));
     for (int square = 11; square <= 88; ++square) {
         if (square % 10 == 0 || square % 10 == 9)
             continue;

@@ -171,10 +171,12 @@ private:
                 chosenMove = SearchOnEveryCore();
             }
         } else {
-            if (setup_.player[BLACK] != setup_.player[WHITE] && setup_.thinkOnOpponentsTime == 1)
-                StartPondering();
+            // The turn is on offer (Hint, the values) before the ponder workers start: they take
+            // every core, and a Hint pressed as soon as the reply is drawn must find the turn.
             PublishLegalMoves();
             OfferHumanTurn(g_game, EndgameRootDepth(g_game, setup_.searchDepth), clientWindow_);
+            if (setup_.player[BLACK] != setup_.player[WHITE] && setup_.thinkOnOpponentsTime == 1)
+                StartPondering();
             chosenMove = WaitForHumanMove();
             WithdrawHumanTurn();
             lastHumanMove_ = chosenMove;

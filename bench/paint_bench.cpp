@@ -57,7 +57,7 @@ void Paint(benchmark::State& state)
 void AnimationFrame(benchmark::State& state)
 {
     static const bool ready = [] {
-        InstallResources(g_moduleResources);
+        InstallResources(kModuleResources);
         const HAB hab = WinInitialize(0);
         WinCreateMsgQueue(hab, 0);
         WinRegisterClass(hab, "FRAME_BENCH", ClientProc, CS_SIZEREDRAW, 0);

@@ -100,7 +100,7 @@ TEST_F(ViewOptionsTest, AnOversizedEntryKeepsNoPartOfALine)
     EXPECT_FALSE(CurrentViewOptions().status);
     SaveViewOptions();
     const std::string stored = StoredView();
-    const std::string switches = "status=0\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\n";
+    const std::string switches = "status=0\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\nanimation=2\n";
     ASSERT_EQ(stored.substr(0, switches.size()), switches);
     const std::string kept = stored.substr(switches.size());
     EXPECT_GT(kept.size(), 3000u);

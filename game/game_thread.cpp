@@ -29,6 +29,9 @@ GameView g_gameView;
 
 namespace {
 
+// How long a human's pass is on the status line before the computer's reply is shown.
+constexpr std::chrono::milliseconds kPassNotice{1500};
+
 // Whether the next game thread replays g_record; written by the UI thread only before it starts one.
 bool g_replayNextGame = false;
 
@@ -139,6 +142,10 @@ private:
         if (!SetTurn(g_game, colour)) {
             noMove_[colour] = 1;
             ChangeGameStatus([colour](GameStatus& status) { status.passed = colour; });
+            // A computer's pass stays on the status line while the human thinks; a human's would
+            // go with the computer's reply at once, so the reply waits until it has been read.
+            if (replayed_ == replay_.count && setup_.player[colour] == HUMAN)
+                passShownUntil_ = std::chrono::steady_clock::now() + kPassNotice;
             return;
         }
         noMove_[colour] = 0;
@@ -220,10 +227,13 @@ private:
     // one is in the record already and is painted with the rest of the replay.
     void Play(int32_t chosenMove, bool byComputer, bool live)
     {
-        // The human's move turns over before the computer's reply is shown; the search has
-        // gone on meanwhile.
-        if (live && byComputer)
+        // The human's move turns over, and a human's pass is read, before the computer's reply
+        // is shown; the search has gone on meanwhile.
+        if (live && byComputer) {
             AwaitBoard();
+            while (std::chrono::steady_clock::now() < passShownUntil_)
+                DosSleep(HUMAN_POLL_MS);
+        }
         if (!FindMove(g_game, chosenMove)) {
             SetTurn(g_game, g_game.sideToMove);
             chosenMove = g_game.move;
@@ -263,7 +273,8 @@ private:
     const bool replaying_;
     int noMove_[3] = {0, 0, 0};
     int32_t lastHumanMove_ = 0;
-    MoveList replay_;  // the moves to replay before the game goes on
+    std::chrono::steady_clock::time_point passShownUntil_{};  // no computer move is shown before
+    MoveList replay_;                                         // the moves to replay before the game goes on
     int32_t replayed_ = 0;
 };
 

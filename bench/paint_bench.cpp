@@ -97,7 +97,7 @@ void AnimationFrame(benchmark::State& state)
     int tick = 0;
     for (auto _ : state)
         PaintAnimationFrame(client, std::chrono::milliseconds(400 + 10 * (++tick % 2)));
-    PaintBoard(client, 1);  // ends it
+    EndAnimation(client);
     SetViewOptions(ViewOptions{});
     WinDestroyWindow(frame);
     platform::testing::DiscardMessages();

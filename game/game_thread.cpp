@@ -12,6 +12,7 @@
 #include "engine/root_split.h"
 #include "engine/search.h"
 #include "game/advice.h"
+#include "game/browse.h"
 #include "game/game.h"
 #include "game/game_record.h"
 #include "game/game_status.h"
@@ -133,7 +134,8 @@ public:
             status.phase = GamePhase::Over;
             status.result = result;
         });
-        g_gameView.showResult(clientWindow_, result);
+        if (!EndReachedByBrowsing())
+            g_gameView.showResult(clientWindow_, result);
     }
 
 private:
@@ -160,6 +162,8 @@ private:
         }
 
         const bool computer = setup_.player[colour] == COMPUTER;
+        if (computer)
+            HoldWhileBrowsing();
         ChangeGameStatus([colour, computer](GameStatus& status) {
             status.phase = computer ? GamePhase::ComputerThinking : GamePhase::HumanToMove;
             status.colour = colour;
@@ -250,6 +254,8 @@ private:
             if (live)
                 g_record.Append(chosenMove, g_game.sideToMove);
         }
+        if (live)
+            EndBrowsing();
         ChangeGameStatus([](GameStatus& status) { status.passed = 0; });
         if (live)
             g_gameView.paintBoard(clientWindow_, 0);

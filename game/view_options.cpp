@@ -18,7 +18,7 @@ struct Switch {
 constexpr Switch kSwitches[] = {
     {"status", &ViewOptions::status},         {"lastmove", &ViewOptions::lastMove},
     {"legalmoves", &ViewOptions::legalMoves}, {"singleclick", &ViewOptions::singleClick},
-    {"values", &ViewOptions::values},
+    {"values", &ViewOptions::values},         {"movelist", &ViewOptions::moveList},
 };
 
 // A choice of several, numbered 0 .. highest.

@@ -30,6 +30,13 @@ inline constexpr unsigned IDM_ANIMATIONOFF = 67;
 inline constexpr unsigned IDM_ANIMATIONFAST = 68;
 inline constexpr unsigned IDM_ANIMATIONNORMAL = 69;
 inline constexpr unsigned IDM_ANIMATIONSLOW = 70;
+// Going through the game and its review (ui/move_list.h).
+inline constexpr unsigned IDM_BACK = 90;
+inline constexpr unsigned IDM_FORWARD = 91;
+inline constexpr unsigned IDM_FIRSTPOSITION = 92;
+inline constexpr unsigned IDM_LASTPOSITION = 93;
+inline constexpr unsigned IDM_REVIEW = 94;
+inline constexpr unsigned IDM_MOVELIST = 95;
 
 inline constexpr unsigned IDM_HELP = 20;
 inline constexpr unsigned IDM_GENERALHELP = 21;

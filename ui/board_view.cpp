@@ -108,11 +108,11 @@ void FinishAnimation(HWND hwnd)
 }
 
 // Brings the view's own position up to the game's `board`: a running animation that does not end
-// there, or that a full paint interrupts, ends at once; the game's last move, when it is all that
-// differs, starts one.
+// there ends at once; the game's last move, when it is all that differs, starts one in a
+// discs-only paint.
 void FollowGame(HWND hwnd, int full, const uint8_t* board, int lastMove, int speed, Clock::time_point now)
 {
-    if (g_running && (full == 1 || now >= g_running->start + g_running->animation.Duration() ||
+    if (g_running && (now >= g_running->start + g_running->animation.Duration() ||
                       !std::equal(board, board + 100, g_running->animation.Final())))
         FinishAnimation(hwnd);
     if (!g_running && full != 1 && speed != kAnimationOff)
@@ -212,6 +212,12 @@ void PaintBoard(HWND hwnd, int full)
     GpiSetColor(hps, CLR_DEFAULT);
     GpiSetBackColor(hps, CLR_BACKGROUND);
     WinReleasePS(hps);
+}
+
+void EndAnimation(HWND hwnd)
+{
+    std::lock_guard paintLock(g_paintMutex);
+    FinishAnimation(hwnd);
 }
 
 bool PaintAnimationFrame(HWND hwnd, std::chrono::milliseconds elapsed)

@@ -35,9 +35,14 @@ extern const int8_t SquareOfRect[64];
 //
 // With View → Animation on, a discs-only paint that finds the game's last move played since the
 // paint before starts turning its discs over (ui/board_animation.h) and draws the first frame;
-// the frames that follow come from TID_ANIMATION's ticks. A full paint, or a paint that finds the
-// game elsewhere, ends a running animation at once. A turning disc carries no mark.
+// the frames that follow come from TID_ANIMATION's ticks, and any paint draws the frame of its
+// moment. A paint that finds the game elsewhere ends a running animation at once. A turning disc
+// carries no mark.
 void PaintBoard(HWND hwnd, int full);
+
+// Ends a running animation at once, so that the next paint shows the final position: before the
+// window's own full paints (a resize, a change of a View switch).
+void EndAnimation(HWND hwnd);
 
 // The client's timer while discs turn over, at about the display's rate; none runs otherwise.
 inline constexpr ULONG TID_ANIMATION = 10;

@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "game/game_thread.h"
 #include "game/game_view.h"
+#include "game/review_worker.h"
 #include "game/settings.h"
 #include "game/view_options.h"
 #include "resources/ids.h"
@@ -18,6 +19,7 @@
 #include "ui/board_view.h"
 #include "ui/dialogs.h"
 #include "ui/keyboard_cursor.h"
+#include "ui/move_list.h"
 #include "ui/move_menu.h"
 #include "ui/status_line.h"
 
@@ -54,10 +56,12 @@ void ShowViewOptions(HWND client)
     WinCheckMenuItem(menu, IDM_LEGALMOVES, options.legalMoves ? TRUE : FALSE);
     WinCheckMenuItem(menu, IDM_SINGLECLICK, options.singleClick ? TRUE : FALSE);
     WinCheckMenuItem(menu, IDM_MOVEVALUES, options.values ? TRUE : FALSE);
+    WinCheckMenuItem(menu, IDM_MOVELIST, options.moveList ? TRUE : FALSE);
     for (int speed = kAnimationOff; speed <= kAnimationSlow; ++speed)
         WinCheckMenuItem(menu, static_cast<USHORT>(IDM_ANIMATIONOFF + speed),
                          options.animation == speed ? TRUE : FALSE);
     WinShowWindow(WinWindowFromID(frame, FID_STATUSLINE), options.status ? TRUE : FALSE);
+    WinShowWindow(WinWindowFromID(frame, FID_MOVELIST), options.moveList ? TRUE : FALSE);
 }
 
 void ToggleViewOption(HWND client, bool ViewOptions::*field)
@@ -93,6 +97,7 @@ bool OnCommand(HWND hwnd, USHORT command)
     case IDM_LASTMOVE: ToggleViewOption(hwnd, &ViewOptions::lastMove); break;
     case IDM_LEGALMOVES: ToggleViewOption(hwnd, &ViewOptions::legalMoves); break;
     case IDM_SINGLECLICK: ToggleViewOption(hwnd, &ViewOptions::singleClick); break;
+    case IDM_MOVELIST: ToggleViewOption(hwnd, &ViewOptions::moveList); break;
     case IDM_MOVEVALUES:
         ToggleViewOption(hwnd, &ViewOptions::values);
         ShowMoveValues(CurrentViewOptions().values);
@@ -101,7 +106,7 @@ bool OnCommand(HWND hwnd, USHORT command)
     case IDM_ANIMATIONFAST:
     case IDM_ANIMATIONNORMAL:
     case IDM_ANIMATIONSLOW: ChooseAnimation(hwnd, command - IDM_ANIMATIONOFF); break;
-    default: return MoveMenuCommand(hwnd, command);
+    default: return MoveMenuCommand(hwnd, command) || MoveListCommand(hwnd, command);
     }
     return true;
 }
@@ -198,6 +203,7 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         UpdateStatusLine(hwnd);
         break;
     case WM_STATUSCHANGED:
+        UpdateMoveList(hwnd);
         UpdateStatusLine(hwnd);
         UpdateMoveMenu(hwnd);
         // The legal moves' dots come and go with the turn.
@@ -211,11 +217,15 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
             AnimationTick(hwnd);
         break;
     case WM_COMMAND: OnCommand(hwnd, SHORT1FROMMP(mp1)); break;
-    case WM_PAINT: PaintBoard(hwnd, 1); break;
+    case WM_PAINT:
+        EndAnimation(hwnd);
+        PaintBoard(hwnd, 1);
+        break;
     case WM_CLOSE:
         // The game ends before the settings are saved, as it ends for New: no result dialog
         // comes up and no thread runs on while the program ends.
         StopGame();
+        StopReview();
         SaveSettings();
         break;
     case WM_BUTTON1DBLCLK:
@@ -223,7 +233,11 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         OnDoubleClick(mp1);
         break;
     case WM_BUTTON1DOWN: OnButtonDown(hwnd, mp1); break;
-    case WM_CHAR: OnChar(hwnd, mp1, mp2); break;
+    case WM_CHAR:
+        MoveListKey(hwnd, mp1, mp2);
+        OnChar(hwnd, mp1, mp2);
+        break;
+    case WM_CONTROL: MoveListControl(hwnd, mp1); break;
     default: break;
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);

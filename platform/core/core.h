@@ -100,6 +100,10 @@ struct Window {
     const char* const* spinArray = nullptr;  // the program's array, which outlives the dialog
     LONG spinCount = 0;
 
+    // List boxes.
+    std::vector<std::string> items;
+    LONG selected = LIT_NONE;
+
     // Dialogs.
     bool dismissed = false;
     bool built = false;  // dialogs: all controls exist
@@ -154,6 +158,9 @@ void SetDefaultScreenSize(LONG cx, LONG cy);
 void SetDefaultDialogUnit(double dx, double dy);
 void DefaultDialogDecoration(LONG* cx, LONG* cy);
 void SetDefaultDialogDecoration(LONG cx, LONG cy);
+
+// The procedure of a frame's list box (platform/list_box.cpp).
+MRESULT ListBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // The procedure of dialog controls (platform/dialog.cpp).
 MRESULT ControlProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -70,6 +70,7 @@ public:
             hooks.key = [](HWND hwnd, USHORT flags, USHORT character, USHORT virtualKey) {
                 ReportChar(hwnd, flags, character, virtualKey);
             };
+            hooks.listSelect = [](HWND listBox, LONG index) { ReportListSelect(listBox, index); };
             auto* window = new FrameWindow(frame, client, info, std::move(hooks));
             window->PlaceOuter(ToQt(info.pos));
             frames_[frame] = window;
@@ -412,8 +413,10 @@ void InstallQtFront(int& argc, char** argv)
 {
     if (g_qtFront)
         return;
-    if (QApplication::instance() == nullptr)
+    if (QApplication::instance() == nullptr) {
         platform::qt::CreateApplication(argc, argv);
+        InstallQtTranslations();
+    }
     g_qtFront = new platform::qt::QtFront();
     InstallFront(g_qtFront);
 }

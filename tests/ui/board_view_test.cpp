@@ -229,7 +229,7 @@ uint32_t ExpectedPixel(const Position& p, LONG cx, LONG cy, LONG x, LONG y, bool
 
 TEST_F(BoardViewTest, WithEveryViewSwitchOffTheBoardIsAsBeforeButForTheDiscsRims)
 {
-    SetViewOptions({false, false, false, false, false, kAnimationOff});
+    SetViewOptions({.status = false, .lastMove = false, .legalMoves = false, .animation = kAnimationOff});
     Position p;
     SetPosition([&](Position& g) {
         ResetPosition(g);
@@ -393,7 +393,11 @@ TEST_F(BoardViewTest, AMoveTurnsOverFrameByFrameAndEndsOnTheBoardAnimationOffDra
     EXPECT_EQ(CountInSquare(45, kWhiteDisc), wholeDisc);
     EXPECT_EQ(CountInSquare(45, kGreen), wholeDiscGreen);
 
-    // A full paint (a resize, a View switch, a replay) ends it at once on the final board.
+    // A full paint draws the moment's frame; the window's own (a resize, a View switch) ends
+    // the animation at once on the final board.
+    PaintBoard(client_, 1);
+    EXPECT_TRUE(BoardAnimating());
+    EndAnimation(client_);
     PaintBoard(client_, 1);
     EXPECT_FALSE(BoardAnimating());
     const std::vector<uint32_t> finished = Picture(client_);

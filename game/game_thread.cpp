@@ -95,6 +95,7 @@ public:
             std::lock_guard lock(g_gameMutex);
             replay_ = g_record.moves;
             replay_.count = g_record.played;
+            start_ = g_record.start;
         }
     }
 
@@ -104,7 +105,12 @@ public:
         g_searchDepth.store(setup_.searchDepth);
         {
             std::lock_guard lock(g_gameMutex);
-            ResetPosition(g_game);
+            // A set-up other than the initial position is set up from its discs; the initial one
+            // keeps ResetPosition's record, which the search's node counts start from.
+            if (start_ == InitialSetup())
+                ResetPosition(g_game);
+            else
+                SetUpPosition(g_game, start_);
             g_lastMove = LastMove{};
             g_humanLegalMoves.reset();
             if (!replaying_)
@@ -281,6 +287,7 @@ private:
     int32_t lastHumanMove_ = 0;
     std::chrono::steady_clock::time_point passShownUntil_{};  // no computer move is shown before
     MoveList replay_;                                         // the moves to replay before the game goes on
+    BoardSetup start_ = InitialSetup();
     int32_t replayed_ = 0;
 };
 

@@ -368,6 +368,30 @@ APIRET DosWaitThread(PTID tid, ULONG option);
 APIRET DosSleep(ULONG milliseconds);
 void DosExit(ULONG action, ULONG result);
 
+// ---- file dialog (platform/file_dialog.cpp) ----------------------------------------------------------
+
+// A path's room: Linux's PATH_MAX, where the modelled system had 260.
+inline constexpr ULONG CCHMAXPATH = 4096;
+
+inline constexpr ULONG FDS_CENTER = 0x00000001;
+inline constexpr ULONG FDS_OPEN_DIALOG = 0x00000100;
+inline constexpr ULONG FDS_SAVEAS_DIALOG = 0x00000200;
+
+struct FILEDLG {
+    ULONG cbSize;                 // sizeof(FILEDLG)
+    ULONG fl;                     // FDS_OPEN_DIALOG or FDS_SAVEAS_DIALOG, FDS_CENTER
+    LONG lReturn;                 // out: DID_OK or DID_CANCEL
+    const char* pszTitle;         // UTF-8; nullptr for the desktop's own title
+    const char* pszIType;         // the file types offered: "Games (*.txt *.ggf);;All files (*)"
+    char szFullFile[CCHMAXPATH];  // in: the file or folder to start from; out: the chosen file
+};
+
+// The desktop's dialog to choose a file to open or a name to save as, modal to `owner` on the
+// calling thread, which must be the UI thread (the thread of the windows' front); a save dialog
+// asks before it lets an existing file be chosen. Returns TRUE once the user has answered
+// (lReturn tells how), FALSE when no dialog could be shown (no front, another thread).
+BOOL WinFileDlg(HWND parent, HWND owner, FILEDLG* fileDlg);
+
 // ---- clipboard (platform/clipboard.cpp) ------------------------------------------------------------
 
 // The desktop's clipboard as UTF-8 text, on the UI thread (the thread of the windows' front).

@@ -18,6 +18,7 @@
 #include "rules/position.h"
 #include "ui/board_view.h"
 #include "ui/dialogs.h"
+#include "ui/game_files.h"
 #include "ui/keyboard_cursor.h"
 #include "ui/move_list.h"
 #include "ui/move_menu.h"
@@ -87,7 +88,10 @@ void ChooseAnimation(HWND client, int speed)
 bool OnCommand(HWND hwnd, USHORT command)
 {
     switch (command) {
-    case IDM_NEW: StartNewGame(); break;
+    case IDM_NEW:
+        ForgetGameFile();
+        StartNewGame();
+        break;
     case IDM_SETTINGS: WinDlgBox(HWND_DESKTOP, hwnd, SettingsDlgProc, 0, IDD_SETTINGS, nullptr); break;
     case IDM_ABOUT: WinDlgBox(HWND_DESKTOP, hwnd, PlainDlgProc, 0, IDD_ABOUT, nullptr); break;
     case IDM_GENERALHELP: WinDlgBox(HWND_DESKTOP, hwnd, PlainDlgProc, 0, IDD_HELP, nullptr); break;
@@ -106,7 +110,7 @@ bool OnCommand(HWND hwnd, USHORT command)
     case IDM_ANIMATIONFAST:
     case IDM_ANIMATIONNORMAL:
     case IDM_ANIMATIONSLOW: ChooseAnimation(hwnd, command - IDM_ANIMATIONOFF); break;
-    default: return MoveMenuCommand(hwnd, command) || MoveListCommand(hwnd, command);
+    default: return MoveMenuCommand(hwnd, command) || MoveListCommand(hwnd, command) || GameFileCommand(hwnd, command);
     }
     return true;
 }
@@ -201,6 +205,7 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         UpdateMoveMenu(hwnd);
         WinSetMinClientSize(WinQueryWindow(hwnd, QW_PARENT), kMinClientSide, kMinClientSide);
         UpdateStatusLine(hwnd);
+        PostStartFile(hwnd);
         break;
     case WM_STATUSCHANGED:
         UpdateMoveList(hwnd);

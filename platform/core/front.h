@@ -64,6 +64,10 @@ public:
     // The desktop's clipboard as UTF-8 text; called on the GUI thread only.
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual std::string ClipboardText() = 0;
+
+    // The desktop's file dialog (see WinFileDlg), modal to the window `owner` (0: none); called
+    // on the GUI thread only, and returns once the user has answered.
+    virtual void FileDialog(HWND owner, FILEDLG* fileDlg) = 0;
 };
 
 // Installs the front; done once by the start-up code (and Qt tests) before WinInitialize.

@@ -10,6 +10,8 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QPointer>
 #include <QScreen>
@@ -17,6 +19,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
@@ -248,6 +251,26 @@ public:
     }
 
     std::string ClipboardText() override { return QGuiApplication::clipboard()->text().toStdString(); }
+
+    void FileDialog(HWND owner, FILEDLG* fileDlg) override
+    {
+        QWidget* parent = WidgetOf(owner);
+        if (parent != nullptr)
+            parent = parent->window();
+        const QString title = fileDlg->pszTitle ? QString::fromUtf8(fileDlg->pszTitle) : QString();
+        const QString types = fileDlg->pszIType ? QString::fromUtf8(fileDlg->pszIType) : QString();
+        const QString start = QFile::decodeName(fileDlg->szFullFile);
+        // A save dialog asks before it lets an existing file be chosen (Qt's default).
+        const QString chosen = (fileDlg->fl & FDS_SAVEAS_DIALOG)
+                                   ? QFileDialog::getSaveFileName(parent, title, start, types)
+                                   : QFileDialog::getOpenFileName(parent, title, start, types);
+        const QByteArray path = QFile::encodeName(chosen);
+        if (chosen.isEmpty() || path.size() >= static_cast<qsizetype>(CCHMAXPATH))
+            return;
+        std::memcpy(fileDlg->szFullFile, path.constData(), static_cast<size_t>(path.size()));
+        fileDlg->szFullFile[path.size()] = '\0';
+        fileDlg->lReturn = static_cast<LONG>(DID_OK);
+    }
 
 private:
     template <class F>

@@ -152,12 +152,13 @@ void LoadViewOptions()
     g_unknownLines = unknown;
 }
 
-void SaveViewOptions()
+bool SaveViewOptions()
 {
     std::string text;
     {
         std::lock_guard lock(g_viewMutex);
         text = FormatViewOptions(g_viewOptions, g_unknownLines);
     }
-    PrfWriteProfileData(HINI_USERPROFILE, kSettingsApp, kViewKey, text.data(), static_cast<ULONG>(text.size()));
+    return PrfWriteProfileData(HINI_USERPROFILE, kSettingsApp, kViewKey, text.data(),
+                               static_cast<ULONG>(text.size())) != FALSE;
 }

@@ -35,8 +35,8 @@ void SetViewOptions(const ViewOptions& options);
 
 // Reads the entry (no entry: the defaults) and remembers its unknown lines for the next save.
 void LoadViewOptions();
-// Writes the switches now in force, followed by the unknown lines last loaded.
-void SaveViewOptions();
+// Writes the switches now in force, followed by the unknown lines last loaded; false when that failed.
+bool SaveViewOptions();
 
 // The text form of the entry, apart from the profile; `unknown` collects the lines that name no
 // switch of ours (without their newline) and is written after ours.

@@ -426,3 +426,7 @@ LONG WinQueryClipboardText(LONG length, char* buffer);
 // FALSE (and *length 0) when there is no such entry.
 BOOL PrfQueryProfileData(HINI ini, const char* app, const char* key, void* buffer, ULONG* length);
 BOOL PrfWriteProfileData(HINI ini, const char* app, const char* key, const void* data, ULONG length);
+// Beyond the platform: why this process's last PrfWriteProfileData failed, as "PATH: reason" (also
+// said on stderr), or "" after one that succeeded. Copies at most size - 1 bytes and a NUL;
+// returns the whole length.
+ULONG PrfQueryWriteProblem(char* buffer, ULONG size);

@@ -23,6 +23,7 @@
 #include "ui/keyboard_cursor.h"
 #include "ui/move_list.h"
 #include "ui/move_menu.h"
+#include "ui/save_note.h"
 #include "ui/status_line.h"
 
 namespace {
@@ -71,7 +72,7 @@ void ToggleViewOption(HWND client, bool ViewOptions::*field)
     ViewOptions options = CurrentViewOptions();
     options.*field = !(options.*field);
     SetViewOptions(options);
-    SaveViewOptions();
+    NoteSave(client, SaveViewOptions());
     ShowViewOptions(client);
     WinPostMsg(client, WM_PAINT, 0, 0);  // the marks change
 }

@@ -4,7 +4,9 @@
 #include <mutex>
 
 #include "engine/evaluate.h"
+#include "engine/master_search.h"
 #include "engine/search.h"
+#include "engine/transposition.h"
 #include "game/game_status.h"
 #include "game/game_thread.h"
 #include "game/game_view.h"
@@ -21,6 +23,7 @@ struct Offer {
     uint32_t serial = 0;  // counts the turns offered, so a late result of an old one is dropped
     Position position{};
     int32_t depth = 0;
+    bool master = false;
     HWND client = 0;
     bool showValues = false;
     TID hintThread = 0;
@@ -32,9 +35,14 @@ struct Offer {
 struct Job {
     Position position;
     int32_t depth;
+    bool master;
     uint32_t serial;
     HWND client;
 };
+
+// The Master level's hint, and each of its move values, take this long.
+constexpr double kMasterHintSeconds = kMasterSeconds;
+constexpr double kMasterValueSeconds = kMasterSeconds / 2;
 Job g_hintJob;
 Job g_valuesJob;
 
@@ -61,7 +69,8 @@ void Repaint(HWND client)
 void HintWorker(uintptr_t)
 {
     const Job job = g_hintJob;
-    const int32_t square = HintSquare(job.position, job.depth);
+    const int32_t square =
+        job.master ? MasterHintSquare(job.position, kMasterHintSeconds) : HintSquare(job.position, job.depth);
     {
         std::lock_guard lock(g_adviceMutex);
         if (!g_offer.open || g_offer.serial != job.serial)
@@ -79,11 +88,13 @@ void ValuesWorker(uintptr_t)
     Position p = job.position;
     p.cursor = -1;
     while (NextMove(p)) {
-        const int32_t value = MoveValue(p, job.depth);
+        bool exact = true;
+        const int32_t value = job.master ? MasterMoveValue(p, kMasterValueSeconds, exact) : MoveValue(p, job.depth);
         {
             std::lock_guard lock(g_adviceMutex);
             if (!g_offer.open || g_offer.serial != job.serial)
                 return;
+            g_offer.advice.valuesExact = g_offer.advice.valuesExact && exact;
             g_offer.advice.known[p.move] = true;
             g_offer.advice.values[p.move] = p.sideToMove == BLACK ? value : -value;
         }
@@ -94,7 +105,7 @@ void ValuesWorker(uintptr_t)
 // With g_adviceMutex held.
 void StartValuesLocked()
 {
-    g_valuesJob = {g_offer.position, g_offer.depth, g_offer.serial, g_offer.client};
+    g_valuesJob = {g_offer.position, g_offer.depth, g_offer.master, g_offer.serial, g_offer.client};
     DosCreateThread(&g_offer.valuesThread, ValuesWorker, 0, 0, SEARCH_STACK_SIZE);
 }
 
@@ -130,7 +141,44 @@ int32_t MoveValue(const Position& p, int32_t depth)
     return depth == g_endgameEmpties ? EvaluateEndgame(child) : EvaluateNormal(child);
 }
 
-void OfferHumanTurn(const Position& p, int32_t depth, HWND client)
+// The Master searches share one table of their own, apart from the game's computer turns.
+TranspositionTable& AdviceTable()
+{
+    static TranspositionTable& table = *new TranspositionTable(18);
+    return table;
+}
+
+int32_t MasterHintSquare(const Position& p, double seconds)
+{
+    MasterSearch search(p, seconds, AdviceTable());
+    search.Work(0);
+    return search.Result().square;
+}
+
+// Black's view, as MoveValue's.
+int32_t MasterMoveValue(const Position& p, double seconds, bool& exact)
+{
+    Position child = ChildAfterMove(p);
+    int sign = -1;  // the child's side to move is the opponent
+    if (!NextMove(child)) {
+        child.sideToMove = p.sideToMove;
+        child.opponent = p.opponent;
+        child.cursor = -1;
+        sign = 1;
+        if (!NextMove(child)) {
+            exact = true;
+            return EvaluateEndgame(child);
+        }
+    }
+    MasterSearch search(child, seconds, AdviceTable());
+    search.Work(0);
+    const MasterReport r = search.Result();
+    exact = r.exact;
+    const int32_t mover = sign * r.value;
+    return p.sideToMove == BLACK ? mover : -mover;
+}
+
+void OfferHumanTurn(const Position& p, int32_t depth, HWND client, bool master)
 {
     {
         std::lock_guard lock(g_adviceMutex);
@@ -139,9 +187,12 @@ void OfferHumanTurn(const Position& p, int32_t depth, HWND client)
         g_offer.position = p;
         g_offer.position.cursor = -1;
         g_offer.depth = depth;
+        g_offer.master = master;
         g_offer.client = client;
         g_offer.advice = Advice{};
-        g_offer.advice.valuesExact = depth == g_endgameEmpties;
+        // The Master values start exact where every move's position can be solved; a value that
+        // is not clears it.
+        g_offer.advice.valuesExact = master ? p.empties - 1 <= kMasterSolveEmpties : depth == g_endgameEmpties;
         if (g_offer.showValues)
             StartValuesLocked();
     }
@@ -175,7 +226,7 @@ bool RequestHint()
         if (g_offer.hintThread != 0)
             return true;  // searching or found already
         g_offer.advice.hintThinking = true;
-        g_hintJob = {g_offer.position, g_offer.depth, g_offer.serial, g_offer.client};
+        g_hintJob = {g_offer.position, g_offer.depth, g_offer.master, g_offer.serial, g_offer.client};
         DosCreateThread(&g_offer.hintThread, HintWorker, 0, 0, SEARCH_STACK_SIZE);
         SetHintNote(true);
     }

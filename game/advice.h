@@ -22,9 +22,10 @@ struct Advice {
 };
 
 // The game thread, at a human turn: p has the human's colours set; depth is the root depth that
-// the computer would search with there (the endgame rule applied). Starts the values' worker
-// when the values are shown.
-void OfferHumanTurn(const Position& p, int32_t depth, HWND client);
+// the computer would search with there (the endgame rule applied); with `master` the hint and the
+// values come from the Master search instead (its values in its own units, exact where it solved
+// the position). Starts the values' worker when the values are shown.
+void OfferHumanTurn(const Position& p, int32_t depth, HWND client, bool master = false);
 void WithdrawHumanTurn();
 
 // UI thread. Starts the hint's search; false when no human turn is on offer.
@@ -43,3 +44,7 @@ int32_t HintSquare(const Position& p, int32_t depth);
 // it searched to depth - 1 with no bound, as the root search at `depth` scores it but never cut
 // short; within the endgame depth the final disc difference under best play.
 int32_t MoveValue(const Position& p, int32_t depth);
+// The same two from the Master search, on the calling thread alone, for `seconds` each; the value
+// is exact when `exact` comes back true.
+int32_t MasterHintSquare(const Position& p, double seconds);
+int32_t MasterMoveValue(const Position& p, double seconds, bool& exact);

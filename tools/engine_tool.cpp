@@ -16,7 +16,9 @@
 #include "engine/search_copy.h"
 #include "rules/moves.h"
 #include "tools/bench_positions.h"
+#include "tools/levels.h"
 #include "tools/line.h"
+#include "tools/match.h"
 #include "tools/perft.h"
 #include "tools/search_threads.h"
 
@@ -59,6 +61,8 @@ const char* const Usage =
     "Errors print one line on stderr and exit with code 2.\n"
     "--threads N: the computer's turn shares the root's moves out to N threads (search and\n"
     "selfplay: all the cores the tool may use; bench: 1); the chosen square is the same.\n"
+    "LEVEL: beginner (depth 3), amateur (6), expert (9), a depth 1..10, or master (the Master\n"
+    "search: S seconds a move, on N threads sharing one table; S may be a fraction such as 0.25).\n"
     "nodes: calls of Search, the root included, counted by a separate counting run of the same\n"
     "search on one thread; seconds: the time of the game's own Search, which counts nothing.\n";
 
@@ -178,6 +182,9 @@ int RunPerft(int argc, char** argv)
 
 struct Options {
     int depth = 0;
+    Level level;  // --level; when not given, the specified search at `depth`
+    double seconds = kMasterSeconds;
+    bool count = true;
     int first = BLACK;
     std::string moves;
     int threads = UsableCores();
@@ -190,13 +197,19 @@ int ParseOptions(int argc, char** argv, bool allowTimes, Options& options)
 {
     const std::string command = argv[1];
     bool hasDepth = false;
+    bool hasLevel = false;
     for (int i = 2; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (allowTimes && option == "--times") {
             options.times = true;
             continue;
         }
-        if (option != "--depth" && option != "--first" && option != "--moves" && option != "--threads")
+        if (!allowTimes && option == "--no-count") {
+            options.count = false;
+            continue;
+        }
+        if (option != "--depth" && option != "--first" && option != "--moves" && option != "--threads" &&
+            option != "--level" && option != "--time")
             return UsageError(command + ": unknown option " + Quoted(option));
         if (i + 1 >= argc)
             return UsageError(command + ": " + std::string(option) + " needs a value");
@@ -205,6 +218,16 @@ int ParseOptions(int argc, char** argv, bool allowTimes, Options& options)
             if (!ParseInt(value, 1, 13, options.depth))
                 return UsageError(command + ": --depth must be a whole number from 1 to 13, not " + Quoted(value));
             hasDepth = true;
+        } else if (option == "--level") {
+            if (!ParseLevel(value, options.level))
+                return UsageError(command +
+                                  ": --level must be beginner, amateur, expert, master or a depth from 1 to 10, not " +
+                                  Quoted(value));
+            hasLevel = true;
+        } else if (option == "--time") {
+            if (!ParseSeconds(value, options.seconds))
+                return UsageError(command + ": --time must be a number of seconds above 0 and up to 3600, not " +
+                                  Quoted(value));
         } else if (option == "--first") {
             if (value == "black")
                 options.first = BLACK;
@@ -220,8 +243,12 @@ int ParseOptions(int argc, char** argv, bool allowTimes, Options& options)
             options.moves = value;
         }
     }
-    if (!hasDepth)
-        return UsageError(command + ": --depth is missing");
+    if (hasDepth && hasLevel)
+        return UsageError(command + ": --depth and --level exclude each other");
+    if (!hasDepth && !hasLevel)
+        return UsageError(command + ": --depth or --level is missing");
+    if (hasLevel && !options.level.master)
+        options.depth = options.level.depth;
     return -1;
 }
 
@@ -272,7 +299,18 @@ int RunSearch(int argc, char** argv)
         std::printf("side: %s\nmove: pass\nnodes: 0\n", ColourName(colour));
         return 0;
     }
-    const Turn turn = ComputerTurn(p, options.threads);
+    if (options.level.master) {
+        TranspositionTable table;
+        const MasterReport r = ParallelMasterSearch(p, options.seconds, options.threads, table);
+        std::printf(
+            "side: %s\nmove: %d\nnotation: %s\ndepth: %d\nvalue: %d\nvalue_exact: %d\nthreads: %d\nnodes: %llu\n"
+            "seconds: %.6f\nnodes_per_second: %.0f\n",
+            ColourName(colour), r.square, SquareName(r.square).c_str(), r.depth, r.value, r.exact ? 1 : 0,
+            options.threads, static_cast<unsigned long long>(r.nodes), r.seconds,
+            r.seconds > 0 ? static_cast<double>(r.nodes) / r.seconds : 0.0);
+        return 0;
+    }
+    const Turn turn = ComputerTurn(p, options.threads, options.count);
     std::printf(
         "side: %s\nmove: %d\nnotation: %s\ndepth: %d\nthreads: %d\nnodes: %llu\nseconds: %.6f\n"
         "nodes_per_second: %.0f\n",
@@ -334,6 +372,7 @@ int RunSelfplay(int argc, char** argv)
     uint64_t nodes = 0;
     double searchSeconds = 0;
     std::vector<TimedMove> times;
+    TranspositionTable table;
     const auto start = std::chrono::steady_clock::now();
     // The turns alternate as in the game; a colour without a move passes, and the game is over
     // once neither colour has one, so no pass is reported after the last move. With --times the
@@ -345,7 +384,13 @@ int RunSelfplay(int argc, char** argv)
             std::printf("move_%d: %s pass\n", ++ply, ColourName(colour));
             continue;
         }
-        const Turn turn = ComputerTurn(game, options.threads, !options.times);
+        Turn turn;
+        if (options.level.master) {
+            const MasterReport r = ParallelMasterSearch(game, options.seconds, options.threads, table);
+            turn = {r.square, r.depth, r.nodes, r.seconds};
+        } else {
+            turn = ComputerTurn(game, options.threads, !options.times);
+        }
         nodes += turn.nodes;
         searchSeconds += turn.seconds;
         times.push_back({turn.seconds, ply + 1, line});
@@ -483,5 +528,9 @@ int main(int argc, char** argv)
         return RunSelfplay(argc, argv);
     if (command == "bench")
         return RunBench(argc, argv);
+    if (command == "match")
+        return RunMatch(argc, argv, UsageError);
+    if (command == "openings")
+        return RunOpenings(argc, argv, UsageError);
     return UsageError("unknown command " + Quoted(command));
 }

@@ -263,9 +263,9 @@ void MasterSearch::Help(MasterThread& t)
     }
 }
 
-void MasterSearch::Work(int thread)
+void MasterSearch::Work()
 {
-    MasterThread t{table_, signal_, 1, thread};
+    MasterThread t{table_, signal_, 1, nextThread_.fetch_add(1, std::memory_order_relaxed)};
     struct Finish {
         MasterSearch& search;
         MasterThread& t;
@@ -278,7 +278,7 @@ void MasterSearch::Work(int thread)
     } finish{*this, t};
     if (moves_.empty())
         return;
-    if (thread == 0)
+    if (t.index == 0)
         Lead(t);
     else
         Help(t);

@@ -3,10 +3,10 @@
 // with a table shared by every thread that helps (lazy SMP: all search the same root and meet in
 // the table), and the exact endgame solver near the end.
 //
-// Nothing here knows about threads beyond atomics: the caller runs Work(0) on one thread, the
-// lead, which keeps the clock and the result, and Work(1), Work(2), ... on as many helpers as it
-// likes, started before or after; every Work returns soon after the lead's has. Result is read
-// once all of them have returned.
+// Nothing here knows about threads beyond atomics: the caller runs Work on as many threads as it
+// likes. The first call leads: it keeps the clock, reports its progress and makes the result;
+// the others help, and every call returns soon after the lead's has. Result is read once all of
+// them have returned.
 
 #include <atomic>
 #include <cstdint>
@@ -42,14 +42,15 @@ public:
     MasterSearch(const MasterSearch&) = delete;
     MasterSearch& operator=(const MasterSearch&) = delete;
 
-    // Called on the lead's thread after each finished iteration.
+    // Called on the lead's thread after each finished iteration, before any Work.
     void OnProgress(std::function<void(const MasterReport&)> progress) { progress_ = std::move(progress); }
     // At most this many plies (for fixed-depth analysis); no exact solve when set below the
     // empty squares.
     void LimitDepth(int depth) { maxDepth_ = depth; }
 
-    // Throws StopRequested when the calling thread is stopped (the result is then not to be read).
-    void Work(int thread);
+    // Throws StopRequested when the calling thread is stopped (the result is then not to be read;
+    // the other threads end of themselves once the lead has ended, or are to be stopped too).
+    void Work();
 
     MasterReport Result() const;
 
@@ -83,6 +84,7 @@ private:
     // Helpers' task: kSearchOver ends them; 1 the midgame iterations, 2 the exact solve.
     std::atomic<int> signal_{1};
     std::atomic<int> leadDepth_{0};
+    std::atomic<int> nextThread_{0};
     std::atomic<uint64_t> nodes_{0};
     MasterReport result_;  // written by the lead only
     std::chrono::steady_clock::time_point start_;

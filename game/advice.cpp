@@ -1,16 +1,19 @@
 #include "game/advice.h"
 
-#include <climits>
 #include <mutex>
 
+#include "engine/disc_scale.h"
 #include "engine/evaluate.h"
 #include "engine/master_search.h"
+#include "engine/move_value.h"
 #include "engine/search.h"
 #include "engine/transposition.h"
 #include "game/game_status.h"
 #include "game/game_thread.h"
 #include "game/game_view.h"
+#include "platform/translate.h"
 #include "rules/moves.h"
+#include "rules/notation.h"
 
 namespace {
 
@@ -46,18 +49,22 @@ constexpr double kMasterValueSeconds = kMasterSeconds / 2;
 Job g_hintJob;
 Job g_valuesJob;
 
-int32_t Unbounded(int colour) { return colour == BLACK ? INT32_MAX : INT32_MIN; }
-
 constexpr const char* kHintNote = "Thinking about a hint\u2026";
 
-void SetHintNote(bool thinking)
+// The note that the hint last put on the status line, so that only that one is taken off again;
+// guarded by g_adviceMutex, and set with it held.
+std::string g_hintNote;
+
+// Puts `note` on the status line, or with "" takes the hint's note off.
+void SetHintNote(const std::string& note)
 {
-    ChangeGameStatus([thinking](GameStatus& status) {
-        if (thinking)
-            status.note = kHintNote;
-        else if (status.note == kHintNote)
+    ChangeGameStatus([&note](GameStatus& status) {
+        if (!note.empty())
+            status.note = note;
+        else if (!g_hintNote.empty() && status.note == g_hintNote)
             status.note.clear();
     });
+    g_hintNote = note;
 }
 
 void Repaint(HWND client)
@@ -69,17 +76,29 @@ void Repaint(HWND client)
 void HintWorker(uintptr_t)
 {
     const Job job = g_hintJob;
-    const int32_t square =
-        job.master ? MasterHintSquare(job.position, kMasterHintSeconds) : HintSquare(job.position, job.depth);
+    MasterReport master;
+    if (job.master)
+        master = MasterHint(job.position, kMasterHintSeconds);
+    const int32_t square = job.master ? master.square : HintSquare(job.position, job.depth);
     {
         std::lock_guard lock(g_adviceMutex);
         if (!g_offer.open || g_offer.serial != job.serial)
             return;
         g_offer.advice.hint = square;
         g_offer.advice.hintThinking = false;
-        SetHintNote(false);
     }
     Repaint(job.client);
+    // Then what the hinted move is worth, said on the status line.
+    Position p = job.position;
+    if (square == 0 || !FindMove(p, square))
+        return;
+    const int32_t black = job.master ? 0 : MoveValue(p, job.depth);
+    const int32_t value = job.master ? master.value : p.sideToMove == BLACK ? black : -black;
+    std::lock_guard lock(g_adviceMutex);
+    if (!g_offer.open || g_offer.serial != job.serial)
+        return;
+    const std::string text = ValueText(value, job.master ? master.exact : job.depth == g_endgameEmpties, p.empties);
+    SetHintNote(TrArg(Tr("StatusLine", "Hint: %1 (%2)"), {SquareName(square), text}));
 }
 
 void ValuesWorker(uintptr_t)
@@ -128,19 +147,6 @@ int32_t HintSquare(const Position& p, int32_t depth)
     return SearchWithRoot(copy, depth, WinScore[copy.sideToMove], depth);
 }
 
-int32_t MoveValue(const Position& p, int32_t depth)
-{
-    Position child = ChildAfterMove(p);
-    if (NextMove(child))
-        return SearchWithRoot(child, depth - 1, Unbounded(child.sideToMove), depth);
-    // The opponent must pass: the same side moves again, on the same depth budget.
-    child.sideToMove = p.sideToMove;
-    child.opponent = p.opponent;
-    if (NextMove(child))
-        return SearchWithRoot(child, depth - 1, Unbounded(child.sideToMove), depth);
-    return depth == g_endgameEmpties ? EvaluateEndgame(child) : EvaluateNormal(child);
-}
-
 // The Master searches share one table of their own, apart from the game's computer turns.
 TranspositionTable& AdviceTable()
 {
@@ -148,11 +154,11 @@ TranspositionTable& AdviceTable()
     return table;
 }
 
-int32_t MasterHintSquare(const Position& p, double seconds)
+MasterReport MasterHint(const Position& p, double seconds)
 {
     MasterSearch search(p, seconds, AdviceTable());
-    search.Work(0);
-    return search.Result().square;
+    search.Work();
+    return search.Result();
 }
 
 // Black's view, as MoveValue's.
@@ -171,7 +177,7 @@ int32_t MasterMoveValue(const Position& p, double seconds, bool& exact)
         }
     }
     MasterSearch search(child, seconds, AdviceTable());
-    search.Work(0);
+    search.Work();
     const MasterReport r = search.Result();
     exact = r.exact;
     const int32_t mover = sign * r.value;
@@ -193,9 +199,15 @@ void OfferHumanTurn(const Position& p, int32_t depth, HWND client, bool master)
         // The Master values start exact where every move's position can be solved; a value that
         // is not clears it.
         g_offer.advice.valuesExact = master ? p.empties - 1 <= kMasterSolveEmpties : depth == g_endgameEmpties;
+        g_offer.advice.empties = p.empties;
         if (g_offer.showValues)
             StartValuesLocked();
     }
+    // What the window lets the human ask for (Move -> Hint) follows the offer, which opens after
+    // the turn's own status change (pondering starts in between): without a word of its own the
+    // window could have looked already and kept the Hint disabled for the whole turn.
+    if (g_gameView.statusChanged != nullptr && client != 0)
+        g_gameView.statusChanged(client);
 }
 
 void WithdrawHumanTurn()
@@ -205,8 +217,7 @@ void WithdrawHumanTurn()
         std::lock_guard lock(g_adviceMutex);
         hint = g_offer.hintThread;
         values = g_offer.valuesThread;
-        if (g_offer.advice.hintThinking)
-            SetHintNote(false);
+        SetHintNote("");
         g_offer.open = false;
         g_offer.hintThread = 0;
         g_offer.valuesThread = 0;
@@ -228,7 +239,7 @@ bool RequestHint()
         g_offer.advice.hintThinking = true;
         g_hintJob = {g_offer.position, g_offer.depth, g_offer.master, g_offer.serial, g_offer.client};
         DosCreateThread(&g_offer.hintThread, HintWorker, 0, 0, SEARCH_STACK_SIZE);
-        SetHintNote(true);
+        SetHintNote(kHintNote);
     }
     return true;
 }
@@ -266,3 +277,5 @@ Advice CurrentAdvice()
     std::lock_guard lock(g_adviceMutex);
     return g_offer.advice;
 }
+
+std::string ValueText(int32_t value, bool exact, int32_t empties) { return DiscValueText(value, empties, exact); }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/cores.h"
+#include "engine/disc_scale.h"
 #include "engine/master_evaluate.h"
 #include "engine/master_search.h"
 #include "engine/root_split.h"
@@ -52,8 +53,6 @@ void SearchHelper(uintptr_t split) { reinterpret_cast<RootSplit*>(split)->Work()
 
 // The Master search's table: 2^20 buckets, 32 MB.
 constexpr int kMasterTableBits = 20;
-// Each Master helper takes the next index.
-std::atomic<int> g_masterHelperIndex{1};
 // The Master search of the last computer turn; outlives a stopped game thread as g_rootSplit does.
 auto& g_masterSearch = *new std::unique_ptr<MasterSearch>;
 
@@ -83,7 +82,7 @@ int32_t SearchOnEveryCore()
     return split.Result();
 }
 
-void MasterHelper(uintptr_t search) { reinterpret_cast<MasterSearch*>(search)->Work(g_masterHelperIndex++); }
+void MasterHelper(uintptr_t search) { reinterpret_cast<MasterSearch*>(search)->Work(); }
 
 // "Master thinking… depth 14, ≈+4": the depth of the last finished iteration and the result it
 // expects for the side that thinks.
@@ -95,7 +94,7 @@ std::string MasterThinkingNote(const MasterReport& r)
         const int discs = r.value > 0 ? r.value - kMasterWin : r.value + kMasterWin;
         value = (discs > 0 ? "+" : "") + std::to_string(discs);
     } else {
-        value = std::to_string(r.value);
+        value = DiscValueText(r.value, r.empties, r.exact);
     }
     return TrArg(Tr("StatusLine", "Master thinking\u2026 depth %1, %2"), {std::to_string(r.depth), value});
 }
@@ -112,14 +111,13 @@ int32_t MasterOnEveryCore()
         ChangeGameStatus([&note](GameStatus& status) { status.note = note; });
     });
     const int helpers = std::min(UsableCores(), MAX_HELPERS + 1) - 1;
-    g_masterHelperIndex.store(1);
     for (int i = 0; i < helpers; ++i) {
         TID tid = 0;
         DosCreateThread(&tid, MasterHelper, reinterpret_cast<uintptr_t>(&search), 0, SEARCH_STACK_SIZE);
         g_searchHelpers[i].store(tid);
         g_searchHelperCount.store(i + 1);
     }
-    search.Work(0);
+    search.Work();
     for (int i = 0; i < helpers; ++i) {
         TID tid = g_searchHelpers[i].load();
         DosWaitThread(&tid, DCWW_WAIT);
@@ -231,11 +229,13 @@ private:
                 chosenMove = SearchOnEveryCore();
             }
         } else {
+            // The turn is on offer (Hint, the values) before the ponder workers start: they take
+            // every core, and a Hint pressed as soon as the reply is drawn must find the turn.
+            PublishLegalMoves();
+            OfferHumanTurn(g_game, EndgameRootDepth(g_game, setup_.searchDepth), clientWindow_, setup_.master);
             // The Master level does not ponder: its replies would each need the whole machine.
             if (setup_.player[BLACK] != setup_.player[WHITE] && setup_.thinkOnOpponentsTime == 1 && !setup_.master)
                 StartPondering();
-            PublishLegalMoves();
-            OfferHumanTurn(g_game, EndgameRootDepth(g_game, setup_.searchDepth), clientWindow_, setup_.master);
             chosenMove = WaitForHumanMove();
             WithdrawHumanTurn();
             lastHumanMove_ = chosenMove;

@@ -102,11 +102,17 @@ void SetViewOptions(const ViewOptions& options)
 
 void LoadViewOptions()
 {
-    std::vector<char> buffer(kMaxEntry);
-    ULONG length = kMaxEntry;
+    // One byte more than we keep tells an entry that is longer; then only its whole lines within
+    // the first kMaxEntry bytes are read, so no unknown line is ever kept cut.
+    std::vector<char> buffer(kMaxEntry + 1);
+    ULONG length = kMaxEntry + 1;
     std::string text;
     if (PrfQueryProfileData(HINI_USERPROFILE, kSettingsApp, kViewKey, buffer.data(), &length))
         text.assign(buffer.data(), length);
+    if (text.size() > kMaxEntry) {
+        const size_t lastBreak = text.rfind('\n', kMaxEntry - 1);
+        text.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
+    }
     std::string unknown;
     const ViewOptions options = ParseViewOptions(text, &unknown);
     std::lock_guard lock(g_viewMutex);

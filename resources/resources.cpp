@@ -185,6 +185,15 @@ constexpr char kHelpText[] =
     "In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, "
     "Escape cancels.\n"
     "\n"
+    "The values of the moves\n"
+    "Move > Hint (H) rings the square that the computer would play, and the status line says what "
+    "that move is worth. With View > Show move values each square where the human to move may play "
+    "shows what the move is worth. The figures are discs at the end of the game, from the side of the "
+    "player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or "
+    "fewer empty squares the figure is exact: it is how the game ends when both sides play their best "
+    "from there. Before that it is an estimate, marked \u2248: the average result of the games that "
+    "went on from positions that the computer valued alike, measured in its own games.\n"
+    "\n"
     "Move notation\n"
     "A square is named by its column, a to h from the left, and its row, 1 to 8 from the top: the "
     "top left square is a1, the bottom right one h8. A game is written as its moves one after "
@@ -235,4 +244,4 @@ constexpr BitmapTemplate kBitmaps[] = {
 
 }  // namespace
 
-constinit const ResourceTable g_moduleResources = {kMenus, kDialogs, kPointers, kBitmaps};
+constinit const ResourceTable kModuleResources = {kMenus, kDialogs, kPointers, kBitmaps};

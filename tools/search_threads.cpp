@@ -6,9 +6,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <vector>
 
+#include "engine/review.h"
 #include "engine/root_split.h"
 #include "engine/search.h"
 
@@ -16,39 +16,32 @@ namespace {
 
 constexpr size_t SEARCH_STACK_SIZE = 65536;
 
-void* RunWork(void* split)
+template <typename Shared>
+void* RunWork(void* shared)
 {
-    static_cast<RootSplit*>(split)->Work();
+    static_cast<Shared*>(shared)->Work();
     return nullptr;
 }
 
-struct MasterHelper {
-    MasterSearch* search;
-    int index;
-};
-
-void* RunMasterHelper(void* helper)
-{
-    const auto* h = static_cast<MasterHelper*>(helper);
-    h->search->Work(h->index);
-    return nullptr;
-}
-
-// Starts `count` threads with the game's search stack, each running run(arg[i]).
-std::vector<pthread_t> StartThreads(size_t count, void* (*run)(void*), const std::function<void*(size_t)>& arg)
+// Runs shared.Work() on `threads` threads, the calling one among them, and returns once every
+// one has returned.
+template <typename Shared>
+void WorkOnThreads(Shared& shared, int threads)
 {
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     pthread_attr_setstacksize(&attr, std::max<size_t>(SEARCH_STACK_SIZE, PTHREAD_STACK_MIN));
-    std::vector<pthread_t> threads(count);
-    for (size_t i = 0; i < count; ++i) {
-        if (pthread_create(&threads[i], &attr, run, arg(i)) != 0) {
+    std::vector<pthread_t> helpers(static_cast<size_t>(std::max(threads, 1) - 1));
+    for (pthread_t& helper : helpers) {
+        if (pthread_create(&helper, &attr, RunWork<Shared>, &shared) != 0) {
             std::perror("vantrel-engine: pthread_create");
             std::exit(1);
         }
     }
     pthread_attr_destroy(&attr);
-    return threads;
+    shared.Work();
+    for (pthread_t helper : helpers)
+        pthread_join(helper, nullptr);
 }
 
 }  // namespace
@@ -59,12 +52,15 @@ int ParallelRootSearch(Position& p, int threads)
         return Search(p, g_searchDepth.load(std::memory_order_relaxed), WinScore[p.sideToMove]);
     RootSplit split(p);
     // No more helpers than moves: the rest would find nothing to take.
-    const std::vector<pthread_t> helpers = StartThreads(static_cast<size_t>(std::min(threads, split.MoveCount()) - 1),
-                                                        RunWork, [&split](size_t) -> void* { return &split; });
-    split.Work();
-    for (pthread_t helper : helpers)
-        pthread_join(helper, nullptr);
+    WorkOnThreads(split, std::min(threads, split.MoveCount()));
     return split.Result();
+}
+
+std::vector<MoveReview> ParallelReview(const Position& start, const MoveList& moves, int depth, int threads)
+{
+    Review review(start, moves, depth);
+    WorkOnThreads(review, threads);
+    return review.Result();
 }
 
 MasterReport ParallelMasterSearch(const Position& p, double seconds, int threads, TranspositionTable& table,
@@ -72,13 +68,6 @@ MasterReport ParallelMasterSearch(const Position& p, double seconds, int threads
 {
     MasterSearch search(p, seconds, table);
     search.LimitDepth(maxDepth);
-    std::vector<MasterHelper> helpers;
-    for (int i = 1; i < threads; ++i)
-        helpers.push_back({&search, i});
-    const std::vector<pthread_t> started =
-        StartThreads(helpers.size(), RunMasterHelper, [&helpers](size_t i) -> void* { return &helpers[i]; });
-    search.Work(0);
-    for (pthread_t thread : started)
-        pthread_join(thread, nullptr);
+    WorkOnThreads(search, threads);
     return search.Result();
 }

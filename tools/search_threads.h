@@ -1,15 +1,22 @@
 #pragma once
-// The computer's root search on several threads of the tool's own, each with the 64 KiB stack
-// that every searching thread of the game has.
+// The computer's root search and the review of a game on several threads of the tool's own, each
+// with the 64 KiB stack that every searching thread of the game has.
+
+#include <vector>
 
 #include "engine/master_search.h"
+#include "engine/review.h"
 #include "engine/transposition.h"
+#include "rules/notation.h"
 #include "rules/position.h"
 
 // As Search(p, g_searchDepth, WinScore[p.sideToMove]), with the root's moves shared out to
 // `threads` threads, the calling one among them; 1 is Search itself. The square is the same.
 int ParallelRootSearch(Position& p, int threads);
 
-// A Master search of p on `threads` threads (the calling one the lead), sharing `table`.
+// As ReviewGame, with the searches shared out to `threads` threads; the result is the same.
+std::vector<MoveReview> ParallelReview(const Position& start, const MoveList& moves, int depth, int threads);
+
+// A Master search of p on `threads` threads sharing `table`, at most maxDepth plies deep.
 MasterReport ParallelMasterSearch(const Position& p, double seconds, int threads, TranspositionTable& table,
                                   int maxDepth = 64);

@@ -1,7 +1,6 @@
 #include "ui/advice_marks.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -43,10 +42,15 @@ constexpr unsigned kDigitSegments[10] = {
     kTop | kUpperLeft | kUpperRight | kMiddle | kLowerRight | kBottom,
 };
 
-// One character (a digit, '+' or '-') in the box from (x, y), w wide and h high, strokes t thick.
+// One character (a digit, '+', '-' or '~') in the box from (x, y), w wide and h high, strokes t thick.
 void DrawCharacter(HPS hps, char c, LONG x, LONG y, LONG w, LONG h, LONG t)
 {
     const LONG mid = y + (h - t) / 2;
+    if (c == '~') {  // two bars, as an equals sign
+        FillBox(hps, x, mid - t, x + w - 1, mid - 1);
+        FillBox(hps, x, mid + t, x + w - 1, mid + 2 * t - 1);
+        return;
+    }
     if (c == '+' || c == '-') {
         FillBox(hps, x, mid, x + w - 1, mid + t - 1);
         if (c == '+')
@@ -100,17 +104,14 @@ void DrawText(HPS hps, const RECTL& r, const char* text)
 
 }  // namespace
 
-void ValueText(int32_t value, bool exact, char* text, int size)
+void DrawValueMark(HPS hps, const RECTL& square, const std::string& text, bool exact)
 {
-    std::snprintf(text, static_cast<size_t>(size), exact && value >= 0 ? "+%d" : "%d", value);
-}
-
-void DrawValueMark(HPS hps, const RECTL& square, int32_t value, bool exact)
-{
-    char text[16];
-    ValueText(value, exact, text, sizeof text);
+    // The figures know one character beyond ASCII: "≈", drawn as '~'.
+    std::string figures = text;
+    if (const size_t at = figures.find("\u2248"); at != std::string::npos)
+        figures.replace(at, std::strlen("\u2248"), "~");
     GpiSetColor(hps, exact ? kExactValueColour : kValueColour);
-    DrawText(hps, square, text);
+    DrawText(hps, square, figures.c_str());
 }
 
 void DrawHintMark(HPS hps, const RECTL& r)

@@ -54,7 +54,7 @@ std::vector<BoardMark> CollectMarks(const MarkSources& sources, const ViewOption
     if (options.values)
         for (int square = 11; square <= 88; ++square)
             if (advice.known[square])
-                marks.push_back({MarkKind::Value, square, advice.values[square], advice.valuesExact});
+                marks.push_back({MarkKind::Value, square, advice.values[square], advice.valuesExact, advice.empties});
     if (advice.hint != 0)
         marks.push_back({MarkKind::Hint, advice.hint});
     return marks;
@@ -103,7 +103,7 @@ void DrawMark(HPS hps, const RECTL& square, const BoardMark& mark, uint8_t cell)
         break;
     case MarkKind::Value:
         if (cell != BLACK && cell != WHITE)
-            DrawValueMark(hps, square, mark.value, mark.exact);
+            DrawValueMark(hps, square, ValueText(mark.value, mark.exact, mark.empties), mark.exact);
         break;
     }
 }

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
         qtArgv.push_back(argument.data());
     qtArgv.push_back(nullptr);
     static int qtArgc = static_cast<int>(qtArguments.size());
-    InstallResources(g_moduleResources);
+    InstallResources(kModuleResources);
     InstallQtFront(qtArgc, qtArgv.data());
     CloseWindowsOnSignals();
     SetDesktopFileName("org.vantrel.Vantrel");

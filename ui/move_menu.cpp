@@ -17,30 +17,29 @@ namespace {
 
 bool AnyHuman(const GameSetup& setup) { return setup.player[BLACK] == HUMAN || setup.player[WHITE] == HUMAN; }
 
-void Undo()
+// Undo and Redo both take the game to another number of played moves of the record: the one
+// that target gives, when there is one.
+void ReplayTo(int32_t (GameRecord::*target)() const)
 {
-    if (!CanUndo())
-        return;
-    ReplayGame([](GameRecord& record) {
-        const int32_t target = record.UndoTarget();
-        if (target < 0)
+    ReplayGame([target](GameRecord& record) {
+        const int32_t played = (record.*target)();
+        if (played < 0)
             return false;
-        record.played = target;
+        record.played = played;
         return true;
     });
 }
 
+void Undo()
+{
+    if (CanUndo())
+        ReplayTo(&GameRecord::UndoTarget);
+}
+
 void Redo()
 {
-    if (!CanRedo())
-        return;
-    ReplayGame([](GameRecord& record) {
-        const int32_t target = record.RedoTarget();
-        if (target < 0)
-            return false;
-        record.played = target;
-        return true;
-    });
+    if (CanRedo())
+        ReplayTo(&GameRecord::RedoTarget);
 }
 
 void CopyGame()

@@ -24,7 +24,7 @@ std::string Tr(const char* context, const char* text)
     return translate ? translate(context, text, -1) : std::string(text);
 }
 
-std::string Tr(const char* context, const char* text, int n)
+std::string Tr(const char* context, const char* text, const char* /*comment*/, int n)
 {
     const TranslateFunction translate = g_translate.load();
     return translate ? translate(context, text, n) : ReplaceCount(text, n);

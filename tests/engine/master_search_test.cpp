@@ -54,10 +54,11 @@ MasterReport RunSearch(const Position& p, double seconds, int helpers, int depth
     TranspositionTable table(16);
     MasterSearch search(p, seconds, table);
     search.LimitDepth(depthLimit);
+    // Whichever thread calls first leads.
     std::vector<std::thread> threads;
     for (int i = 1; i <= helpers; ++i)
-        threads.emplace_back([&search, i] { search.Work(i); });
-    search.Work(0);
+        threads.emplace_back([&search] { search.Work(); });
+    search.Work();
     for (std::thread& thread : threads)
         thread.join();
     return search.Result();

@@ -23,7 +23,7 @@ constexpr ViewOptions kDefaults{true, true, false};
 
 std::string StoredView()
 {
-    char buffer[256];
+    char buffer[16384];
     ULONG length = sizeof buffer;
     if (!PrfQueryProfileData(HINI_USERPROFILE, "Vantrel", "VIEW", buffer, &length))
         return "<none>";
@@ -79,6 +79,30 @@ TEST_F(ViewOptionsTest, SaveWritesEverySwitchAndKeepsUnknownNames)
     SetViewOptions(kDefaults);
     LoadViewOptions();
     EXPECT_EQ(CurrentViewOptions(), (ViewOptions{true, false, true, false, true}));
+}
+
+// An entry longer than the View switches keep: unknown lines are kept whole or not at all, and a
+// switch still counts wherever it is.
+TEST_F(ViewOptionsTest, AnOversizedEntryKeepsNoPartOfALine)
+{
+    std::string text = "status=0\n";
+    std::string lines;
+    for (int i = 0; text.size() < 6000; ++i) {
+        const std::string line = "future" + std::to_string(i) + "=" + std::string(90, 'x') + "\n";
+        text += line;
+        lines += line;
+    }
+    StoreView(text);
+    LoadViewOptions();
+    EXPECT_FALSE(CurrentViewOptions().status);
+    SaveViewOptions();
+    const std::string stored = StoredView();
+    const std::string switches = "status=0\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\n";
+    ASSERT_EQ(stored.substr(0, switches.size()), switches);
+    const std::string kept = stored.substr(switches.size());
+    EXPECT_GT(kept.size(), 3000u);
+    // A prefix of the lines that ends at a line break: each line kept is whole.
+    EXPECT_TRUE(kept == lines.substr(0, kept.size()) && kept.back() == '\n');
 }
 
 TEST_F(ViewOptionsTest, NoEntryOrADamagedOneGivesTheDefaultsAndLeavesSettingsAlone)

@@ -100,7 +100,7 @@ int main(int argc, char** argv)
         return 2;
     }
     g_dir = argv[1];
-    InstallResources(g_moduleResources);
+    InstallResources(kModuleResources);
     InstallQtFront(argc, argv);
     const HAB hab = WinInitialize(0);
     WinCreateMsgQueue(hab, 0);

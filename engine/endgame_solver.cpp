@@ -13,8 +13,7 @@ constexpr int kTableEmpties = 9;
 // Entries of the exact solver are kept apart from the midgame search's.
 constexpr uint64_t kExactKey = 0x5d3c1a2b9e8f7061u;
 
-constexpr uint64_t kQuadrants[4] = {0x000000000f0f0f0fu, 0x00000000f0f0f0f0u, 0x0f0f0f0f00000000u,
-                                    0xf0f0f0f000000000u};
+constexpr uint64_t kQuadrants[4] = {0x000000000f0f0f0fu, 0x00000000f0f0f0f0u, 0x0f0f0f0f00000000u, 0xf0f0f0f000000000u};
 constexpr uint64_t kCorners = 0x8100000000000081u;
 
 // The empty squares in quadrants that hold an odd number of them.
@@ -60,7 +59,8 @@ int SolveShallow(MasterThread& t, uint64_t mine, uint64_t theirs, int alpha, int
             if (flips == 0)
                 continue;
             moved = true;
-            const int v = -SolveShallow(t, theirs & ~flips, mine | flips | square, -beta, -std::max(alpha, best), false);
+            const int v =
+                -SolveShallow(t, theirs & ~flips, mine | flips | square, -beta, -std::max(alpha, best), false);
             if (v > best) {
                 best = v;
                 if (best >= beta)
@@ -157,8 +157,8 @@ int Solve(MasterThread& t, uint64_t mine, uint64_t theirs, int alpha, int beta, 
     }
     if (empties >= kTableEmpties) {
         const Bound bound = best >= beta ? Bound::Lower : best <= alphaIn ? Bound::Upper : Bound::Exact;
-        t.table.Store(key, {static_cast<int16_t>(best), static_cast<uint8_t>(empties), bound,
-                            static_cast<int8_t>(bestBit)});
+        t.table.Store(key,
+                      {static_cast<int16_t>(best), static_cast<uint8_t>(empties), bound, static_cast<int8_t>(bestBit)});
     }
     return best;
 }

@@ -36,8 +36,7 @@ int ColumnLine(uint64_t x, int shift)
 int CornerLine(uint64_t x)
 {
     return static_cast<int>((x & 1) | ((x >> 7) & 1) << 1 | ((x >> 9) & 1) << 2 | ((x >> 14) & 1) << 3 |
-                            ((x >> 49) & 1) << 4 | ((x >> 54) & 1) << 5 | ((x >> 56) & 1) << 6 |
-                            ((x >> 63) & 1) << 7);
+                            ((x >> 49) & 1) << 4 | ((x >> 54) & 1) << 5 | ((x >> 56) & 1) << 6 | ((x >> 63) & 1) << 7);
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ int16_t MoveOrderScore(uint64_t mine, uint64_t theirs, uint64_t flips, int bit, 
                                 12 * ((square & kCorners) != 0));
 }
 
-int32_t Midgame(MasterThread& t, uint64_t mine, uint64_t theirs, int depth, int32_t alpha, int32_t beta,
-                bool passed)
+int32_t Midgame(MasterThread& t, uint64_t mine, uint64_t theirs, int depth, int32_t alpha, int32_t beta, bool passed)
 {
     t.Visit();
     if (depth == 0)
@@ -137,8 +136,7 @@ MasterSearch::MasterSearch(const Position& p, double seconds, TranspositionTable
         const uint64_t flips = FlipsOfMove(mine_, theirs_, uint64_t{1} << bit);
         ordered.push_back({MoveOrderScore(mine_, theirs_, flips, bit, -1), {static_cast<int8_t>(bit), flips}});
     }
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [order, move] : ordered)
         moves_.push_back(move);
     result_.empties = empties_;
@@ -248,8 +246,8 @@ void MasterSearch::Help(MasterThread& t)
                 Root(t, moves, 0, found);
                 solved = true;
             } else if (task == 1 && depth < lastDepth) {
-                depth = std::min(lastDepth, std::max(depth + 1, leadDepth_.load(std::memory_order_relaxed) + 1 +
-                                                                    (t.index & 1)));
+                depth = std::min(lastDepth,
+                                 std::max(depth + 1, leadDepth_.load(std::memory_order_relaxed) + 1 + (t.index & 1)));
                 Root(t, moves, depth, found);
                 continue;
             }

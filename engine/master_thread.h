@@ -24,7 +24,7 @@ inline constexpr int kSearchOver = -1;
 struct MasterThread {
     TranspositionTable& table;
     std::atomic<int>& signal;
-    int task;  // the signal's value this thread's task runs under
+    int task;   // the signal's value this thread's task runs under
     int index;  // 0 for the lead
     uint64_t nodes = 0;
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();

@@ -23,8 +23,7 @@ uint8_t DepthOf(uint64_t data) { return static_cast<uint8_t>(data >> 16); }
 
 TranspositionTable::TranspositionTable(int bits)
     : mask_((size_t{1} << bits) - 1), slots_(std::make_unique<Slot[]>(2 * (mask_ + 1)))
-{
-}
+{}
 
 void TranspositionTable::Clear()
 {
@@ -55,8 +54,7 @@ void TranspositionTable::Store(uint64_t key, const TableEntry& entry)
     const uint64_t data = Pack(entry, generation_);
     const uint64_t first = bucket[0].data.load(std::memory_order_relaxed);
     const bool sameKey = (bucket[0].check.load(std::memory_order_relaxed) ^ first) == key;
-    Slot& slot =
-        sameKey || GenerationOf(first) != generation_ || DepthOf(first) <= entry.depth ? bucket[0] : bucket[1];
+    Slot& slot = sameKey || GenerationOf(first) != generation_ || DepthOf(first) <= entry.depth ? bucket[0] : bucket[1];
     slot.check.store(key ^ data, std::memory_order_relaxed);
     slot.data.store(data, std::memory_order_relaxed);
 }

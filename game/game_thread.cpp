@@ -88,14 +88,10 @@ void MasterHelper(uintptr_t search) { reinterpret_cast<MasterSearch*>(search)->W
 // expects for the side that thinks.
 std::string MasterThinkingNote(const MasterReport& r)
 {
-    std::string value;
-    if (std::abs(r.value) >= kMasterWin) {
-        // A win or a loss within the depth searched: its margin is at least this.
-        const int discs = r.value > 0 ? r.value - kMasterWin : r.value + kMasterWin;
-        value = (discs > 0 ? "+" : "") + std::to_string(discs);
-    } else {
-        value = DiscValueText(r.value, r.empties, r.exact);
-    }
+    // A win or a loss found within the depth searched is shown as its margin, which it has at least.
+    const bool decided = std::abs(r.value) >= kMasterWin;
+    const int32_t margin = r.value > 0 ? r.value - kMasterWin : r.value + kMasterWin;
+    const std::string value = DiscValueText(decided ? margin : r.value, r.empties, decided || r.exact);
     return TrArg(Tr("StatusLine", "Master thinking\u2026 depth %1, %2"), {std::to_string(r.depth), value});
 }
 

@@ -52,8 +52,8 @@ struct GameDiscs {
 };
 
 // Plays the game from the position after `opening` to its end, `a` taking colour `colourA`.
-GameDiscs PlayGame(const Level& a, const Level& b, int colourA, const Position& opening, double seconds,
-                    int threads, TranspositionTable& table)
+GameDiscs PlayGame(const Level& a, const Level& b, int colourA, const Position& opening, double seconds, int threads,
+                   TranspositionTable& table)
 {
     Position game = opening;
     table.Clear();
@@ -88,8 +88,7 @@ int RunMatch(int argc, char** argv, int (*usageError)(const std::string&))
     int threads = std::min(UsableCores(), 8);
     for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option != "--a" && option != "--b" && option != "--openings" && option != "--time" &&
-            option != "--threads")
+        if (option != "--a" && option != "--b" && option != "--openings" && option != "--time" && option != "--threads")
             return usageError("match: unknown option '" + option + "'");
         if (i + 1 >= argc)
             return usageError("match: " + option + " needs a value");
@@ -97,15 +96,15 @@ int RunMatch(int argc, char** argv, int (*usageError)(const std::string&))
         if (option == "--a" || option == "--b") {
             if (!ParseLevel(value, option == "--a" ? a : b))
                 return usageError("match: " + option +
-                                  " must be beginner, amateur, expert, master or a depth from 1 to 10, not '" +
-                                  value + "'");
+                                  " must be beginner, amateur, expert, master or a depth from 1 to 10, not '" + value +
+                                  "'");
             (option == "--a" ? hasA : hasB) = true;
         } else if (option == "--openings") {
             openingsFile = value;
         } else if (option == "--time") {
             if (!ParseSeconds(value, seconds))
-                return usageError("match: --time must be a number of seconds above 0 and up to 3600, not '" +
-                                  value + "'");
+                return usageError("match: --time must be a number of seconds above 0 and up to 3600, not '" + value +
+                                  "'");
         } else if (!ParseCount(value, 1, kMaxThreads, threads)) {
             return usageError("match: --threads must be a whole number from 1 to " + std::to_string(kMaxThreads) +
                               ", not '" + value + "'");
@@ -127,8 +126,7 @@ int RunMatch(int argc, char** argv, int (*usageError)(const std::string&))
         if (const std::string error = PlayLine(text, BLACK, p, last); !error.empty())
             return usageError("match: " + openingsFile + " line " + std::to_string(lineNumber) + ": " + error);
         if (!SetTurn(p, p.sideToMove) && !SetTurn(p, OtherColour(p.sideToMove)))
-            return usageError("match: " + openingsFile + " line " + std::to_string(lineNumber) +
-                              ": the game is over");
+            return usageError("match: " + openingsFile + " line " + std::to_string(lineNumber) + ": the game is over");
         openings.push_back({text, p});
     }
     if (openings.empty())
@@ -235,7 +233,7 @@ int RunOpenings(int argc, char** argv, int (*usageError)(const std::string&))
             const char* name;
             int* value;
             int low, high;
-        } const numbers[] = {{"--plies", &plies, 1, 20},         {"--count", &count, 1, 100000},
+        } const numbers[] = {{"--plies", &plies, 1, 20},          {"--count", &count, 1, 100000},
                              {"--max-value", &maxValue, 0, 9999}, {"--depth", &depth, 1, 30},
                              {"--seed", &seed, 0, 999999},        {"--threads", &threads, 1, kMaxThreads}};
         bool known = false;
@@ -260,9 +258,10 @@ int RunOpenings(int argc, char** argv, int (*usageError)(const std::string&))
     CollectLines(start, plies, line, seen, lines);
     std::mt19937 random(static_cast<unsigned>(seed));
     std::shuffle(lines.begin(), lines.end(), random);
-    std::printf("# %d-ply openings whose value at depth %d is within %d of even (vantrel-engine openings --plies %d "
-                "--count %d --max-value %d --depth %d --seed %d); %zu positions up to symmetry\n",
-                plies, depth, maxValue, plies, count, maxValue, depth, seed, lines.size());
+    std::printf(
+        "# %d-ply openings whose value at depth %d is within %d of even (vantrel-engine openings --plies %d "
+        "--count %d --max-value %d --depth %d --seed %d); %zu positions up to symmetry\n",
+        plies, depth, maxValue, plies, count, maxValue, depth, seed, lines.size());
     TranspositionTable table;
     int kept = 0;
     for (const std::string& text : lines) {

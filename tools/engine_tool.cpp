@@ -47,12 +47,15 @@ const char* const Usage =
     "      every move and the result; --times leaves out the counting run and ends with the\n"
     "      median, 90th percentile and worst time of the computer's moves and the moves before\n"
     "      the worst one\n"
-    "  review --moves \"SEQ\" [--depth D] [--first black|white] [--threads N]\n"
+    "  review --moves \"SEQ\" [--depth D|--level LEVEL [--time S]] [--first black|white] [--threads N]\n"
     "      search every position of the game SEQ as the computer would at depth D (1..10, by\n"
     "      default 9; 13 when 13 or fewer squares are empty) and print one line per move:\n"
     "      its number, colour, the move, the best move, the move's value, the best move's value\n"
     "      and what the move cost against the best one; values are from the mover's side, final\n"
-    "      disc differences within the endgame depth, the evaluation's units before it\n"
+    "      disc differences within the endgame depth, the evaluation's units before it. With\n"
+    "      --level master each position has a Master search of S seconds (and the move played,\n"
+    "      when it is not the best, one more), and lines whose values are both solved end in\n"
+    "      \"exact\"\n"
     "  bench [--quick] [--baseline] [--threads N]\n"
     "      search the benchmark positions (depth 9, and 13 empty squares to the end) and print\n"
     "      the compiled copy of the search that ran, the chosen moves, the search calls and\n"
@@ -241,7 +244,7 @@ int ParseOptions(int argc, char** argv, bool allowTimes, Options& options, bool 
             options.times = true;
             continue;
         }
-        if (!allowTimes && option == "--no-count") {
+        if (command == "search" && option == "--no-count") {
             options.count = false;
             continue;
         }
@@ -459,6 +462,53 @@ int RunSelfplay(int argc, char** argv)
 
 // ---- review ------------------------------------------------------------------------------
 
+// The value for p's side to move of the move that NextMove last found in p, by the Master search.
+MasterReport MasterValueOfMove(const Position& p, const Options& options, TranspositionTable& table)
+{
+    Position child = ChildAfterMove(p);
+    int sign = -1;
+    if (!NextMove(child)) {
+        // The opponent passes, or the game is over.
+        child.sideToMove = p.sideToMove;
+        child.opponent = p.opponent;
+        child.cursor = -1;
+        sign = 1;
+        if (!NextMove(child)) {
+            const int diff = child.discs[p.sideToMove] - child.discs[p.opponent];
+            return {p.move, 0, diff, true, child.empties, 0, 0};
+        }
+    }
+    MasterReport r = ParallelMasterSearch(child, options.seconds, options.threads, table);
+    r.value *= sign;
+    return r;
+}
+
+// The review by the Master search: each position searched for its best move and value, and the
+// move played, when it is another, valued by a search of the position after it. Values are in
+// the evaluation's units, or final disc differences where both searches solved their position.
+int MasterReview(const MoveList& moves, const Options& options)
+{
+    Position p;
+    ResetPosition(p);
+    TranspositionTable table;
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < moves.count; ++i) {
+        const int colour = moves.colours[i];
+        SetTurn(p, colour);
+        const MasterReport best = ParallelMasterSearch(p, options.seconds, options.threads, table);
+        FindMove(p, moves.squares[i]);
+        const MasterReport played = moves.squares[i] == best.square ? best : MasterValueOfMove(p, options, table);
+        const bool exact = best.exact && played.exact;
+        std::printf("move_%d: %s %s best %s value %d best_value %d cost %d%s\n", i + 1, ColourName(colour),
+                    SquareName(moves.squares[i]).c_str(), SquareName(best.square).c_str(), played.value, best.value,
+                    std::max(0, best.value - played.value), exact ? " exact" : "");
+        std::fflush(stdout);
+        PlayMove(p, moves.squares[i]);
+    }
+    std::printf("level: master\nthreads: %d\nseconds: %.6f\n", options.threads, SecondsSince(begin));
+    return 0;
+}
+
 int RunReview(int argc, char** argv)
 {
     Options options;
@@ -470,6 +520,8 @@ int RunReview(int argc, char** argv)
     const GameText game = ReadGame(options.moves, options.first);
     if (!game.ok())
         return Fail(DescribeBadMove(game));
+    if (options.level.master)
+        return MasterReview(game.moves, options);
     Position start;
     ResetPosition(start);
     const auto begin = std::chrono::steady_clock::now();

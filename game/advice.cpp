@@ -49,7 +49,7 @@ constexpr double kMasterValueSeconds = kMasterSeconds / 2;
 Job g_hintJob;
 Job g_valuesJob;
 
-constexpr const char* kHintNote = "Thinking about a hint\u2026";
+constexpr const char* kHintNote = TR_NOOP("StatusLine", "Thinking about a hint\u2026");
 
 // The note that the hint last put on the status line, so that only that one is taken off again;
 // guarded by g_adviceMutex, and set with it held.
@@ -239,7 +239,7 @@ bool RequestHint()
         g_offer.advice.hintThinking = true;
         g_hintJob = {g_offer.position, g_offer.depth, g_offer.master, g_offer.serial, g_offer.client};
         DosCreateThread(&g_offer.hintThread, HintWorker, 0, 0, SEARCH_STACK_SIZE);
-        SetHintNote(kHintNote);
+        SetHintNote(Tr("StatusLine", kHintNote));
     }
     return true;
 }

@@ -4,23 +4,27 @@
 
 #include <string_view>
 
+#include "platform/translate.h"
+
 namespace {
 
+// The options' names stay as they are; the rest is read in the user's language.
 const char* const Help =
-    "usage: vantrel [OPTION]...\n"
-    "Play Reversi in a window, each colour by a human or by the computer.\n"
-    "\n"
-    "  -h, --help            print this text and exit\n"
-    "      --version         print the version and exit\n"
-    "  -display DISPLAY      the X display to open (default: $DISPLAY)\n"
-    "  -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:\n"
-    "                        $QT_QPA_PLATFORM, else Qt's choice)\n"
-    "\n"
-    "The two Qt options may also be written with two dashes and as --NAME=VALUE.\n"
-    "Qt's other command-line options are not taken.\n"
-    "\n"
-    "The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile\n"
-    "when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.\n";
+    TR_NOOP("CommandLine",
+            "usage: vantrel [OPTION]...\n"
+            "Play Reversi in a window, each colour by a human or by the computer.\n"
+            "\n"
+            "  -h, --help            print this text and exit\n"
+            "      --version         print the version and exit\n"
+            "  -display DISPLAY      the X display to open (default: $DISPLAY)\n"
+            "  -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:\n"
+            "                        $QT_QPA_PLATFORM, else Qt's choice)\n"
+            "\n"
+            "The two Qt options may also be written with two dashes and as --NAME=VALUE.\n"
+            "Qt's other command-line options are not taken.\n"
+            "\n"
+            "The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile\n"
+            "when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.\n");
 
 // The Qt options that --help documents, by their name without dashes.
 constexpr std::string_view QtOptions[] = {"display", "platform"};
@@ -45,7 +49,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
         const std::string_view argument = argv[i];
         if (argument == "-h" || argument == "--help") {
             line.action = CommandLine::Action::PrintHelp;
-            line.text = Help;
+            line.text = Tr("CommandLine", Help);
             return line;
         }
         if (argument == "--version") {

@@ -14,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    InstallTranslations();
     const CommandLine line = ParseCommandLine(argc, argv);
     if (line.action == CommandLine::Action::Refuse) {
         std::fputs(line.text.c_str(), stderr);

@@ -412,8 +412,10 @@ void InstallQtFront(int& argc, char** argv)
 {
     if (g_qtFront)
         return;
-    if (QApplication::instance() == nullptr)
+    if (QApplication::instance() == nullptr) {
         platform::qt::CreateApplication(argc, argv);
+        InstallQtTranslations();
+    }
     g_qtFront = new platform::qt::QtFront();
     InstallFront(g_qtFront);
 }

@@ -1,0 +1,357 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
+<TS version="2.1" language="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>usage: vantrel [OPTION]...
+Play Reversi in a window, each colour by a human or by the computer.
+
+  -h, --help            print this text and exit
+      --version         print the version and exit
+  -display DISPLAY      the X display to open (default: $DISPLAY)
+  -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
+                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
+
+The two Qt options may also be written with two dashes and as --NAME=VALUE.
+Qt&apos;s other command-line options are not taken.
+
+The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
+when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
+</source>
+        <translation>Aufruf: vantrel [OPTION]...
+Reversi in einem Fenster, jede Farbe von einem Menschen oder vom Computer gespielt.
+
+  -h, --help            diesen Text ausgeben und beenden
+      --version         die Version ausgeben und beenden
+  -display DISPLAY      das zu öffnende X-Display (Vorgabe: $DISPLAY)
+  -platform NAME        das Qt-Plattform-Plugin: xcb, wayland, ... (Vorgabe:
+                        $QT_QPA_PLATFORM, sonst Qts Wahl)
+
+Die beiden Qt-Optionen dürfen auch mit zwei Strichen und als --NAME=WERT stehen.
+Andere Befehlszeilenoptionen von Qt werden nicht angenommen.
+
+Die Einstellungen stehen in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile,
+wenn XDG_CONFIG_HOME nicht gesetzt ist). Mehr steht in der Handbuchseite vantrel(6).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Black plays a...</source>
+        <translation>Schwarz spielt...</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>White plays a...</source>
+        <translation>Weiß spielt...</translation>
+    </message>
+    <message>
+        <source>The starter is...</source>
+        <translation>Es beginnt...</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schw.</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Computation force...</source>
+        <translation>Rechenstärke...</translation>
+    </message>
+    <message>
+        <source>Predefined:</source>
+        <translation>Vorgabe:</translation>
+    </message>
+    <message>
+        <source>Individual search depth:</source>
+        <translation>Eigene Suchtiefe:</translation>
+    </message>
+    <message>
+        <source>Think on opponents time.</source>
+        <translation>In Gegnerzeit rechnen.</translation>
+    </message>
+    <message>
+        <source>Use opening book.</source>
+        <translation>Eröffnungsbuch.</translation>
+    </message>
+    <message>
+        <source>~Ok</source>
+        <translation>~Ok</translation>
+    </message>
+    <message>
+        <source>~Cancel</source>
+        <translation>A~bbruch</translation>
+    </message>
+    <message>
+        <source>~Help</source>
+        <translation>~Hilfe</translation>
+    </message>
+    <message>
+        <source>A Reversi game</source>
+        <translation>Reversi-Spiel</translation>
+    </message>
+    <message>
+        <source>Double-click a square to move.</source>
+        <translation>Zum Ziehen Feld doppelklicken.</translation>
+    </message>
+    <message>
+        <source>The player of black has won the game.</source>
+        <translation>Der Spieler von Schwarz hat gewonnen.</translation>
+    </message>
+    <message>
+        <source>The player of white has won the game.</source>
+        <translation>Der Spieler von Weiß hat gewonnen.</translation>
+    </message>
+    <message>
+        <source>The game has ended in a draw!</source>
+        <translation>Das Spiel endet unentschieden!</translation>
+    </message>
+    <message>
+        <source>The clipboard does not hold a legal game, so nothing was changed.</source>
+        <translation>Die Zwischenablage enthält keine gültige Partie; nichts geändert.</translation>
+    </message>
+    <message>
+        <source>How to play
+Game &gt; New (Ctrl+N) starts a game with the settings as they are. When a human is to move, double-click an empty square where the move is legal, or bring the cursor there with the arrow keys and press Enter or Space (with View &gt; Play with a single click, one click is enough). The computer then answers on its own.</source>
+        <translation>So wird gespielt
+Spiel &gt; Neu (Strg+N) beginnt eine Partie mit den aktuellen Einstellungen. Ist ein Mensch am Zug, doppelklicken Sie auf ein leeres Feld, auf dem der Zug erlaubt ist, oder bringen Sie den Cursor mit den Pfeiltasten dorthin und drücken Sie Eingabe oder Leertaste (mit Ansicht &gt; Mit einem Klick ziehen genügt ein Klick). Der Computer antwortet dann von selbst.</translation>
+    </message>
+    <message>
+        <source>The rules of Reversi
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+        <translation>Die Regeln von Reversi
+Schwarz und Weiß ziehen abwechselnd und setzen je einen Stein ihrer Farbe auf ein leeres Feld. Ein Zug muss mindestens eine Reihe gegnerischer Steine einschließen, waagerecht, senkrecht oder diagonal, zwischen dem neuen Stein und einem Stein der eigenen Farbe; jeder so eingeschlossene Stein wird umgedreht. Eine Farbe ohne erlaubten Zug passt. Kann keine Farbe mehr ziehen, ist die Partie zu Ende, und die Farbe mit mehr Steinen auf dem Brett gewinnt.</translation>
+    </message>
+    <message>
+        <source>The settings (Game &gt; Settings)
+Black plays a..., White plays a...: a human or the computer plays that colour.
+The starter is...: the colour that moves first.
+Computation force: a named level (Beginner, Amateur, Expert) or a search depth of 1 to 10. A deeper search plays better and takes longer; with 13 or fewer empty squares the computer looks ahead to the end of the game.
+Think on opponents time: the computer prepares its answers while the human thinks.
+Changed settings apply from the next new game.</source>
+        <translation>Die Einstellungen (Spiel &gt; Einstellungen)
+Schwarz spielt..., Weiß spielt...: ein Mensch oder der Computer spielt diese Farbe.
+Es beginnt...: die Farbe, die den ersten Zug macht.
+Rechenstärke: eine benannte Stufe (Anfänger, Amateur, Experte) oder eine Suchtiefe von 1 bis 10. Eine tiefere Suche spielt besser und dauert länger; bei 13 oder weniger leeren Feldern rechnet der Computer bis zum Ende der Partie.
+In Gegnerzeit rechnen: der Computer bereitet seine Antworten vor, während der Mensch nachdenkt.
+Geänderte Einstellungen gelten ab der nächsten neuen Partie.</translation>
+    </message>
+    <message>
+        <source>The keys
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
+Ctrl+N: new game. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
+In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
+        <translation>Die Tasten
+Pfeiltasten: den Cursor auf dem Brett bewegen. Pos1, Ende: zur ersten oder letzten Spalte. Bild auf, Bild ab: zur obersten oder untersten Reihe. Eingabe, Leertaste: das Feld des Cursors spielen.
+Strg+N: neue Partie. Strg+Q: beenden. Strg+Z: einen Zug zurücknehmen. Strg+Umschalt+Z: ihn wiederholen. H: ein Tipp. Strg+C, Strg+V: die Partie als Text kopieren, eine einfügen. F1: diese Hilfe. Alt oder F10: die Menüleiste. Jedes Menü zeigt die Tasten seiner Einträge.
+In einem Dialog: Tab springt zur nächsten Gruppe, die Pfeiltasten wählen innerhalb einer Gruppe, Eingabe bestätigt, Escape bricht ab.</translation>
+    </message>
+    <message>
+        <source>Move notation
+A square is named by its column, a to h from the left, and its row, 1 to 8 from the top: the top left square is a1, the bottom right one h8. A game is written as its moves one after another, such as f5d6c3.</source>
+        <translation>Zugnotation
+Ein Feld heißt nach seiner Spalte, a bis h von links, und seiner Reihe, 1 bis 8 von oben: das Feld oben links ist a1, das unten rechts h8. Eine Partie wird als ihre Züge hintereinander geschrieben, etwa f5d6c3.</translation>
+    </message>
+    <message>
+        <source>Licence
+Vantrel is free software: you may copy, change and pass it on under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+        <translation>Lizenz
+Vantrel ist freie Software: Sie dürfen es nach den Bedingungen der GNU General Public License, Version 3 oder jeder späteren Version, kopieren, ändern und weitergeben. Es kommt ohne jede Gewährleistung.</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Black has won!</source>
+        <translation>Schwarz hat gewonnen!</translation>
+    </message>
+    <message>
+        <source>White has won!</source>
+        <translation>Weiß hat gewonnen!</translation>
+    </message>
+    <message>
+        <source>It&apos;s a draw!</source>
+        <translation>Unentschieden!</translation>
+    </message>
+    <message>
+        <source>Paste game</source>
+        <translation>Partie einfügen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>The values of the moves
+Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>~New</source>
+        <translation>~Neu</translation>
+    </message>
+    <message>
+        <source>Se~ttings</source>
+        <translation>~Einstellungen</translation>
+    </message>
+    <message>
+        <source>~Quit</source>
+        <translation>~Beenden</translation>
+    </message>
+    <message>
+        <source>~Status line</source>
+        <translation>~Statuszeile</translation>
+    </message>
+    <message>
+        <source>~Last move</source>
+        <translation>~Letzter Zug</translation>
+    </message>
+    <message>
+        <source>L~egal moves</source>
+        <translation>~Mögliche Züge</translation>
+    </message>
+    <message>
+        <source>Show move ~values</source>
+        <translation>Zug~bewertungen zeigen</translation>
+    </message>
+    <message>
+        <source>Play with a single ~click</source>
+        <translation>Mit ~einem Klick ziehen</translation>
+    </message>
+    <message>
+        <source>~Undo</source>
+        <translation>~Rückgängig</translation>
+    </message>
+    <message>
+        <source>~Redo</source>
+        <translation>~Wiederholen</translation>
+    </message>
+    <message>
+        <source>~Hint</source>
+        <translation>~Tipp</translation>
+    </message>
+    <message>
+        <source>~Copy game</source>
+        <translation>Partie ~kopieren</translation>
+    </message>
+    <message>
+        <source>~Paste game</source>
+        <translation>Partie ~einfügen</translation>
+    </message>
+    <message>
+        <source>~General help</source>
+        <translation>~Allgemeine Hilfe</translation>
+    </message>
+    <message>
+        <source>~About</source>
+        <translation>Ü~ber</translation>
+    </message>
+    <message>
+        <source>~Game</source>
+        <translation>~Spiel</translation>
+    </message>
+    <message>
+        <source>~Move</source>
+        <translation>~Zug</translation>
+    </message>
+    <message>
+        <source>~View</source>
+        <translation>~Ansicht</translation>
+    </message>
+    <message>
+        <source>~Help</source>
+        <translation>~Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Thinking about a hint…</source>
+        <translation>Suche einen Tipp…</translation>
+    </message>
+    <message>
+        <source>Black %1 · White %2</source>
+        <translation>Schwarz %1 · Weiß %2</translation>
+    </message>
+    <message>
+        <source>Black has no move and passes.</source>
+        <translation>Schwarz hat keinen Zug und passt.</translation>
+    </message>
+    <message>
+        <source>White has no move and passes.</source>
+        <translation>Weiß hat keinen Zug und passt.</translation>
+    </message>
+    <message>
+        <source>Black to move (you)</source>
+        <translation>Schwarz am Zug (Sie)</translation>
+    </message>
+    <message>
+        <source>White to move (you)</source>
+        <translation>Weiß am Zug (Sie)</translation>
+    </message>
+    <message>
+        <source>Black is thinking… %1 s</source>
+        <translation>Schwarz denkt nach… %1 s</translation>
+    </message>
+    <message>
+        <source>White is thinking… %1 s</source>
+        <translation>Weiß denkt nach… %1 s</translation>
+    </message>
+    <message>
+        <source>Choose Game → New to start a game.</source>
+        <translation>Spiel → Neu beginnt eine Partie.</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2.</source>
+        <translation>Unentschieden, %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>Black wins %1 to %2.</source>
+        <translation>Schwarz gewinnt %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2.</source>
+        <translation>Weiß gewinnt %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,357 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
+<TS version="2.1" language="fr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>usage: vantrel [OPTION]...
+Play Reversi in a window, each colour by a human or by the computer.
+
+  -h, --help            print this text and exit
+      --version         print the version and exit
+  -display DISPLAY      the X display to open (default: $DISPLAY)
+  -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
+                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
+
+The two Qt options may also be written with two dashes and as --NAME=VALUE.
+Qt&apos;s other command-line options are not taken.
+
+The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
+when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
+</source>
+        <translation>usage : vantrel [OPTION]...
+Jouer au Reversi dans une fenêtre, chaque couleur par un humain ou par l&apos;ordinateur.
+
+  -h, --help            afficher ce texte et quitter
+      --version         afficher la version et quitter
+  -display DISPLAY      l&apos;écran X à ouvrir (par défaut : $DISPLAY)
+  -platform NAME        le module de plateforme Qt : xcb, wayland, ... (par défaut :
+                        $QT_QPA_PLATFORM, sinon le choix de Qt)
+
+Les deux options de Qt peuvent aussi s&apos;écrire avec deux tirets et sous la forme --NOM=VALEUR.
+Les autres options de ligne de commande de Qt ne sont pas acceptées.
+
+Les paramètres sont conservés dans $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
+si XDG_CONFIG_HOME n&apos;est pas défini). La page de manuel vantrel(6) en dit plus.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Black plays a...</source>
+        <translation>Noir est joué par...</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Humain</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>White plays a...</source>
+        <translation>Blanc est joué par...</translation>
+    </message>
+    <message>
+        <source>The starter is...</source>
+        <translation>Commence...</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Computation force...</source>
+        <translation>Force de calcul...</translation>
+    </message>
+    <message>
+        <source>Predefined:</source>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
+        <source>Individual search depth:</source>
+        <translation>Profondeur choisie :</translation>
+    </message>
+    <message>
+        <source>Think on opponents time.</source>
+        <translation>Réfléchir au tour adverse.</translation>
+    </message>
+    <message>
+        <source>Use opening book.</source>
+        <translation>Livre d&apos;ouvertures.</translation>
+    </message>
+    <message>
+        <source>~Ok</source>
+        <translation>~Ok</translation>
+    </message>
+    <message>
+        <source>~Cancel</source>
+        <translation>~Annuler</translation>
+    </message>
+    <message>
+        <source>~Help</source>
+        <translation>Ai~de</translation>
+    </message>
+    <message>
+        <source>A Reversi game</source>
+        <translation>Jeu de Reversi</translation>
+    </message>
+    <message>
+        <source>Double-click a square to move.</source>
+        <translation>Double-cliquez une case pour jouer.</translation>
+    </message>
+    <message>
+        <source>The player of black has won the game.</source>
+        <translation>Le joueur de noir a gagné la partie.</translation>
+    </message>
+    <message>
+        <source>The player of white has won the game.</source>
+        <translation>Le joueur de blanc a gagné la partie.</translation>
+    </message>
+    <message>
+        <source>The game has ended in a draw!</source>
+        <translation>La partie est nulle !</translation>
+    </message>
+    <message>
+        <source>The clipboard does not hold a legal game, so nothing was changed.</source>
+        <translation>Le presse-papiers ne contient pas de partie légale ; rien n&apos;a changé.</translation>
+    </message>
+    <message>
+        <source>How to play
+Game &gt; New (Ctrl+N) starts a game with the settings as they are. When a human is to move, double-click an empty square where the move is legal, or bring the cursor there with the arrow keys and press Enter or Space (with View &gt; Play with a single click, one click is enough). The computer then answers on its own.</source>
+        <translation>Comment jouer
+Partie &gt; Nouvelle (Ctrl+N) commence une partie avec les paramètres actuels. Quand c&apos;est à un humain de jouer, double-cliquez une case vide où le coup est légal, ou amenez-y le curseur avec les flèches et appuyez sur Entrée ou Espace (avec Affichage &gt; Jouer d&apos;un seul clic, un clic suffit). L&apos;ordinateur répond ensuite de lui-même.</translation>
+    </message>
+    <message>
+        <source>The rules of Reversi
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+        <translation>Les règles du Reversi
+Noir et Blanc jouent à tour de rôle, chacun posant un pion de sa couleur sur une case vide. Un coup doit encadrer au moins une ligne de pions adverses, horizontale, verticale ou diagonale, entre le nouveau pion et un pion de sa propre couleur ; chaque pion ainsi encadré est retourné. Une couleur sans coup légal passe. Quand aucune couleur ne peut jouer, la partie est finie, et la couleur qui a le plus de pions sur le plateau gagne.</translation>
+    </message>
+    <message>
+        <source>The settings (Game &gt; Settings)
+Black plays a..., White plays a...: a human or the computer plays that colour.
+The starter is...: the colour that moves first.
+Computation force: a named level (Beginner, Amateur, Expert) or a search depth of 1 to 10. A deeper search plays better and takes longer; with 13 or fewer empty squares the computer looks ahead to the end of the game.
+Think on opponents time: the computer prepares its answers while the human thinks.
+Changed settings apply from the next new game.</source>
+        <translation>Les paramètres (Partie &gt; Paramètres)
+Noir est joué par..., Blanc est joué par... : un humain ou l&apos;ordinateur joue cette couleur.
+Commence... : la couleur qui joue le premier coup.
+Force de calcul : un niveau nommé (Débutant, Amateur, Expert) ou une profondeur de recherche de 1 à 10. Une recherche plus profonde joue mieux et prend plus de temps ; avec 13 cases vides ou moins, l&apos;ordinateur calcule jusqu&apos;à la fin de la partie.
+Réfléchir au tour adverse : l&apos;ordinateur prépare ses réponses pendant que l&apos;humain réfléchit.
+Les paramètres modifiés s&apos;appliquent à partir de la prochaine partie.</translation>
+    </message>
+    <message>
+        <source>The keys
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
+Ctrl+N: new game. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
+In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
+        <translation>Les touches
+Flèches : déplacer le curseur sur le plateau. Début, Fin : vers la première ou la dernière colonne. Page préc., Page suiv. : vers la rangée du haut ou du bas. Entrée, Espace : jouer la case du curseur.
+Ctrl+N : nouvelle partie. Ctrl+Q : quitter. Ctrl+Z : reprendre un coup. Ctrl+Maj+Z : le rejouer. H : un indice. Ctrl+C, Ctrl+V : copier la partie sous forme de texte, en coller une. F1 : cette aide. Alt ou F10 : la barre de menus. Chaque menu indique les touches de ses éléments.
+Dans une boîte de dialogue : Tab passe au groupe suivant, les flèches choisissent dans un groupe, Entrée confirme, Échap annule.</translation>
+    </message>
+    <message>
+        <source>Move notation
+A square is named by its column, a to h from the left, and its row, 1 to 8 from the top: the top left square is a1, the bottom right one h8. A game is written as its moves one after another, such as f5d6c3.</source>
+        <translation>Notation des coups
+Une case est désignée par sa colonne, de a à h depuis la gauche, et par sa rangée, de 1 à 8 depuis le haut : la case en haut à gauche est a1, celle en bas à droite h8. Une partie s&apos;écrit comme la suite de ses coups, par exemple f5d6c3.</translation>
+    </message>
+    <message>
+        <source>Licence
+Vantrel is free software: you may copy, change and pass it on under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+        <translation>Licence
+Vantrel est un logiciel libre : vous pouvez le copier, le modifier et le redistribuer selon les termes de la Licence publique générale GNU, version 3 ou toute version ultérieure. Il est fourni sans aucune garantie.</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Black has won!</source>
+        <translation>Noir a gagné !</translation>
+    </message>
+    <message>
+        <source>White has won!</source>
+        <translation>Blanc a gagné !</translation>
+    </message>
+    <message>
+        <source>It&apos;s a draw!</source>
+        <translation>Partie nulle !</translation>
+    </message>
+    <message>
+        <source>Paste game</source>
+        <translation>Coller la partie</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>The values of the moves
+Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>~New</source>
+        <translation>~Nouvelle</translation>
+    </message>
+    <message>
+        <source>Se~ttings</source>
+        <translation>~Paramètres</translation>
+    </message>
+    <message>
+        <source>~Quit</source>
+        <translation>~Quitter</translation>
+    </message>
+    <message>
+        <source>~Status line</source>
+        <translation>~Ligne d&apos;état</translation>
+    </message>
+    <message>
+        <source>~Last move</source>
+        <translation>~Dernier coup</translation>
+    </message>
+    <message>
+        <source>L~egal moves</source>
+        <translation>Coups ~possibles</translation>
+    </message>
+    <message>
+        <source>Show move ~values</source>
+        <translation>~Valeur des coups</translation>
+    </message>
+    <message>
+        <source>Play with a single ~click</source>
+        <translation>Jouer d&apos;un ~seul clic</translation>
+    </message>
+    <message>
+        <source>~Undo</source>
+        <translation>~Annuler</translation>
+    </message>
+    <message>
+        <source>~Redo</source>
+        <translation>~Rétablir</translation>
+    </message>
+    <message>
+        <source>~Hint</source>
+        <translation>~Indice</translation>
+    </message>
+    <message>
+        <source>~Copy game</source>
+        <translation>~Copier la partie</translation>
+    </message>
+    <message>
+        <source>~Paste game</source>
+        <translation>Co~ller la partie</translation>
+    </message>
+    <message>
+        <source>~General help</source>
+        <translation>~Aide générale</translation>
+    </message>
+    <message>
+        <source>~About</source>
+        <translation>À ~propos</translation>
+    </message>
+    <message>
+        <source>~Game</source>
+        <translation>~Partie</translation>
+    </message>
+    <message>
+        <source>~Move</source>
+        <translation>~Coup</translation>
+    </message>
+    <message>
+        <source>~View</source>
+        <translation>~Affichage</translation>
+    </message>
+    <message>
+        <source>~Help</source>
+        <translation>Ai~de</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Thinking about a hint…</source>
+        <translation>Recherche d&apos;un indice…</translation>
+    </message>
+    <message>
+        <source>Black %1 · White %2</source>
+        <translation>Noir %1 · Blanc %2</translation>
+    </message>
+    <message>
+        <source>Black has no move and passes.</source>
+        <translation>Noir n&apos;a aucun coup et passe.</translation>
+    </message>
+    <message>
+        <source>White has no move and passes.</source>
+        <translation>Blanc n&apos;a aucun coup et passe.</translation>
+    </message>
+    <message>
+        <source>Black to move (you)</source>
+        <translation>Noir joue (vous)</translation>
+    </message>
+    <message>
+        <source>White to move (you)</source>
+        <translation>Blanc joue (vous)</translation>
+    </message>
+    <message>
+        <source>Black is thinking… %1 s</source>
+        <translation>Noir réfléchit… %1 s</translation>
+    </message>
+    <message>
+        <source>White is thinking… %1 s</source>
+        <translation>Blanc réfléchit… %1 s</translation>
+    </message>
+    <message>
+        <source>Choose Game → New to start a game.</source>
+        <translation>Choisissez Partie → Nouvelle pour commencer.</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2.</source>
+        <translation>Partie nulle, %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Black wins %1 to %2.</source>
+        <translation>Noir gagne %1 à %2.</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2.</source>
+        <translation>Blanc gagne %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

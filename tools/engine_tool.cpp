@@ -54,7 +54,7 @@ const char* const Usage =
     "      and what the move cost against the best one; values are from the mover's side, final\n"
     "      disc differences within the endgame depth, the evaluation's units before it. With\n"
     "      --level master each position has a Master search of S seconds (and the move played,\n"
-    "      when it is not the best, one more), and lines whose values are both solved end in\n"
+    "      when it is not the best, one to the same depth), and lines whose values are both solved end in\n"
     "      \"exact\"\n"
     "  bench [--quick] [--baseline] [--threads N]\n"
     "      search the benchmark positions (depth 9, and 13 empty squares to the end) and print\n"
@@ -463,7 +463,9 @@ int RunSelfplay(int argc, char** argv)
 // ---- review ------------------------------------------------------------------------------
 
 // The value for p's side to move of the move that NextMove last found in p, by the Master search.
-MasterReport MasterValueOfMove(const Position& p, const Options& options, TranspositionTable& table)
+// The search goes as deep as the one that found the best move went, so that the two compare.
+MasterReport MasterValueOfMove(const Position& p, const MasterReport& best, const Options& options,
+                               TranspositionTable& table)
 {
     Position child = ChildAfterMove(p);
     int sign = -1;
@@ -478,13 +480,15 @@ MasterReport MasterValueOfMove(const Position& p, const Options& options, Transp
             return {p.move, 0, diff, true, child.empties, 0, 0};
         }
     }
-    MasterReport r = ParallelMasterSearch(child, options.seconds, options.threads, table);
+    // A pass keeps the depth: the same side moves again.
+    const int depth = best.exact ? 64 : std::max(1, best.depth - (sign < 0 ? 1 : 0));
+    MasterReport r = ParallelMasterSearch(child, 3600, options.threads, table, depth);
     r.value *= sign;
     return r;
 }
 
 // The review by the Master search: each position searched for its best move and value, and the
-// move played, when it is another, valued by a search of the position after it. Values are in
+// move played, when it is another, valued by a search of the position after it to the same depth. Values are in
 // the evaluation's units, or final disc differences where both searches solved their position.
 int MasterReview(const MoveList& moves, const Options& options)
 {
@@ -497,7 +501,7 @@ int MasterReview(const MoveList& moves, const Options& options)
         SetTurn(p, colour);
         const MasterReport best = ParallelMasterSearch(p, options.seconds, options.threads, table);
         FindMove(p, moves.squares[i]);
-        const MasterReport played = moves.squares[i] == best.square ? best : MasterValueOfMove(p, options, table);
+        const MasterReport played = moves.squares[i] == best.square ? best : MasterValueOfMove(p, best, options, table);
         const bool exact = best.exact && played.exact;
         std::printf("move_%d: %s %s best %s value %d best_value %d cost %d%s\n", i + 1, ColourName(colour),
                     SquareName(moves.squares[i]).c_str(), SquareName(best.square).c_str(), played.value, best.value,

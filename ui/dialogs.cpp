@@ -177,7 +177,8 @@ void StoreSettings(HWND hwnd)
     char level[kLevelTextSize] = {};
     WinSendDlgItemMsg(hwnd, IDC_LEVELSPIN, SPBM_QUERYVALUE, MPFROMP(level),
                       MPFROM2SHORT(kLevelTextSize, SPBQ_DONOTUPDATE));
-    ChooseMasterLevel(usePredefinedLevel == 1 && std::strcmp(level, LevelNamesShown().pointers[kMasterLevelIndex]) == 0);
+    ChooseMasterLevel(usePredefinedLevel == 1 &&
+                      std::strcmp(level, LevelNamesShown().pointers[kMasterLevelIndex]) == 0);
 
     std::lock_guard lock(g_settingsMutex);
     g_settings.blackPlayer = blackPlayer;

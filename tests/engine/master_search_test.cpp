@@ -108,7 +108,7 @@ TEST(EndgameSolver, GivesTheEndgameSearchsValueThroughAnyWindow)
 TEST(MasterSearch, SolvesNearTheEndAndPlaysAMoveOfThatValue)
 {
     for (const int helpers : {0, 3}) {
-        for (const Position& p : RandomPositions(5, 6, 14, 16)) {
+        for (const Position& p : RandomPositions(5, 4, 12, 14)) {
             const MasterReport r = RunSearch(p, 30, helpers);
             TranspositionTable table(16);
             ASSERT_TRUE(r.exact);

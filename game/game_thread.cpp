@@ -18,6 +18,7 @@
 #include "engine/search.h"
 #include "engine/transposition.h"
 #include "game/advice.h"
+#include "game/browse.h"
 #include "game/game.h"
 #include "game/game_record.h"
 #include "game/game_status.h"
@@ -144,6 +145,7 @@ public:
             std::lock_guard lock(g_gameMutex);
             replay_ = g_record.moves;
             replay_.count = g_record.played;
+            start_ = g_record.start;
         }
     }
 
@@ -153,7 +155,12 @@ public:
         g_searchDepth.store(setup_.searchDepth);
         {
             std::lock_guard lock(g_gameMutex);
-            ResetPosition(g_game);
+            // A set-up other than the initial position is set up from its discs; the initial one
+            // keeps ResetPosition's record, which the search's node counts start from.
+            if (start_ == InitialSetup())
+                ResetPosition(g_game);
+            else
+                SetUpPosition(g_game, start_);
             g_lastMove = LastMove{};
             g_humanLegalMoves.reset();
             if (!replaying_)
@@ -182,7 +189,8 @@ public:
             status.phase = GamePhase::Over;
             status.result = result;
         });
-        g_gameView.showResult(clientWindow_, result);
+        if (!EndReachedByBrowsing())
+            g_gameView.showResult(clientWindow_, result);
     }
 
 private:
@@ -205,6 +213,8 @@ private:
         }
 
         const bool computer = setup_.player[colour] == COMPUTER;
+        if (computer)
+            HoldWhileBrowsing();
         ChangeGameStatus([colour, computer](GameStatus& status) {
             status.phase = computer ? GamePhase::ComputerThinking : GamePhase::HumanToMove;
             status.colour = colour;
@@ -291,6 +301,8 @@ private:
             if (live)
                 g_record.Append(chosenMove, g_game.sideToMove);
         }
+        if (live)
+            EndBrowsing();
         ChangeGameStatus([](GameStatus& status) { status.passed = 0; });
         if (live)
             g_gameView.paintBoard(clientWindow_, 0);
@@ -308,6 +320,7 @@ private:
     int noMove_[3] = {0, 0, 0};
     int32_t lastHumanMove_ = 0;
     MoveList replay_;  // the moves to replay before the game goes on
+    BoardSetup start_ = InitialSetup();
     int32_t replayed_ = 0;
 };
 

@@ -18,7 +18,7 @@ struct Switch {
 constexpr Switch kSwitches[] = {
     {"status", &ViewOptions::status},         {"lastmove", &ViewOptions::lastMove},
     {"legalmoves", &ViewOptions::legalMoves}, {"singleclick", &ViewOptions::singleClick},
-    {"values", &ViewOptions::values},
+    {"values", &ViewOptions::values},         {"movelist", &ViewOptions::moveList},
 };
 
 // The entry is a few dozen bytes; anything longer than this is not ours to keep.

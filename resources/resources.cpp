@@ -20,6 +20,10 @@ constexpr MenuItemTemplate kGameMenu[] = {
     // id            text              style           attribute      items  key
     {IDM_NEW,        TR_NOOP("Menu", "~New"),           MIS_TEXT,       0,             {},    MenuKey::New},
     {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
+    {IDM_OPENGAME,   TR_NOOP("Menu", "~Open game..."),   MIS_TEXT, 0,  {},    MenuKey::Text, "Ctrl+O"},
+    {IDM_SAVEGAME,   TR_NOOP("Menu", "~Save game"),      MIS_TEXT, 0,  {},    MenuKey::Text, "Ctrl+S"},
+    {IDM_SAVEGAMEAS, TR_NOOP("Menu", "Save game ~as..."), MIS_TEXT, 0, {},    MenuKey::Text, "Ctrl+Shift+S"},
+    {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
     {IDM_SETTINGS,   TR_NOOP("Menu", "Se~ttings"),      MIS_TEXT,       0,             {}},
     {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
     {IDM_QUIT,       TR_NOOP("Menu", "~Quit"),          MIS_TEXT,       0,             {},    MenuKey::Quit},
@@ -33,6 +37,7 @@ constexpr MenuItemTemplate kViewMenu[] = {
     {IDM_LASTMOVE,   TR_NOOP("Menu", "~Last move"),     MIS_TEXT | MIS_CHECKABLE,  0,  {}},
     {IDM_LEGALMOVES, TR_NOOP("Menu", "L~egal moves"),   MIS_TEXT | MIS_CHECKABLE,  0,  {}},
     {IDM_MOVEVALUES, TR_NOOP("Menu", "Show move ~values"), MIS_TEXT | MIS_CHECKABLE, 0, {}},
+    {IDM_MOVELIST,   TR_NOOP("Menu", "~Move list"), MIS_TEXT | MIS_CHECKABLE, 0, {}},
     {MIT_END,        nullptr,          MIS_SEPARATOR,             MIA_DISABLED,  {}},
     {IDM_SINGLECLICK, TR_NOOP("Menu", "Play with a single ~click"), MIS_TEXT | MIS_CHECKABLE,  0,  {}},
 };
@@ -48,6 +53,13 @@ constexpr MenuItemTemplate kMoveMenu[] = {
     {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
     {IDM_COPYGAME,   TR_NOOP("Menu", "~Copy game"),     MIS_TEXT,       0,             {},    MenuKey::Copy},
     {IDM_PASTEGAME,  TR_NOOP("Menu", "~Paste game"),    MIS_TEXT,       0,             {},    MenuKey::Paste},
+    {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
+    {IDM_BACK,       TR_NOOP("Menu", "~Back"),            MIS_TEXT, MIA_DISABLED, {}, MenuKey::Text, "Alt+Left"},
+    {IDM_FORWARD,    TR_NOOP("Menu", "~Forward"),         MIS_TEXT, MIA_DISABLED, {}, MenuKey::Text, "Alt+Right"},
+    {IDM_FIRSTPOSITION, TR_NOOP("Menu", "To the ~start"), MIS_TEXT, MIA_DISABLED, {}, MenuKey::Text, "Alt+Home"},
+    {IDM_LASTPOSITION, TR_NOOP("Menu", "Back to the ~game"), MIS_TEXT, MIA_DISABLED, {}, MenuKey::Text, "Alt+End"},
+    {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
+    {IDM_REVIEW,     TR_NOOP("Menu", "Re~view game"),     MIS_TEXT, MIA_DISABLED, {}},
 };
 // clang-format on
 
@@ -152,6 +164,16 @@ constexpr DlgControlTemplate kBadGameControls[] = {
 };
 // clang-format on
 
+// The game file messages: what failed, the file, and why, one line each.
+// clang-format off
+constexpr DlgControlTemplate kFileMessageControls[] = {
+    {DID_OK,             WC_BUTTON, V | BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP, 150, 4, 40, 14, TR_NOOP("Dialog", "~Ok")},
+    {IDC_FILEMESSAGE,    WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   56,  324, 8,   nullptr},
+    {IDC_FILEPATH,       WC_STATIC, V | SS_TEXT | WS_GROUP,         16,  44,  316, 8,   nullptr},
+    {IDC_FILEREASON,     WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   26,  324, 8,   nullptr},
+};
+// clang-format on
+
 // clang-format off
 // The help window: a short text to read, scrolled with the keys once it has the focus. Each section
 // is marked for translation on its own (they are looked up paragraph by paragraph).
@@ -180,7 +202,8 @@ constexpr char kHelpText[] =
     TR_NOOP("Dialog",
             "The keys\nArrow keys: move the cursor on the board. Home, End: to the first or the last "
             "column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's "
-            "square.\nCtrl+N: new game. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it "
+            "square.\nCtrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, "
+            "save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it "
             "again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or "
             "F10: the menu bar. Each menu shows the keys of its items.\nIn a dialog: Tab goes to the next "
             "group, the arrow keys choose within a group, Enter confirms, Escape cancels.")
@@ -196,9 +219,27 @@ constexpr char kHelpText[] =
             "alike, measured in its own games.")
     "\n\n"
     TR_NOOP("Dialog",
+            "The move list and the review\nThe list at the right of the board (View > Move list) shows "
+            "the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the "
+            "position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer "
+            "waits while an earlier position is shown; a move played there goes on with the game from it, "
+            "and Redo keeps the later moves until another one is played. Move > Review game searches every "
+            "position of the game as the computer would and writes after each move that was not the best "
+            "what it cost in discs and the best move, such as \"? \u2248-6 c4\"; ? marks a mistake, a "
+            "move that cost 4 discs or more. The status line then counts each colour's mistakes and discs "
+            "lost. Escape stops a review.")
+    "\n\n"
+    TR_NOOP("Dialog",
             "Move notation\nA square is named by its column, a to h from the left, and its row, 1 to 8 "
             "from the top: the top left square is a1, the bottom right one h8. A game is written as its "
             "moves one after another, such as f5d6c3.")
+    "\n\n"
+    TR_NOOP("Dialog",
+            "Game files\nGame > Save game writes the moves to a text file after a few lines beginning "
+            "with # that name the date, the players, the starter and the result; a name ending in .ggf "
+            "gets the Generic Game Format of the game servers instead. Game > Open game and Paste game "
+            "read both, and the server records from any start position. A game starts with black unless "
+            "its text says otherwise, or only white's first move is legal.")
     "\n\n"
     TR_NOOP("Dialog",
             "Licence\nVantrel is free software: you may copy, change and pass it on under the terms of "
@@ -219,6 +260,8 @@ constexpr DlgTemplate kDialogs[] = {
     {IDD_DRAW,         TR_NOOP("Dialog", "It's a draw!"),   kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kDrawControls},
     {IDD_BADGAME,      TR_NOOP("Dialog", "Paste game"),     kDialogStyle,  kDialogFlags,  0, 0, 300, 60,  kBadGameControls},
     {IDD_HELP,         TR_NOOP("Dialog", "Help"),           kDialogStyle,  kDialogFlags,  0, 0, 280, 200, kHelpControls},
+    {IDD_OPENFAILED,   TR_NOOP("Dialog", "Open game"),      kDialogStyle,  kDialogFlags,  0, 0, 340, 72,  kFileMessageControls},
+    {IDD_SAVEFAILED,   TR_NOOP("Dialog", "Save game"),      kDialogStyle,  kDialogFlags,  0, 0, 340, 72,  kFileMessageControls},
 };
 // clang-format on
 

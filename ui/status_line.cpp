@@ -5,6 +5,8 @@
 #include "game/game.h"
 #include "platform/translate.h"
 #include "rules/position.h"
+#include "ui/game_files.h"
+#include "ui/move_list.h"
 
 namespace {
 
@@ -75,9 +77,13 @@ void UpdateStatusLine(HWND client)
         black = g_game.discs[BLACK];
         white = g_game.discs[WHITE];
     }
+    std::string text = StatusText(status, black, white, std::chrono::steady_clock::now());
+    if (const std::string study = MoveListStatus(); !study.empty())
+        text = study + "   " + Counts(black, white);
+    if (const std::string file = GameFileName(); !file.empty())
+        text = TrArg(Tr("StatusLine", "%1 \u2014 %2"), {file, text});  // the game's file, then the status
     const HWND frame = WinQueryWindow(client, QW_PARENT);
-    WinSetWindowText(WinWindowFromID(frame, FID_STATUSLINE),
-                     StatusText(status, black, white, std::chrono::steady_clock::now()).c_str());
+    WinSetWindowText(WinWindowFromID(frame, FID_STATUSLINE), text.c_str());
     if (status.phase == GamePhase::ComputerThinking)
         WinStartTimer(0, client, TID_THINKING, 1000);
     else

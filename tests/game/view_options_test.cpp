@@ -74,7 +74,7 @@ TEST_F(ViewOptionsTest, SaveWritesEverySwitchAndKeepsUnknownNames)
 
     SetViewOptions({true, false, true, false, true});
     SaveViewOptions();
-    EXPECT_EQ(StoredView(), "status=1\nlastmove=0\nlegalmoves=1\nsingleclick=0\nvalues=1\nfuture=1\n");
+    EXPECT_EQ(StoredView(), "status=1\nlastmove=0\nlegalmoves=1\nsingleclick=0\nvalues=1\nmovelist=1\nfuture=1\n");
 
     SetViewOptions(kDefaults);
     LoadViewOptions();
@@ -97,7 +97,7 @@ TEST_F(ViewOptionsTest, AnOversizedEntryKeepsNoPartOfALine)
     EXPECT_FALSE(CurrentViewOptions().status);
     SaveViewOptions();
     const std::string stored = StoredView();
-    const std::string switches = "status=0\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\n";
+    const std::string switches = "status=0\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\nmovelist=1\n";
     ASSERT_EQ(stored.substr(0, switches.size()), switches);
     const std::string kept = stored.substr(switches.size());
     EXPECT_GT(kept.size(), 3000u);
@@ -118,7 +118,7 @@ TEST_F(ViewOptionsTest, NoEntryOrADamagedOneGivesTheDefaultsAndLeavesSettingsAlo
     LoadViewOptions();
     EXPECT_EQ(CurrentViewOptions(), kDefaults);
     SaveViewOptions();
-    EXPECT_EQ(StoredView(), "status=1\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\n");
+    EXPECT_EQ(StoredView(), "status=1\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\nmovelist=1\n");
 
     unsigned char stored[64];
     ULONG length = sizeof stored;

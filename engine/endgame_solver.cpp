@@ -75,12 +75,6 @@ int SolveShallow(MasterThread& t, uint64_t mine, uint64_t theirs, int alpha, int
     return -SolveShallow(t, theirs, mine, -beta, -alpha, true);
 }
 
-struct Candidate {
-    uint64_t flips;
-    int8_t bit;
-    int16_t order;  // lower first
-};
-
 int Solve(MasterThread& t, uint64_t mine, uint64_t theirs, int alpha, int beta, bool passed)
 {
     const uint64_t empty = ~(mine | theirs);
@@ -110,7 +104,7 @@ int Solve(MasterThread& t, uint64_t mine, uint64_t theirs, int alpha, int beta, 
         }
     }
 
-    Candidate list[40];
+    MoveCandidate list[40];
     int count = 0;
     const uint64_t odd = OddRegions(empty);
     for (uint64_t left = moves; left != 0 && count < 40; left &= left - 1) {
@@ -127,34 +121,9 @@ int Solve(MasterThread& t, uint64_t mine, uint64_t theirs, int alpha, int beta, 
     }
 
     const int alphaIn = alpha;
-    int best = -65;
-    int bestBit = -1;
-    for (int i = 0; i < count; ++i) {
-        // Selection sort: most cut-offs come from the first move or two.
-        int pick = i;
-        for (int j = i + 1; j < count; ++j)
-            if (list[j].order < list[pick].order)
-                pick = j;
-        std::swap(list[i], list[pick]);
-        const uint64_t square = uint64_t{1} << list[i].bit;
-        const uint64_t nextMine = theirs & ~list[i].flips;
-        const uint64_t nextTheirs = mine | list[i].flips | square;
-        const int floor = std::max(alpha, best);
-        int v;
-        if (i == 0) {
-            v = -Solve(t, nextMine, nextTheirs, -beta, -floor, false);
-        } else {
-            v = -Solve(t, nextMine, nextTheirs, -floor - 1, -floor, false);
-            if (v > floor && v < beta)
-                v = -Solve(t, nextMine, nextTheirs, -beta, -v, false);
-        }
-        if (v > best) {
-            best = v;
-            bestBit = list[i].bit;
-            if (best >= beta)
-                break;
-        }
-    }
+    int bestBit;
+    const int best = SearchMoves(list, count, mine, theirs, alpha, beta, -65, bestBit,
+                                 [&t](uint64_t m, uint64_t o, int a, int b) { return Solve(t, m, o, a, b, false); });
     if (empties >= kTableEmpties) {
         const Bound bound = best >= beta ? Bound::Lower : best <= alphaIn ? Bound::Upper : Bound::Exact;
         t.table.Store(key,

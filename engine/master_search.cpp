@@ -7,6 +7,7 @@
 #include "engine/endgame_solver.h"
 #include "engine/master_evaluate.h"
 #include "rules/masks.h"
+#include "rules/moves.h"
 
 namespace {
 
@@ -20,12 +21,6 @@ double Since(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-
-struct Candidate {
-    uint64_t flips;
-    int8_t bit;
-    int16_t order;  // lower first
-};
 
 // How a move is ordered: the opponent's moves after it, corners first, the table's move before all.
 int16_t MoveOrderScore(uint64_t mine, uint64_t theirs, uint64_t flips, int bit, int tableMove)
@@ -70,7 +65,7 @@ int32_t Midgame(MasterThread& t, uint64_t mine, uint64_t theirs, int depth, int3
         tableMove = e.move;
     }
 
-    Candidate list[40];
+    MoveCandidate list[40];
     int count = 0;
     for (uint64_t left = moves; left != 0 && count < 40; left &= left - 1) {
         const int bit = std::countr_zero(left);
@@ -82,33 +77,10 @@ int32_t Midgame(MasterThread& t, uint64_t mine, uint64_t theirs, int depth, int3
     }
 
     const int32_t alphaIn = alpha;
-    int32_t best = -kInfinity;
-    int bestBit = -1;
-    for (int i = 0; i < count; ++i) {
-        int pick = i;
-        for (int j = i + 1; j < count; ++j)
-            if (list[j].order < list[pick].order)
-                pick = j;
-        std::swap(list[i], list[pick]);
-        const uint64_t square = uint64_t{1} << list[i].bit;
-        const uint64_t nextMine = theirs & ~list[i].flips;
-        const uint64_t nextTheirs = mine | list[i].flips | square;
-        const int32_t floor = std::max(alpha, best);
-        int32_t v;
-        if (i == 0) {
-            v = -Midgame(t, nextMine, nextTheirs, depth - 1, -beta, -floor, false);
-        } else {
-            v = -Midgame(t, nextMine, nextTheirs, depth - 1, -floor - 1, -floor, false);
-            if (v > floor && v < beta)
-                v = -Midgame(t, nextMine, nextTheirs, depth - 1, -beta, -v, false);
-        }
-        if (v > best) {
-            best = v;
-            bestBit = list[i].bit;
-            if (best >= beta)
-                break;
-        }
-    }
+    int bestBit;
+    const int32_t best = SearchMoves(
+        list, count, mine, theirs, alpha, beta, -kInfinity, bestBit,
+        [&t, depth](uint64_t m, uint64_t o, int32_t a, int32_t b) { return Midgame(t, m, o, depth - 1, a, b, false); });
     const Bound bound = best >= beta ? Bound::Lower : best <= alphaIn ? Bound::Upper : Bound::Exact;
     t.table.Store(key, {static_cast<int16_t>(std::clamp(best, -32000, 32000)), static_cast<uint8_t>(depth), bound,
                         static_cast<int8_t>(bestBit)});
@@ -118,6 +90,17 @@ int32_t Midgame(MasterThread& t, uint64_t mine, uint64_t theirs, int depth, int3
 }  // namespace
 
 int SquareOfBit(int bit) { return 10 * (bit / 8 + 1) + bit % 8 + 1; }
+
+int MasterChild(const Position& p, Position& child)
+{
+    child = ChildAfterMove(p);
+    if (NextMove(child))
+        return -1;
+    child.sideToMove = p.sideToMove;
+    child.opponent = p.opponent;
+    child.cursor = -1;
+    return NextMove(child) ? 1 : 0;
+}
 
 MasterSearch::MasterSearch(const Position& p, double seconds, TranspositionTable& table)
     : mine_(DiscMask(p, p.sideToMove)),

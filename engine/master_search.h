@@ -90,5 +90,10 @@ private:
     std::chrono::steady_clock::time_point start_;
 };
 
-// The square to play for a finished report; a square of MoveOrder.
+// The square of a mask bit.
 int SquareOfBit(int bit);
+
+// For valuing the move that NextMove last found in p: the position after it, with its side to
+// move set to the side that moves next. Returns -1 when that is the opponent, +1 when the
+// opponent must pass and p's side moves again, and 0 when the game is over.
+int MasterChild(const Position& p, Position& child);

@@ -164,23 +164,17 @@ MasterReport MasterHint(const Position& p, double seconds)
 // Black's view, as MoveValue's.
 int32_t MasterMoveValue(const Position& p, double seconds, bool& exact)
 {
-    Position child = ChildAfterMove(p);
-    int sign = -1;  // the child's side to move is the opponent
-    if (!NextMove(child)) {
-        child.sideToMove = p.sideToMove;
-        child.opponent = p.opponent;
-        child.cursor = -1;
-        sign = 1;
-        if (!NextMove(child)) {
-            exact = true;
-            return EvaluateEndgame(child);
-        }
+    Position child;
+    const int sign = MasterChild(p, child);
+    int32_t mover = child.discs[p.sideToMove] - child.discs[p.opponent];
+    exact = true;
+    if (sign != 0) {
+        MasterSearch search(child, seconds, AdviceTable());
+        search.Work();
+        const MasterReport r = search.Result();
+        exact = r.exact;
+        mover = sign * r.value;
     }
-    MasterSearch search(child, seconds, AdviceTable());
-    search.Work();
-    const MasterReport r = search.Result();
-    exact = r.exact;
-    const int32_t mover = sign * r.value;
     return p.sideToMove == BLACK ? mover : -mover;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/search.h"
 #include "engine/search_copy.h"
 #include "rules/moves.h"
+#include "tools/arguments.h"
 #include "tools/bench_positions.h"
 #include "tools/levels.h"
 #include "tools/line.h"
@@ -146,23 +147,6 @@ int UsageError(const std::string& what) { return Fail(what + "; try 'vantrel-eng
 double SecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Whole decimal number in [low, high], or false.
-bool ParseInt(std::string_view text, int low, int high, int& value)
-{
-    if (text.empty() || text.size() > 6)
-        return false;
-    int v = 0;
-    for (char ch : text) {
-        if (ch < '0' || ch > '9')
-            return false;
-        v = 10 * v + (ch - '0');
-    }
-    if (v < low || v > high)
-        return false;
-    value = v;
-    return true;
 }
 
 // ---- perft -------------------------------------------------------------------------------
@@ -467,19 +451,10 @@ int RunSelfplay(int argc, char** argv)
 MasterReport MasterValueOfMove(const Position& p, const MasterReport& best, const Options& options,
                                TranspositionTable& table)
 {
-    Position child = ChildAfterMove(p);
-    int sign = -1;
-    if (!NextMove(child)) {
-        // The opponent passes, or the game is over.
-        child.sideToMove = p.sideToMove;
-        child.opponent = p.opponent;
-        child.cursor = -1;
-        sign = 1;
-        if (!NextMove(child)) {
-            const int diff = child.discs[p.sideToMove] - child.discs[p.opponent];
-            return {p.move, 0, diff, true, child.empties, 0, 0};
-        }
-    }
+    Position child;
+    const int sign = MasterChild(p, child);
+    if (sign == 0)
+        return {p.move, 0, child.discs[p.sideToMove] - child.discs[p.opponent], true, child.empties, 0, 0};
     // A pass keeps the depth: the same side moves again.
     const int depth = best.exact ? 64 : std::max(1, best.depth - (sign < 0 ? 1 : 0));
     MasterReport r = ParallelMasterSearch(child, 3600, options.threads, table, depth);
@@ -488,8 +463,9 @@ MasterReport MasterValueOfMove(const Position& p, const MasterReport& best, cons
 }
 
 // The review by the Master search: each position searched for its best move and value, and the
-// move played, when it is another, valued by a search of the position after it to the same depth. Values are in
-// the evaluation's units, or final disc differences where both searches solved their position.
+// move played, when it is another, valued by a search of the position after it to the same depth.
+// Values are in the evaluation's units, or final disc differences where both searches solved
+// their position.
 int MasterReview(const MoveList& moves, const Options& options)
 {
     Position p;

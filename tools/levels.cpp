@@ -25,16 +25,6 @@ bool ParseLevel(std::string_view text, Level& level)
     return true;
 }
 
-bool ParseSeconds(std::string_view text, double& seconds)
-{
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !(value > 0) || value > 3600)
-        return false;
-    seconds = value;
-    return true;
-}
-
 int PlayLevel(const Level& level, Position& p, double seconds, int threads, TranspositionTable& table,
               MasterReport* report)
 {

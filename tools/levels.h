@@ -19,9 +19,6 @@ struct Level {
 // "beginner", "amateur", "expert", "master" or a depth "1".."10"; false for anything else.
 bool ParseLevel(std::string_view text, Level& level);
 
-// "--time S": a number of seconds above 0 and at most 3600, such as "1" or "0.25".
-bool ParseSeconds(std::string_view text, double& seconds);
-
 // One computer turn at `level` in p (its side to move set, with a legal move): the square, and
 // for Master its report. The specified search runs as the game runs it (the endgame depth rule,
 // the root's moves shared out to `threads` threads).

@@ -15,6 +15,7 @@
 #include "rules/masks.h"
 #include "rules/moves.h"
 #include "rules/notation.h"
+#include "tools/arguments.h"
 #include "tools/levels.h"
 #include "tools/line.h"
 #include "tools/search_threads.h"
@@ -22,22 +23,6 @@
 namespace {
 
 constexpr int kMaxThreads = 1024;
-
-bool ParseCount(std::string_view text, int low, int high, int& value)
-{
-    if (text.empty() || text.size() > 7)
-        return false;
-    int v = 0;
-    for (const char ch : text) {
-        if (ch < '0' || ch > '9')
-            return false;
-        v = 10 * v + (ch - '0');
-    }
-    if (v < low || v > high)
-        return false;
-    value = v;
-    return true;
-}
 
 // The score of a share of points as an Elo difference, kept finite at 0 and 1.
 double EloOf(double share)
@@ -105,7 +90,7 @@ int RunMatch(int argc, char** argv, int (*usageError)(const std::string&))
             if (!ParseSeconds(value, seconds))
                 return usageError("match: --time must be a number of seconds above 0 and up to 3600, not '" + value +
                                   "'");
-        } else if (!ParseCount(value, 1, kMaxThreads, threads)) {
+        } else if (!ParseInt(value, 1, kMaxThreads, threads)) {
             return usageError("match: --threads must be a whole number from 1 to " + std::to_string(kMaxThreads) +
                               ", not '" + value + "'");
         }
@@ -241,7 +226,7 @@ int RunOpenings(int argc, char** argv, int (*usageError)(const std::string&))
             if (option != number.name)
                 continue;
             known = true;
-            if (i + 1 >= argc || !ParseCount(argv[i + 1], number.low, number.high, *number.value))
+            if (i + 1 >= argc || !ParseInt(argv[i + 1], number.low, number.high, *number.value))
                 return usageError("openings: " + option + " needs a whole number from " + std::to_string(number.low) +
                                   " to " + std::to_string(number.high));
             ++i;

@@ -28,4 +28,3 @@ bool ParseSeconds(std::string_view text, double& seconds)
     seconds = value;
     return true;
 }
-

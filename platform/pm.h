@@ -286,6 +286,26 @@ HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* frameFlags, const 
                         ULONG clientStyle, HMODULE module, ULONG idResources, HWND* client);
 BOOL WinDestroyWindow(HWND hwnd);
 
+// ---- screen readers ------------------------------------------------------------------------------
+// A client window that paints a grid (the board) shows it to screen readers as a table of cells,
+// row 0 at the top and column 0 at the left. The reader asks for a cell's name with
+// WM_QUERYCELLNAME, sent to the window's procedure on the thread that owns it; the window says
+// when the names changed and which cell has the keyboard's focus, from any thread.
+inline constexpr ULONG WM_QUERYCELLNAME = 0x0110;  // mp1: CELLNAME*; return TRUE once filled in
+
+// Row and column -1 ask for the table's own name. The window fills in the name and, for a cell,
+// its rectangle in client coordinates.
+struct CELLNAME {
+    LONG row;
+    LONG column;
+    char name[160];  // UTF-8, NUL-terminated
+    RECTL rect;
+};
+
+BOOL WinSetCellTable(HWND hwnd, LONG rows, LONG columns);
+BOOL WinCellsChanged(HWND hwnd);
+BOOL WinSetFocusCell(HWND hwnd, LONG row, LONG column);  // row -1: no cell has the focus
+
 // WinGetMsg returns FALSE when it takes WM_QUIT. A thread's queue is its own; window messages are
 // dispatched on the thread that created the window.
 BOOL WinGetMsg(HAB hab, QMSG* qmsg, HWND filter, ULONG first, ULONG last);

@@ -16,6 +16,7 @@
 #include "game/view_options.h"
 #include "resources/ids.h"
 #include "rules/position.h"
+#include "ui/board_cells.h"
 #include "ui/board_view.h"
 #include "ui/dialogs.h"
 #include "ui/game_files.h"
@@ -98,6 +99,14 @@ bool OnCommand(HWND hwnd, USHORT command)
     return true;
 }
 
+// Screen readers follow the keyboard's cursor as the focus within the board.
+void FocusCursorCell(HWND hwnd)
+{
+    LONG row = 0, column = 0;
+    CellOfSquare(CurrentCursor().square, &row, &column);
+    WinSetFocusCell(hwnd, row, column);
+}
+
 // The mouse is in use: the keyboard's cursor goes out of sight.
 void HideCursor(HWND hwnd)
 {
@@ -148,6 +157,7 @@ void OnChar(HWND hwnd, MPARAM mp1, MPARAM mp2)
     }
     SetCursor(cursor);
     PaintBoard(hwnd, 0);  // takes the marks of the last paint away
+    FocusCursorCell(hwnd);
 }
 
 // In single-click mode the button's press hands the square over, as a double-click does.
@@ -188,6 +198,8 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         UpdateMoveMenu(hwnd);
         WinSetMinClientSize(WinQueryWindow(hwnd, QW_PARENT), kMinClientSide, kMinClientSide);
         UpdateStatusLine(hwnd);
+        WinSetCellTable(hwnd, 8, 8);
+        FocusCursorCell(hwnd);
         PostStartFile(hwnd);
         break;
     case WM_STATUSCHANGED:
@@ -216,6 +228,7 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         OnDoubleClick(mp1);
         break;
     case WM_BUTTON1DOWN: OnButtonDown(hwnd, mp1); break;
+    case WM_QUERYCELLNAME: NameCell(static_cast<CELLNAME*>(PVOIDFROMMP(mp1))); return TRUE;
     case WM_CHAR:
         MoveListKey(hwnd, mp1, mp2);
         OnChar(hwnd, mp1, mp2);

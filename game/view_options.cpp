@@ -18,7 +18,8 @@ struct Switch {
 constexpr Switch kSwitches[] = {
     {"status", &ViewOptions::status},         {"lastmove", &ViewOptions::lastMove},
     {"legalmoves", &ViewOptions::legalMoves}, {"singleclick", &ViewOptions::singleClick},
-    {"values", &ViewOptions::values},
+    {"values", &ViewOptions::values},         {"coordinates", &ViewOptions::coordinates},
+    {"style", &ViewOptions::modernStyle},
 };
 
 // The entry is a few dozen bytes; anything longer than this is not ours to keep.

@@ -15,6 +15,8 @@ struct ViewOptions {
     bool legalMoves = false;   // dots on a human's legal moves
     bool singleClick = false;  // a single click on a square hands it over as a double-click does
     bool values = false;       // the value of each legal move of a human, on its square
+    bool coordinates = true;   // a–h and 1–8 in the margin round the board
+    bool modernStyle = false;  // the board style: Classic (the flat look) or Modern ("style=1")
 
     friend bool operator==(const ViewOptions&, const ViewOptions&) = default;
 };

@@ -25,6 +25,10 @@ inline constexpr unsigned IDM_LASTMOVE = 62;
 inline constexpr unsigned IDM_LEGALMOVES = 63;
 inline constexpr unsigned IDM_SINGLECLICK = 65;
 inline constexpr unsigned IDM_MOVEVALUES = 64;
+inline constexpr unsigned IDM_COORDINATES = 73;
+inline constexpr unsigned IDM_BOARDSTYLE = 74;  // the submenu of the two below
+inline constexpr unsigned IDM_STYLECLASSIC = 75;
+inline constexpr unsigned IDM_STYLEMODERN = 76;
 
 inline constexpr unsigned IDM_HELP = 20;
 inline constexpr unsigned IDM_GENERALHELP = 21;

@@ -7,6 +7,7 @@
 #include "resources/resources.h"
 
 #include "platform/pm.h"
+#include "platform/translate.h"
 #include "resources/ids.h"
 #include "resources/images.h"
 
@@ -25,6 +26,13 @@ constexpr MenuItemTemplate kGameMenu[] = {
 };
 // clang-format on
 
+// clang-format off
+constexpr MenuItemTemplate kBoardStyleMenu[] = {
+    {IDM_STYLECLASSIC, TR_NOOP("Menu", "~Classic"), MIS_TEXT | MIS_RADIO, 0, {}},
+    {IDM_STYLEMODERN,  TR_NOOP("Menu", "~Modern"),  MIS_TEXT | MIS_RADIO, 0, {}},
+};
+// clang-format on
+
 // Switches kept in the VIEW profile entry; the main window sets their checks when it is created.
 // clang-format off
 constexpr MenuItemTemplate kViewMenu[] = {
@@ -32,6 +40,8 @@ constexpr MenuItemTemplate kViewMenu[] = {
     {IDM_LASTMOVE,   "~Last move",     MIS_TEXT | MIS_CHECKABLE,  0,  {}},
     {IDM_LEGALMOVES, "L~egal moves",   MIS_TEXT | MIS_CHECKABLE,  0,  {}},
     {IDM_MOVEVALUES, "Show move ~values", MIS_TEXT | MIS_CHECKABLE, 0, {}},
+    {IDM_COORDINATES, TR_NOOP("Menu", "C~oordinates"), MIS_TEXT | MIS_CHECKABLE, 0, {}},
+    {IDM_BOARDSTYLE, TR_NOOP("Menu", "~Board style"), MIS_TEXT | MIS_SUBMENU, 0, kBoardStyleMenu},
     {MIT_END,        nullptr,          MIS_SEPARATOR,             MIA_DISABLED,  {}},
     {IDM_SINGLECLICK, "Play with a single ~click", MIS_TEXT | MIS_CHECKABLE,  0,  {}},
 };

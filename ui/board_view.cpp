@@ -8,6 +8,8 @@
 #include "game/view_options.h"
 #include "rules/position.h"
 #include "ui/board_marks.h"
+#include "ui/board_style.h"
+#include "ui/board_text.h"
 #include "ui/keyboard_cursor.h"
 
 SquareRect g_squareRects[64] = {};
@@ -35,8 +37,7 @@ std::mutex g_paintMutex;
 // The squares that carried a mark after the last paint; guarded by g_paintMutex.
 std::bitset<100> g_markedSquares;
 
-constexpr int kDiscInset = 4;
-constexpr LONG kDiscRounding = 90;  // a circle up to a 90-pixel disc, rounded corners beyond
+RECTL AsRectl(const SquareRect& r) { return {r.xLeft, r.yBottom, r.xRight, r.yTop}; }
 
 }  // namespace
 
@@ -75,15 +76,21 @@ void PaintBoard(HWND hwnd, int full)
     if (const KeyboardCursor cursor = CurrentCursor(); cursor.visible)
         sources.cursor = cursor.square;
     sources.advice = CurrentAdvice();
-    const std::vector<BoardMark> marks = CollectMarks(sources, CurrentViewOptions());
+    const ViewOptions options = CurrentViewOptions();
+    const std::vector<BoardMark> marks = CollectMarks(sources, options, SquareTextFits(size));
+    const BoardStyle& style = StyleOf(options.modernStyle);
+    GpiCreateLogColorTable(hps, 0, LCOLF_RGB, 0, 0, nullptr);
 
     if (full == 1) {
-        WinFillRect(hps, &client, CLR_DARKGRAY);
+        WinFillRect(hps, &client, style.surround);
         const RECTL boardRect{rects[0].xLeft, rects[0].yBottom, rects[63].xRight, rects[63].yTop};
-        WinFillRect(hps, &boardRect, CLR_DARKGREEN);
-        // The outlines use the presentation space's default colour. Shared edges are drawn twice
-        // in the same place, so the grid is single lines; the right and top ones lie one pixel
-        // outside the green fill, which excludes its right and top edges.
+        DrawBoardEdge(hps, boardRect, size, style);
+        WinFillRect(hps, &boardRect, style.board);
+        if (options.coordinates)
+            DrawCoordinates(hps, boardRect, size, style.coordinates);
+        // Shared edges are drawn twice in the same place, so the grid is single lines; the right
+        // and top ones lie one pixel outside the green fill, which excludes its right and top edges.
+        GpiSetColor(hps, style.grid);
         for (const SquareRect& rect : rects) {
             const POINTL from{rect.xLeft, rect.yBottom};
             const POINTL to{rect.xRight, rect.yTop};
@@ -96,38 +103,22 @@ void PaintBoard(HWND hwnd, int full)
         // Marks of the last paint that may no longer apply: their squares get their plain green
         // inside back (the grid is left alone), and the disc pass below redraws their discs.
         for (int j = 0; j < 64; ++j)
-            if (g_markedSquares.test(static_cast<size_t>(SquareOfRect[j]))) {
-                const RECTL inside{rects[j].xLeft + 1, rects[j].yBottom + 1, rects[j].xRight, rects[j].yTop};
-                WinFillRect(hps, &inside, CLR_DARKGREEN);
-            }
+            if (g_markedSquares.test(static_cast<size_t>(SquareOfRect[j])))
+                DrawEmptySquare(hps, AsRectl(rects[j]), style);
     }
     g_markedSquares.reset();
 
-    // A disc's smoothed rim fades into the board: drawn again over itself, or over a disc of
-    // the other colour, it comes out the same.
-    GpiSetBackColor(hps, CLR_DARKGREEN);
-    for (int j = 0; j < 64; ++j) {
-        const uint8_t cell = board[SquareOfRect[j]];
-        if (cell != BLACK && cell != WHITE)
-            continue;  // never erase: a discs-only paint draws over the old picture
-        const POINTL from{rects[j].xLeft + kDiscInset, rects[j].yBottom + kDiscInset};
-        const POINTL to{rects[j].xRight - kDiscInset, rects[j].yTop - kDiscInset};
-        GpiMove(hps, &from);
-        GpiSetColor(hps, cell == BLACK ? CLR_BLACK : CLR_WHITE);
-        GpiBox(hps, DRO_OUTLINEFILL, &to, kDiscRounding, kDiscRounding);
-    }
+    // An empty square is never erased: a discs-only paint draws over the old picture.
+    for (int j = 0; j < 64; ++j)
+        DrawDisc(hps, AsRectl(rects[j]), board[SquareOfRect[j]], style);
 
     for (const BoardMark& mark : marks) {
         for (int j = 0; j < 64; ++j)
-            if (SquareOfRect[j] == mark.square) {
-                const RECTL square{rects[j].xLeft, rects[j].yBottom, rects[j].xRight, rects[j].yTop};
-                DrawMark(hps, square, mark, board[mark.square]);
-            }
+            if (SquareOfRect[j] == mark.square)
+                DrawMark(hps, AsRectl(rects[j]), mark, board[mark.square]);
         g_markedSquares.set(static_cast<size_t>(mark.square));
     }
 
-    GpiSetColor(hps, CLR_DEFAULT);
-    GpiSetBackColor(hps, CLR_BACKGROUND);
     WinReleasePS(hps);
 }
 

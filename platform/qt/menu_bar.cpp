@@ -1,5 +1,6 @@
 #include "platform/qt/menu_bar.h"
 
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -54,7 +55,10 @@ template <class Container>
 void AddItems(Container* container, std::span<const MenuItemTemplate> items, const std::function<void(USHORT)>& command,
               std::unordered_map<USHORT, QAction*>* actions)
 {
+    QActionGroup* radios = nullptr;  // the run of radio items the last item belongs to
     for (const MenuItemTemplate& item : items) {
+        if (!(item.style & MIS_RADIO))
+            radios = nullptr;
         const bool disabled = (item.attribute & MIA_DISABLED) != 0;
         if (item.style & MIS_SEPARATOR) {
             container->addSeparator();
@@ -67,9 +71,14 @@ void AddItems(Container* container, std::span<const MenuItemTemplate> items, con
             QAction* action = container->addAction(MnemonicText(item.text));
             action->setEnabled(!disabled);
             action->setShortcuts(Shortcuts(item));
-            if (item.style & MIS_CHECKABLE) {
+            if (item.style & (MIS_CHECKABLE | MIS_RADIO)) {
                 action->setCheckable(true);
                 action->setChecked((item.attribute & MIA_CHECKED) != 0);
+            }
+            if (item.style & MIS_RADIO) {
+                if (!radios)
+                    radios = new QActionGroup(container);
+                radios->addAction(action);  // exclusive: drawn as radio buttons
             }
             (*actions)[item.id] = action;
             const USHORT id = item.id;

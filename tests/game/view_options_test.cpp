@@ -50,6 +50,8 @@ TEST(ViewOptionsText, EachLineSetsItsSwitchAndDamageGivesTheDefault)
         {"status=2\nlastmove=\nlegalmoves=yes\n", kDefaults, ""},   // damaged values
         {"status=0\nstatus=1\n", kDefaults, ""},                    // the last one counts
         {"values=1\nstatus=0\nsingleclick=1\nsounds=0\n", {false, true, false, true, true}, "sounds=0"},
+        {"coordinates=0\nstyle=1\n", {true, true, false, false, false, false, true}, ""},
+        {"style=2\ncoordinates=x\n", kDefaults, ""},
         {"garbage\n\x01\x02=1\nlastmove=0\n", {true, false, false}, "garbage"},  // binary is not kept
     };
     for (const Case& c : cases) {
@@ -74,7 +76,8 @@ TEST_F(ViewOptionsTest, SaveWritesEverySwitchAndKeepsUnknownNames)
 
     SetViewOptions({true, false, true, false, true});
     SaveViewOptions();
-    EXPECT_EQ(StoredView(), "status=1\nlastmove=0\nlegalmoves=1\nsingleclick=0\nvalues=1\nfuture=1\n");
+    EXPECT_EQ(StoredView(),
+              "status=1\nlastmove=0\nlegalmoves=1\nsingleclick=0\nvalues=1\ncoordinates=1\nstyle=0\nfuture=1\n");
 
     SetViewOptions(kDefaults);
     LoadViewOptions();
@@ -94,7 +97,7 @@ TEST_F(ViewOptionsTest, NoEntryOrADamagedOneGivesTheDefaultsAndLeavesSettingsAlo
     LoadViewOptions();
     EXPECT_EQ(CurrentViewOptions(), kDefaults);
     SaveViewOptions();
-    EXPECT_EQ(StoredView(), "status=1\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\n");
+    EXPECT_EQ(StoredView(), "status=1\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\ncoordinates=1\nstyle=0\n");
 
     unsigned char stored[64];
     ULONG length = sizeof stored;

@@ -15,6 +15,7 @@
 #include "platform/pm.h"
 #include "rules/position.h"
 #include "tests/support/platform_testing.h"
+#include "ui/mark_palette.h"
 
 namespace {
 
@@ -228,7 +229,8 @@ uint32_t ExpectedPixel(const Position& p, LONG cx, LONG cy, LONG x, LONG y, bool
 
 TEST_F(BoardViewTest, WithEveryViewSwitchOffTheBoardIsAsBeforeButForTheDiscsRims)
 {
-    SetViewOptions({false, false, false});
+    SetViewOptions(
+        {.status = false, .lastMove = false, .legalMoves = false, .coordinates = false, .modernStyle = false});
     Position p;
     SetPosition([&](Position& g) {
         ResetPosition(g);
@@ -269,7 +271,7 @@ TEST_F(BoardViewTest, WithEveryViewSwitchOffTheBoardIsAsBeforeButForTheDiscsRims
 
 TEST_F(BoardViewTest, MarksFollowTheMoveAndADiscsOnlyPaintTakesOldOnesAway)
 {
-    constexpr uint32_t kRed = 0xFF0000, kFlipOnBlack = 0x808080, kDot = 0x808080;
+    constexpr uint32_t kLast = kLastMoveColour, kFlipped = kFlippedColour, kDot = kLegalMoveColour;
     SetClientSize(600, 400);
     SetPosition([](Position& p) {
         ResetPosition(p);
@@ -280,13 +282,13 @@ TEST_F(BoardViewTest, MarksFollowTheMoveAndADiscsOnlyPaintTakesOldOnesAway)
     computer.flipped.set(44);
     SetMarks(computer, {});
     PaintBoard(client_, 1);
-    EXPECT_GT(CountInSquare(34, kRed), 20);
-    EXPECT_GT(CountInSquare(44, kFlipOnBlack), 10);
+    EXPECT_GT(CountInSquare(34, kLast), 20);
+    EXPECT_GT(CountInSquare(44, kFlipped), 10);
     EXPECT_EQ(Pixel(client_, 280, 140), kBlackDisc) << "the marked disc's centre keeps its colour";
     EXPECT_EQ(Pixel(client_, 280, 180), kBlackDisc) << "the flipped disc's centre keeps its colour";
     for (int square = 11; square <= 88; ++square) {
         if (square % 10 >= 1 && square % 10 <= 8 && square != 34) {
-            EXPECT_EQ(CountInSquare(square, kRed), 0) << square;
+            EXPECT_EQ(CountInSquare(square, kLast), 0) << square;
         }
     }
 
@@ -298,11 +300,11 @@ TEST_F(BoardViewTest, MarksFollowTheMoveAndADiscsOnlyPaintTakesOldOnesAway)
     });
     SetMarks(LastMove{35, WHITE, false, {}}, {53});
     PaintBoard(client_, 0);
-    EXPECT_EQ(CountInSquare(34, kRed), 0);
-    EXPECT_EQ(CountInSquare(44, kFlipOnBlack), 0);
+    EXPECT_EQ(CountInSquare(34, kLast), 0);
+    EXPECT_EQ(CountInSquare(44, kFlipped), 0);
     EXPECT_EQ(Pixel(client_, 280, 140), kBlackDisc);
-    EXPECT_GT(CountInSquare(35, kRed), 20);
-    EXPECT_EQ(CountInSquare(45, 0xCCCCCC), 0) << "a human's flips are not marked";
+    EXPECT_GT(CountInSquare(35, kLast), 20);
+    EXPECT_EQ(CountInSquare(45, kFlipped), 0) << "a human's flips are not marked";
     EXPECT_EQ(CountInSquare(53, kDot), 0);
 
     // Legal dots on: exactly the listed empty squares, green at the edge of the square; taken

@@ -23,7 +23,7 @@ MRESULT ClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDef
 void Paint(benchmark::State& state)
 {
     static const bool ready = [] {
-        InstallResources(g_moduleResources);
+        InstallResources(kModuleResources);
         const HAB hab = WinInitialize(0);
         WinCreateMsgQueue(hab, 0);
         WinRegisterClass(hab, "PAINT_BENCH", ClientProc, CS_SIZEREDRAW, 0);

@@ -38,9 +38,9 @@ constexpr const auto& Neighbours = search_tables::RayTables.neighbours;
 constexpr const auto& Base3 = search_tables::Edges.base3;
 constexpr const auto& EdgeLineValues = search_tables::Edges.lineValues;
 
-// The thread's stop check of base/stop.h, once per node, written here again so that this
-// copy calls no function of another file.
-inline void StopCheck()
+// base/stop.h's CheckStop, once per node, written here again under the same name so that this
+// copy calls no function of another file (lookup inside this namespace finds this one first).
+inline void CheckStop()
 {
     if (t_stopFlag->load(std::memory_order_relaxed)) [[unlikely]]
         throw StopRequested{};
@@ -446,7 +446,7 @@ inline int32_t BestMove(const Node& n, uint64_t moves, int32_t bound, MoveValue 
 template <typename SearchMoves>
 inline int32_t NodeTurns(Node n, int32_t bound, SearchMoves search)
 {
-    StopCheck();
+    CheckStop();
     uint64_t moves = LegalMoves(n.mine, n.theirs);
     if (moves == 0) {
         n = {n.theirs, n.mine, 3 - n.side, n.potential, n.patterns};
@@ -535,7 +535,7 @@ inline int LastFlipCount(uint64_t mine, int bit)
 
 inline int32_t LastSquareValue(const EndNode& n, int bit)
 {
-    StopCheck();
+    CheckStop();
     if (const int count = LastFlipCount(n.mine, bit); count != 0)
         return n.side == BLACK ? n.diff + 2 * count + 1 : n.diff - 2 * count - 1;
     if (const int count = LastFlipCount(n.theirs, bit); count != 0)
@@ -549,7 +549,7 @@ inline int32_t LastSquareValue(const EndNode& n, int bit)
 // flip test is made only when its answer is needed.
 inline int32_t TwoSquareValue(EndNode n, int32_t bound)
 {
-    StopCheck();
+    CheckStop();
     const int first = BitOfOrder[LowestBit(n.empties)];
     const int second = BitOfOrder[LowestBit(n.empties & (n.empties - 1))];
     for (int turn = 0; turn < 2; ++turn) {
@@ -587,7 +587,7 @@ int32_t GeneralEndgameValue(EndNode n, int32_t depth, int32_t bound);
 template <typename ChildValue>
 inline int32_t EndgameLoop(EndNode n, int32_t depth, int32_t bound, ChildValue childValue)
 {
-    StopCheck();
+    CheckStop();
     for (int turn = 0; turn < 2; ++turn) {
         bool found;
         // With few empty squares left most of them are moves, so testing each costs less than
@@ -614,7 +614,7 @@ inline int32_t FewSquaresValue(const EndNode& n, int32_t depth, int32_t bound)
 {
     const uint64_t empty = n.empties;
     if (empty == 0) {
-        StopCheck();
+        CheckStop();
         return n.diff;
     }
     if ((empty & (empty - 1)) == 0)
@@ -693,7 +693,7 @@ inline int32_t RootBest(Position& p, uint64_t mine, uint64_t theirs, int32_t bou
 
 int32_t Search(Position& p, int32_t depth, int32_t bound, int32_t rootDepth)
 {
-    StopCheck();
+    CheckStop();
     const int side = p.sideToMove;
     const uint64_t mine = DiscsOf(p, side);
     const uint64_t theirs = DiscsOf(p, p.opponent);

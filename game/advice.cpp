@@ -1,14 +1,16 @@
 #include "game/advice.h"
 
-#include <climits>
 #include <mutex>
 
-#include "engine/evaluate.h"
+#include "engine/disc_scale.h"
+#include "engine/move_value.h"
 #include "engine/search.h"
 #include "game/game_status.h"
 #include "game/game_thread.h"
 #include "game/game_view.h"
+#include "platform/translate.h"
 #include "rules/moves.h"
+#include "rules/notation.h"
 
 namespace {
 
@@ -38,18 +40,22 @@ struct Job {
 Job g_hintJob;
 Job g_valuesJob;
 
-int32_t Unbounded(int colour) { return colour == BLACK ? INT32_MAX : INT32_MIN; }
+constexpr const char* kHintNote = TR_NOOP("StatusLine", "Thinking about a hint\u2026");
 
-constexpr const char* kHintNote = "Thinking about a hint\u2026";
+// The note that the hint last put on the status line, so that only that one is taken off again;
+// guarded by g_adviceMutex, and set with it held.
+std::string g_hintNote;
 
-void SetHintNote(bool thinking)
+// Puts `note` on the status line, or with "" takes the hint's note off.
+void SetHintNote(const std::string& note)
 {
-    ChangeGameStatus([thinking](GameStatus& status) {
-        if (thinking)
-            status.note = kHintNote;
-        else if (status.note == kHintNote)
+    ChangeGameStatus([&note](GameStatus& status) {
+        if (!note.empty())
+            status.note = note;
+        else if (!g_hintNote.empty() && status.note == g_hintNote)
             status.note.clear();
     });
+    g_hintNote = note;
 }
 
 void Repaint(HWND client)
@@ -68,9 +74,19 @@ void HintWorker(uintptr_t)
             return;
         g_offer.advice.hint = square;
         g_offer.advice.hintThinking = false;
-        SetHintNote(false);
     }
     Repaint(job.client);
+    // Then what the hinted move is worth, said on the status line.
+    Position p = job.position;
+    if (square == 0 || !FindMove(p, square))
+        return;
+    const int32_t black = MoveValue(p, job.depth);
+    const int32_t value = p.sideToMove == BLACK ? black : -black;
+    std::lock_guard lock(g_adviceMutex);
+    if (!g_offer.open || g_offer.serial != job.serial)
+        return;
+    const std::string text = ValueText(value, job.depth == g_endgameEmpties, p.empties);
+    SetHintNote(TrArg(Tr("StatusLine", "Hint: %1 (%2)"), {SquareName(square), text}));
 }
 
 void ValuesWorker(uintptr_t)
@@ -117,19 +133,6 @@ int32_t HintSquare(const Position& p, int32_t depth)
     return SearchWithRoot(copy, depth, WinScore[copy.sideToMove], depth);
 }
 
-int32_t MoveValue(const Position& p, int32_t depth)
-{
-    Position child = ChildAfterMove(p);
-    if (NextMove(child))
-        return SearchWithRoot(child, depth - 1, Unbounded(child.sideToMove), depth);
-    // The opponent must pass: the same side moves again, on the same depth budget.
-    child.sideToMove = p.sideToMove;
-    child.opponent = p.opponent;
-    if (NextMove(child))
-        return SearchWithRoot(child, depth - 1, Unbounded(child.sideToMove), depth);
-    return depth == g_endgameEmpties ? EvaluateEndgame(child) : EvaluateNormal(child);
-}
-
 void OfferHumanTurn(const Position& p, int32_t depth, HWND client)
 {
     {
@@ -142,9 +145,15 @@ void OfferHumanTurn(const Position& p, int32_t depth, HWND client)
         g_offer.client = client;
         g_offer.advice = Advice{};
         g_offer.advice.valuesExact = depth == g_endgameEmpties;
+        g_offer.advice.empties = p.empties;
         if (g_offer.showValues)
             StartValuesLocked();
     }
+    // What the window lets the human ask for (Move -> Hint) follows the offer, which opens after
+    // the turn's own status change (pondering starts in between): without a word of its own the
+    // window could have looked already and kept the Hint disabled for the whole turn.
+    if (g_gameView.statusChanged != nullptr && client != 0)
+        g_gameView.statusChanged(client);
 }
 
 void WithdrawHumanTurn()
@@ -154,8 +163,7 @@ void WithdrawHumanTurn()
         std::lock_guard lock(g_adviceMutex);
         hint = g_offer.hintThread;
         values = g_offer.valuesThread;
-        if (g_offer.advice.hintThinking)
-            SetHintNote(false);
+        SetHintNote("");
         g_offer.open = false;
         g_offer.hintThread = 0;
         g_offer.valuesThread = 0;
@@ -177,7 +185,7 @@ bool RequestHint()
         g_offer.advice.hintThinking = true;
         g_hintJob = {g_offer.position, g_offer.depth, g_offer.serial, g_offer.client};
         DosCreateThread(&g_offer.hintThread, HintWorker, 0, 0, SEARCH_STACK_SIZE);
-        SetHintNote(true);
+        SetHintNote(Tr("StatusLine", kHintNote));
     }
     return true;
 }
@@ -215,3 +223,5 @@ Advice CurrentAdvice()
     std::lock_guard lock(g_adviceMutex);
     return g_offer.advice;
 }
+
+std::string ValueText(int32_t value, bool exact, int32_t empties) { return DiscValueText(value, empties, exact); }

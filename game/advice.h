@@ -9,6 +9,7 @@
 // it returns neither writes anything.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/pm.h"
 #include "rules/position.h"
@@ -17,6 +18,7 @@ struct Advice {
     int32_t hint = 0;           // the hinted square; 0 for none
     bool hintThinking = false;  // the hint's search is running
     bool valuesExact = false;   // the values are final disc differences
+    int32_t empties = 0;        // empty squares of the position whose moves are valued
     bool known[100] = {};       // by square: a value has arrived
     int32_t values[100] = {};   // by square, from the side to move's point of view
 };
@@ -36,10 +38,11 @@ void ShowMoveValues(bool show);
 // What the board view draws.
 Advice CurrentAdvice();
 
-// The two searches, for the workers and for tests. p has its colours set.
-// The square that Search at the root would choose with this root depth.
+// A move's value as a player reads it: the disc difference, "+4" when exact, else the expected
+// one, "≈+4" (engine/disc_scale.h).
+std::string ValueText(int32_t value, bool exact, int32_t empties);
+
+// The hint's search, for its worker and for tests (the values' worker uses MoveValue,
+// engine/move_value.h). p has its colours set. The square that Search at the root would choose
+// with this root depth.
 int32_t HintSquare(const Position& p, int32_t depth);
-// The value (black's point of view) of the move that NextMove last found in p: the position after
-// it searched to depth - 1 with no bound, as the root search at `depth` scores it but never cut
-// short; within the endgame depth the final disc difference under best play.
-int32_t MoveValue(const Position& p, int32_t depth);

@@ -12,6 +12,7 @@
 #include "engine/root_split.h"
 #include "engine/search.h"
 #include "game/advice.h"
+#include "game/browse.h"
 #include "game/game.h"
 #include "game/game_record.h"
 #include "game/game_status.h"
@@ -91,6 +92,7 @@ public:
             std::lock_guard lock(g_gameMutex);
             replay_ = g_record.moves;
             replay_.count = g_record.played;
+            start_ = g_record.start;
         }
     }
 
@@ -100,7 +102,12 @@ public:
         g_searchDepth.store(setup_.searchDepth);
         {
             std::lock_guard lock(g_gameMutex);
-            ResetPosition(g_game);
+            // A set-up other than the initial position is set up from its discs; the initial one
+            // keeps ResetPosition's record, which the search's node counts start from.
+            if (start_ == InitialSetup())
+                ResetPosition(g_game);
+            else
+                SetUpPosition(g_game, start_);
             g_lastMove = LastMove{};
             g_humanLegalMoves.reset();
             if (!replaying_)
@@ -129,7 +136,8 @@ public:
             status.phase = GamePhase::Over;
             status.result = result;
         });
-        g_gameView.showResult(clientWindow_, result);
+        if (!EndReachedByBrowsing())
+            g_gameView.showResult(clientWindow_, result);
     }
 
 private:
@@ -152,6 +160,8 @@ private:
         }
 
         const bool computer = setup_.player[colour] == COMPUTER;
+        if (computer)
+            HoldWhileBrowsing();
         ChangeGameStatus([colour, computer](GameStatus& status) {
             status.phase = computer ? GamePhase::ComputerThinking : GamePhase::HumanToMove;
             status.colour = colour;
@@ -170,10 +180,12 @@ private:
                 chosenMove = SearchOnEveryCore();
             }
         } else {
-            if (setup_.player[BLACK] != setup_.player[WHITE] && setup_.thinkOnOpponentsTime == 1)
-                StartPondering();
+            // The turn is on offer (Hint, the values) before the ponder workers start: they take
+            // every core, and a Hint pressed as soon as the reply is drawn must find the turn.
             PublishLegalMoves();
             OfferHumanTurn(g_game, EndgameRootDepth(g_game, setup_.searchDepth), clientWindow_);
+            if (setup_.player[BLACK] != setup_.player[WHITE] && setup_.thinkOnOpponentsTime == 1)
+                StartPondering();
             chosenMove = WaitForHumanMove();
             WithdrawHumanTurn();
             lastHumanMove_ = chosenMove;
@@ -233,6 +245,8 @@ private:
             if (live)
                 g_record.Append(chosenMove, g_game.sideToMove);
         }
+        if (live)
+            EndBrowsing();
         ChangeGameStatus([](GameStatus& status) { status.passed = 0; });
         if (live)
             g_gameView.paintBoard(clientWindow_, 0);
@@ -250,6 +264,7 @@ private:
     int noMove_[3] = {0, 0, 0};
     int32_t lastHumanMove_ = 0;
     MoveList replay_;  // the moves to replay before the game goes on
+    BoardSetup start_ = InitialSetup();
     int32_t replayed_ = 0;
 };
 

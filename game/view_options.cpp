@@ -16,10 +16,10 @@ struct Switch {
 };
 
 constexpr Switch kSwitches[] = {
-    {"status", &ViewOptions::status},         {"lastmove", &ViewOptions::lastMove},
-    {"legalmoves", &ViewOptions::legalMoves}, {"singleclick", &ViewOptions::singleClick},
-    {"values", &ViewOptions::values},         {"coordinates", &ViewOptions::coordinates},
-    {"style", &ViewOptions::modernStyle},
+    {"status", &ViewOptions::status},           {"lastmove", &ViewOptions::lastMove},
+    {"legalmoves", &ViewOptions::legalMoves},   {"singleclick", &ViewOptions::singleClick},
+    {"values", &ViewOptions::values},           {"movelist", &ViewOptions::moveList},
+    {"coordinates", &ViewOptions::coordinates}, {"style", &ViewOptions::modernStyle},
 };
 
 // The entry is a few dozen bytes; anything longer than this is not ours to keep.
@@ -103,11 +103,17 @@ void SetViewOptions(const ViewOptions& options)
 
 void LoadViewOptions()
 {
-    std::vector<char> buffer(kMaxEntry);
-    ULONG length = kMaxEntry;
+    // One byte more than we keep tells an entry that is longer; then only its whole lines within
+    // the first kMaxEntry bytes are read, so no unknown line is ever kept cut.
+    std::vector<char> buffer(kMaxEntry + 1);
+    ULONG length = kMaxEntry + 1;
     std::string text;
     if (PrfQueryProfileData(HINI_USERPROFILE, kSettingsApp, kViewKey, buffer.data(), &length))
         text.assign(buffer.data(), length);
+    if (text.size() > kMaxEntry) {
+        const size_t lastBreak = text.rfind('\n', kMaxEntry - 1);
+        text.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
+    }
     std::string unknown;
     const ViewOptions options = ParseViewOptions(text, &unknown);
     std::lock_guard lock(g_viewMutex);

@@ -15,6 +15,7 @@ struct ViewOptions {
     bool legalMoves = false;   // dots on a human's legal moves
     bool singleClick = false;  // a single click on a square hands it over as a double-click does
     bool values = false;       // the value of each legal move of a human, on its square
+    bool moveList = true;      // the moves of the game in a list at the right of the board
     bool coordinates = true;   // a–h and 1–8 in the margin round the board
     bool modernStyle = false;  // the board style: Classic (the flat look) or Modern ("style=1")
 

@@ -135,6 +135,7 @@ inline constexpr USHORT KC_CTRL = 0x0010;
 inline constexpr USHORT KC_ALT = 0x0020;
 
 inline constexpr USHORT VK_NEWLINE = 0x08;  // Return
+inline constexpr USHORT VK_ESC = 0x0F;
 inline constexpr USHORT VK_SPACE = 0x10;
 inline constexpr USHORT VK_PAGEUP = 0x11;
 inline constexpr USHORT VK_PAGEDOWN = 0x12;
@@ -175,6 +176,10 @@ inline constexpr ULONG FCF_ICON = 0x00004000;
 // client, hidden until WinShowWindow shows it; the client keeps the rest of the frame.
 inline constexpr ULONG FID_MENU = 0x8005;
 inline constexpr ULONG FID_STATUSLINE = 0x8100;  // ours: the desktop platform had none
+// Ours too: a list box at the right of the client, hidden until WinShowWindow shows it. Its
+// selection is the program's to set (LM_SELECTITEM); a click on an item selects it and posts
+// WM_CONTROL (mp1: FID_MOVELIST, LN_SELECT; mp2: the list box) to the client.
+inline constexpr ULONG FID_MOVELIST = 0x8101;
 
 // ---- dialog controls --------------------------------------------------------------------------------
 
@@ -217,6 +222,17 @@ inline constexpr ULONG SPBM_SETLIMITS = 0x0207;        // mp1: upper; mp2: lower
 inline constexpr ULONG SPBM_SETCURRENTVALUE = 0x0208;  // mp1: value, or index into the array
 inline constexpr USHORT SPBQ_DONOTUPDATE = 3;
 inline constexpr USHORT SPBN_CHANGE = 0x020D;
+
+// List box messages (WinSendMsg, on the thread that owns the list box) and notification.
+inline constexpr ULONG LM_QUERYITEMCOUNT = 0x0160;  // result: the number of items
+inline constexpr ULONG LM_INSERTITEM = 0x0161;      // mp1: index or LIT_END; mp2: const char* text; result: index
+inline constexpr ULONG LM_SELECTITEM = 0x0164;      // mp1: index or LIT_NONE (none selected); mp2: TRUE
+inline constexpr ULONG LM_QUERYSELECTION = 0x0165;  // result: the selected index or LIT_NONE
+inline constexpr ULONG LM_SETITEMTEXT = 0x0166;     // mp1: index; mp2: const char* text
+inline constexpr ULONG LM_DELETEALL = 0x016E;
+inline constexpr LONG LIT_END = -1;
+inline constexpr LONG LIT_NONE = -1;
+inline constexpr USHORT LN_SELECT = 1;
 
 // Menu templates.
 inline constexpr USHORT MIS_TEXT = 0x0001;
@@ -302,6 +318,26 @@ HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* frameFlags, const 
                         ULONG clientStyle, HMODULE module, ULONG idResources, HWND* client);
 BOOL WinDestroyWindow(HWND hwnd);
 
+// ---- screen readers ------------------------------------------------------------------------------
+// A client window that paints a grid (the board) shows it to screen readers as a table of cells,
+// row 0 at the top and column 0 at the left. The reader asks for a cell's name with
+// WM_QUERYCELLNAME, sent to the window's procedure on the thread that owns it; the window says
+// when the names changed and which cell has the keyboard's focus, from any thread.
+inline constexpr ULONG WM_QUERYCELLNAME = 0x0110;  // mp1: CELLNAME*; return TRUE once filled in
+
+// Row and column -1 ask for the table's own name. The window fills in the name and, for a cell,
+// its rectangle in client coordinates.
+struct CELLNAME {
+    LONG row;
+    LONG column;
+    char name[160];  // UTF-8, NUL-terminated
+    RECTL rect;
+};
+
+BOOL WinSetCellTable(HWND hwnd, LONG rows, LONG columns);
+BOOL WinCellsChanged(HWND hwnd);
+BOOL WinSetFocusCell(HWND hwnd, LONG row, LONG column);  // row -1: no cell has the focus
+
 // WinGetMsg returns FALSE when it takes WM_QUIT. A thread's queue is its own; window messages are
 // dispatched on the thread that created the window.
 BOOL WinGetMsg(HAB hab, QMSG* qmsg, HWND filter, ULONG first, ULONG last);
@@ -315,7 +351,8 @@ HWND WinQueryWindow(HWND hwnd, LONG cmd);
 BOOL WinQueryWindowPos(HWND hwnd, SWP* swp);      // any thread, never waits; HWND_DESKTOP: the screen
 BOOL WinQueryWindowRect(HWND hwnd, RECTL* rect);  // any thread, never waits; left and bottom are 0
 BOOL WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy, ULONG fl);
-// Any thread, never waits. For a frame's status line: its text and whether it is shown.
+// Any thread, never waits. For a frame's status line: its text and whether it is shown; for its
+// move list, whether it is shown.
 BOOL WinSetWindowText(HWND hwnd, const char* text);
 LONG WinQueryWindowText(HWND hwnd, LONG length, char* buffer);
 BOOL WinShowWindow(HWND hwnd, BOOL show);
@@ -399,6 +436,30 @@ APIRET DosKillThread(TID tid);
 APIRET DosWaitThread(PTID tid, ULONG option);
 APIRET DosSleep(ULONG milliseconds);
 void DosExit(ULONG action, ULONG result);
+
+// ---- file dialog (platform/file_dialog.cpp) ----------------------------------------------------------
+
+// A path's room: Linux's PATH_MAX, where the modelled system had 260.
+inline constexpr ULONG CCHMAXPATH = 4096;
+
+inline constexpr ULONG FDS_CENTER = 0x00000001;
+inline constexpr ULONG FDS_OPEN_DIALOG = 0x00000100;
+inline constexpr ULONG FDS_SAVEAS_DIALOG = 0x00000200;
+
+struct FILEDLG {
+    ULONG cbSize;                 // sizeof(FILEDLG)
+    ULONG fl;                     // FDS_OPEN_DIALOG or FDS_SAVEAS_DIALOG, FDS_CENTER
+    LONG lReturn;                 // out: DID_OK or DID_CANCEL
+    const char* pszTitle;         // UTF-8; nullptr for the desktop's own title
+    const char* pszIType;         // the file types offered: "Games (*.txt *.ggf);;All files (*)"
+    char szFullFile[CCHMAXPATH];  // in: the file or folder to start from; out: the chosen file
+};
+
+// The desktop's dialog to choose a file to open or a name to save as, modal to `owner` on the
+// calling thread, which must be the UI thread (the thread of the windows' front); a save dialog
+// asks before it lets an existing file be chosen. Returns TRUE once the user has answered
+// (lReturn tells how), FALSE when no dialog could be shown (no front, another thread).
+BOOL WinFileDlg(HWND parent, HWND owner, FILEDLG* fileDlg);
 
 // ---- clipboard (platform/clipboard.cpp) ------------------------------------------------------------
 

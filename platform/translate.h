@@ -16,8 +16,14 @@
 
 std::string Tr(const char* context, const char* text);
 // The same with a count: "%n" in the text is replaced by n, and a translation may have one form
-// per plural case.
-std::string Tr(const char* context, const char* text, int n);
+// per plural case. The comment (or nullptr) tells the translator what the text is about; it is
+// the third argument because that is where the translation tools look for it.
+std::string Tr(const char* context, const char* text, const char* comment, int n);
+
+// A template's text (a menu item, a dialog's title or control): a long text such as the help is
+// marked paragraph by paragraph, so each paragraph separated by a blank line is looked up on its
+// own and a change to one leaves the others' translations standing.
+std::string TrTemplate(const char* context, const char* text);
 
 // Replaces %1, %2, ... in the pattern by the arguments in order.
 std::string TrArg(std::string pattern, std::initializer_list<std::string> args);

@@ -13,6 +13,10 @@ inline constexpr unsigned IDM_GAME = 11;
 inline constexpr unsigned IDM_NEW = 12;
 inline constexpr unsigned IDM_SETTINGS = 14;
 inline constexpr unsigned IDM_QUIT = 16;
+inline constexpr unsigned IDM_OPENGAME = 80;
+inline constexpr unsigned IDM_SAVEGAME = 81;
+inline constexpr unsigned IDM_SAVEGAMEAS = 82;
+inline constexpr unsigned IDM_OPENSTARTFILE = 89;  // no item: the file named on the command line
 inline constexpr unsigned IDM_MOVE = 40;
 inline constexpr unsigned IDM_UNDO = 41;
 inline constexpr unsigned IDM_REDO = 42;
@@ -25,6 +29,13 @@ inline constexpr unsigned IDM_LASTMOVE = 62;
 inline constexpr unsigned IDM_LEGALMOVES = 63;
 inline constexpr unsigned IDM_SINGLECLICK = 65;
 inline constexpr unsigned IDM_MOVEVALUES = 64;
+// Going through the game and its review (ui/move_list.h).
+inline constexpr unsigned IDM_BACK = 90;
+inline constexpr unsigned IDM_FORWARD = 91;
+inline constexpr unsigned IDM_FIRSTPOSITION = 92;
+inline constexpr unsigned IDM_LASTPOSITION = 93;
+inline constexpr unsigned IDM_REVIEW = 94;
+inline constexpr unsigned IDM_MOVELIST = 95;
 inline constexpr unsigned IDM_COORDINATES = 73;
 inline constexpr unsigned IDM_BOARDSTYLE = 74;  // the submenu of the two below
 inline constexpr unsigned IDM_STYLECLASSIC = 75;
@@ -45,7 +56,9 @@ inline constexpr unsigned IDD_BLACKWINS = 300;
 inline constexpr unsigned IDD_WHITEWINS = 400;
 inline constexpr unsigned IDD_DRAW = 500;
 inline constexpr unsigned IDD_HELP = 600;
-inline constexpr unsigned IDD_BADGAME = 700;  // Paste game: the text is not a legal game
+inline constexpr unsigned IDD_BADGAME = 700;     // Paste game: the text is not a legal game
+inline constexpr unsigned IDD_OPENFAILED = 800;  // Open game: the file was not read or holds no game
+inline constexpr unsigned IDD_SAVEFAILED = 850;  // Save game: the file was not written
 
 // ---- settings dialog controls -------------------------------------------------------------------------
 inline constexpr unsigned IDC_BLACKGROUP = 101;
@@ -82,3 +95,7 @@ inline constexpr unsigned IDC_HELPTEXT = 601;
 // ---- bad game dialog controls ------------------------------------------------------------------------------
 inline constexpr unsigned IDC_BADGAMETEXT = 701;
 inline constexpr unsigned IDC_BADMOVE = 702;  // names the first bad move; set when the dialog opens
+// ---- game file message controls (both of its dialogs) ------------------------------------------------------
+inline constexpr unsigned IDC_FILEMESSAGE = 801;  // what failed; set when the dialog opens
+inline constexpr unsigned IDC_FILEREASON = 802;   // why; set when the dialog opens
+inline constexpr unsigned IDC_FILEPATH = 803;     // the file; set when the dialog opens

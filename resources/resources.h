@@ -4,4 +4,4 @@
 
 #include "platform/templates.h"
 
-extern const ResourceTable g_moduleResources;
+extern const ResourceTable kModuleResources;

@@ -12,6 +12,7 @@
 
 #include "base/cores.h"
 #include "engine/counting_search.h"
+#include "engine/review.h"
 #include "engine/search.h"
 #include "engine/search_copy.h"
 #include "rules/moves.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int EXIT_USAGE = 2;
 constexpr int MAX_THREADS = 1024;
+constexpr int kDefaultReviewDepth = 9;  // the game's default level
 
 const char* const Usage =
     "usage: vantrel-engine COMMAND [OPTIONS]\n"
@@ -43,6 +45,12 @@ const char* const Usage =
     "      every move and the result; --times leaves out the counting run and ends with the\n"
     "      median, 90th percentile and worst time of the computer's moves and the moves before\n"
     "      the worst one\n"
+    "  review --moves \"SEQ\" [--depth D] [--first black|white] [--threads N]\n"
+    "      search every position of the game SEQ as the computer would at depth D (1..10, by\n"
+    "      default 9; 13 when 13 or fewer squares are empty) and print one line per move:\n"
+    "      its number, colour, the move, the best move, the move's value, the best move's value\n"
+    "      and what the move cost against the best one; values are from the mover's side, final\n"
+    "      disc differences within the endgame depth, the evaluation's units before it\n"
     "  bench [--quick] [--baseline] [--threads N]\n"
     "      search the benchmark positions (depth 9, and 13 empty squares to the end) and print\n"
     "      the compiled copy of the search that ran, the chosen moves, the search calls and\n"
@@ -64,23 +72,52 @@ const char* const Usage =
 
 // Text from the command line as it may be shown in a one-line message: control bytes (line
 // breaks above all, which would split the message, and escape sequences, which the terminal
-// would obey) are written as \n, \t or \xHH.
+// would obey) are written as \n, \t or \xHH. That holds for the C1 controls too, both as the
+// single bytes 0x80..0x9f that an 8-bit terminal obeys and in their UTF-8 form (0xc2 0x80..0x9f);
+// other UTF-8 characters stay as they are, and bytes that are not UTF-8 are escaped.
 std::string Printable(std::string_view text)
 {
+    static const char digits[] = "0123456789abcdef";
     std::string out;
-    for (const char ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte == '\n') {
-            out += "\\n";
-        } else if (byte == '\t') {
-            out += "\\t";
-        } else if (byte < 0x20 || byte == 0x7f) {
-            static const char digits[] = "0123456789abcdef";
-            out += "\\x";
-            out += digits[byte >> 4];
-            out += digits[byte & 15];
+    const auto escape = [&](unsigned char byte) {
+        out += "\\x";
+        out += digits[byte >> 4];
+        out += digits[byte & 15];
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            if (byte == '\n') {
+                out += "\\n";
+            } else if (byte == '\t') {
+                out += "\\t";
+            } else if (byte < 0x20 || byte == 0x7f) {
+                escape(byte);
+            } else {
+                out += text[i];
+            }
+            ++i;
+            continue;
+        }
+        // The length of a well-formed UTF-8 sequence that starts here, or 0.
+        const std::size_t length = byte >= 0xc2 && byte <= 0xdf   ? 2
+                                   : byte >= 0xe0 && byte <= 0xef ? 3
+                                   : byte >= 0xf0 && byte <= 0xf4 ? 4
+                                                                  : 0;
+        bool wellFormed = length != 0 && i + length <= text.size();
+        for (std::size_t k = 1; wellFormed && k < length; ++k) {
+            wellFormed = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
+        }
+        const bool c1 = wellFormed && byte == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0;
+        if (wellFormed && !c1) {
+            out.append(text.substr(i, length));
+            i += length;
         } else {
-            out += ch;
+            const std::size_t count = c1 ? 2 : 1;
+            for (std::size_t k = 0; k < count; ++k) {
+                escape(static_cast<unsigned char>(text[i + k]));
+            }
+            i += count;
         }
     }
     return out;
@@ -186,7 +223,7 @@ struct Options {
 
 // Returns -1 when the options parsed, else the exit code (after printing the error). allowTimes:
 // --times is one of the command's options.
-int ParseOptions(int argc, char** argv, bool allowTimes, Options& options)
+int ParseOptions(int argc, char** argv, bool allowTimes, Options& options, bool needsDepth = true)
 {
     const std::string command = argv[1];
     bool hasDepth = false;
@@ -220,7 +257,7 @@ int ParseOptions(int argc, char** argv, bool allowTimes, Options& options)
             options.moves = value;
         }
     }
-    if (!hasDepth)
+    if (!hasDepth && needsDepth)
         return UsageError(command + ": --depth is missing");
     return -1;
 }
@@ -375,6 +412,33 @@ int RunSelfplay(int argc, char** argv)
     return 0;
 }
 
+// ---- review ------------------------------------------------------------------------------
+
+int RunReview(int argc, char** argv)
+{
+    Options options;
+    options.depth = kDefaultReviewDepth;
+    if (const int code = ParseOptions(argc, argv, false, options, false); code >= 0)
+        return code;
+    if (options.depth > 10)
+        return UsageError("review: --depth must be a whole number from 1 to 10, not " + std::to_string(options.depth));
+    const GameText game = ReadGame(options.moves, options.first);
+    if (!game.ok())
+        return Fail(DescribeBadMove(game));
+    Position start;
+    ResetPosition(start);
+    const auto begin = std::chrono::steady_clock::now();
+    const std::vector<MoveReview> reviews = ParallelReview(start, game.moves, options.depth, options.threads);
+    const double seconds = SecondsSince(begin);
+    for (size_t i = 0; i < reviews.size(); ++i) {
+        const MoveReview& r = reviews[i];
+        std::printf("move_%zu: %s %s best %s value %d best_value %d cost %d\n", i + 1, ColourName(r.colour),
+                    SquareName(r.square).c_str(), SquareName(r.best).c_str(), r.value, r.bestValue, r.Cost());
+    }
+    std::printf("depth: %d\nthreads: %d\nseconds: %.6f\n", options.depth, options.threads, seconds);
+    return 0;
+}
+
 // ---- bench -------------------------------------------------------------------------------
 
 struct Suite {
@@ -483,5 +547,7 @@ int main(int argc, char** argv)
         return RunSelfplay(argc, argv);
     if (command == "bench")
         return RunBench(argc, argv);
+    if (command == "review")
+        return RunReview(argc, argv);
     return UsageError("unknown command " + Quoted(command));
 }

@@ -1,9 +1,16 @@
 #pragma once
-// The computer's root search on several threads of the tool's own, each with the 64 KiB stack
-// that every searching thread of the game has.
+// The computer's root search and the review of a game on several threads of the tool's own, each
+// with the 64 KiB stack that every searching thread of the game has.
 
+#include <vector>
+
+#include "engine/review.h"
+#include "rules/notation.h"
 #include "rules/position.h"
 
 // As Search(p, g_searchDepth, WinScore[p.sideToMove]), with the root's moves shared out to
 // `threads` threads, the calling one among them; 1 is Search itself. The square is the same.
 int ParallelRootSearch(Position& p, int threads);
+
+// As ReviewGame, with the searches shared out to `threads` threads; the result is the same.
+std::vector<MoveReview> ParallelReview(const Position& start, const MoveList& moves, int depth, int threads);

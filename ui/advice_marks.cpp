@@ -5,13 +5,6 @@
 #include "ui/board_text.h"
 #include "ui/mark_palette.h"
 
-std::string ValueText(int32_t value, bool exact)
-{
-    std::string text = exact && value >= 0 ? "+" : "";
-    text += std::to_string(value);
-    return text;
-}
-
 void DrawValueMark(HPS hps, const RECTL& square, const std::string& text, bool exact)
 {
     DrawSquareText(hps, square, text, exact ? kExactValueColour : kValueColour);

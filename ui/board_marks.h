@@ -30,8 +30,9 @@ enum class MarkKind {
 struct BoardMark {
     MarkKind kind;
     int square;
-    int32_t value = 0;   // Value: from the mover's side
-    bool exact = false;  // Value: a final disc difference
+    int32_t value = 0;    // Value: from the mover's side
+    bool exact = false;   // Value: a final disc difference
+    int32_t empties = 0;  // Value: of the position whose move it is
 };
 
 // What the marks are drawn from, copied under g_gameMutex together with the board.

@@ -69,7 +69,7 @@ void DrawShadedDisc(HPS hps, double x0, double y0, double x1, double y1, const D
     LONG under = shades.rim;
     for (int k = 0; k <= steps; ++k) {
         const double t = static_cast<double>(k) / steps;
-        const double size = 1.0 - 0.72 * t;       // of the body
+        const double size = 1.0 - 0.72 * t;        // of the body
         const double shift = 0.16 * diameter * t;  // towards the light
         const double halfY = (diameter / 2 - rim) * size;
         const double halfX = std::max(0.0, (halfWidth - rim * widthFactor) * size);

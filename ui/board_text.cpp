@@ -26,8 +26,8 @@ void DrawSquareText(HPS hps, const RECTL& square, const std::string& text, LONG 
         return;
     GpiSetColor(hps, colour);
     // The point is a pixel edge: the middle of the square, between its grid lines.
-    TextAt(hps, (square.xLeft + 1 + square.xRight) / 2, (square.yBottom + 1 + square.yTop) / 2,
-           SquareTextHeight(size), text);
+    TextAt(hps, (square.xLeft + 1 + square.xRight) / 2, (square.yBottom + 1 + square.yTop) / 2, SquareTextHeight(size),
+           text);
 }
 
 void DrawCoordinates(HPS hps, const RECTL& board, LONG squareSize, LONG colour)

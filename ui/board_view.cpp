@@ -120,6 +120,8 @@ void PaintBoard(HWND hwnd, int full)
     }
 
     WinReleasePS(hps);
+    // What a screen reader reads of the board changes with what is drawn.
+    WinCellsChanged(hwnd);
 }
 
 int SquareAtPoint(SHORT x, SHORT y)

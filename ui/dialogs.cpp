@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <mutex>
+#include <string>
 
 #include "game/settings.h"
+#include "platform/translate.h"
 #include "resources/ids.h"
 #include "rules/position.h"
 
-const char* const LevelNames[3] = {"Beginner", "Amateur", "Expert"};
+const char* const LevelNames[3] = {TR_NOOP("Settings", "Beginner"), TR_NOOP("Settings", "Amateur"),
+                                   TR_NOOP("Settings", "Expert")};
 
 // clang-format off
 const LevelDepths kLevelDepths[3] = {
@@ -23,12 +27,31 @@ namespace {
 
 constexpr LONG kMinDepth = 1;
 constexpr LONG kMaxDepth = 10;
-constexpr USHORT kLevelTextSize = 20;
+constexpr USHORT kLevelTextSize = 64;  // room for a level name in any language
 
 // True while WM_INITDLG fills the controls. Setting a spin button reports a change at once, and
 // during set-up both spin buttons are enabled, so each would drive the other; set-up gives each
 // its value itself and ignores those reports.
 thread_local bool t_initialising = false;
+
+// The level names as the spin button shows them, in the user's language.
+struct ShownLevelNames {
+    std::string text[std::size(LevelNames)];
+    const char* pointers[std::size(LevelNames)];
+    ShownLevelNames()
+    {
+        for (size_t i = 0; i < std::size(LevelNames); ++i) {
+            text[i] = Tr("Settings", LevelNames[i]);
+            pointers[i] = text[i].c_str();
+        }
+    }
+};
+
+const ShownLevelNames& LevelNamesShown()
+{
+    static const ShownLevelNames names;
+    return names;
+}
 
 // The level whose depth range holds depth, or -1.
 int LevelOfDepth(LONG depth)
@@ -63,7 +86,7 @@ void InitSettingsDialog(HWND hwnd)
 {
     CenterDialog(hwnd);
     WinSendDlgItemMsg(hwnd, IDC_DEPTHSPIN, SPBM_SETLIMITS, MPFROMLONG(kMaxDepth), MPFROMLONG(kMinDepth));
-    WinSendDlgItemMsg(hwnd, IDC_LEVELSPIN, SPBM_SETARRAY, MPFROMP(LevelNames), MPFROMLONG(3));
+    WinSendDlgItemMsg(hwnd, IDC_LEVELSPIN, SPBM_SETARRAY, MPFROMP(LevelNamesShown().pointers), MPFROMLONG(3));
 
     Settings s;
     {
@@ -116,7 +139,7 @@ void OnControl(HWND hwnd, USHORT id, USHORT code)
         if (!IsEnabled(hwnd, IDC_LEVELSPIN))
             break;
         for (int i = 0; i < 3; ++i)
-            if (std::strcmp(text, LevelNames[i]) == 0) {
+            if (std::strcmp(text, LevelNamesShown().pointers[i]) == 0) {
                 SetSpin(hwnd, IDC_DEPTHSPIN, kLevelDepths[i].depthSet);
                 break;
             }

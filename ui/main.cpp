@@ -10,10 +10,12 @@
 #include "platform/templates.h"
 #include "resources/resources.h"
 #include "ui/command_line.h"
+#include "ui/game_files.h"
 #include "ui/main_window.h"
 
 int main(int argc, char** argv)
 {
+    InstallTranslations();
     const CommandLine line = ParseCommandLine(argc, argv);
     if (line.action == CommandLine::Action::Refuse) {
         std::fputs(line.text.c_str(), stderr);
@@ -32,10 +34,12 @@ int main(int argc, char** argv)
         qtArgv.push_back(argument.data());
     qtArgv.push_back(nullptr);
     static int qtArgc = static_cast<int>(qtArguments.size());
-    InstallResources(g_moduleResources);
+    InstallResources(kModuleResources);
     InstallQtFront(qtArgc, qtArgv.data());
     CloseWindowsOnSignals();
     SetDesktopFileName("org.vantrel.Vantrel");
+
+    SetStartFile(line.file);
 
     const LONG ok = AppMain();
     // A game thread or pondering workers may still be running: the process ends with them, without

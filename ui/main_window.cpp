@@ -11,13 +11,17 @@
 #include "game/game.h"
 #include "game/game_thread.h"
 #include "game/game_view.h"
+#include "game/review_worker.h"
 #include "game/settings.h"
 #include "game/view_options.h"
 #include "resources/ids.h"
 #include "rules/position.h"
+#include "ui/board_cells.h"
 #include "ui/board_view.h"
 #include "ui/dialogs.h"
+#include "ui/game_files.h"
 #include "ui/keyboard_cursor.h"
+#include "ui/move_list.h"
 #include "ui/move_menu.h"
 #include "ui/status_line.h"
 
@@ -54,10 +58,12 @@ void ShowViewOptions(HWND client)
     WinCheckMenuItem(menu, IDM_LEGALMOVES, options.legalMoves ? TRUE : FALSE);
     WinCheckMenuItem(menu, IDM_SINGLECLICK, options.singleClick ? TRUE : FALSE);
     WinCheckMenuItem(menu, IDM_MOVEVALUES, options.values ? TRUE : FALSE);
+    WinCheckMenuItem(menu, IDM_MOVELIST, options.moveList ? TRUE : FALSE);
     WinCheckMenuItem(menu, IDM_COORDINATES, options.coordinates ? TRUE : FALSE);
     WinCheckMenuItem(menu, IDM_STYLECLASSIC, options.modernStyle ? FALSE : TRUE);
     WinCheckMenuItem(menu, IDM_STYLEMODERN, options.modernStyle ? TRUE : FALSE);
     WinShowWindow(WinWindowFromID(frame, FID_STATUSLINE), options.status ? TRUE : FALSE);
+    WinShowWindow(WinWindowFromID(frame, FID_MOVELIST), options.moveList ? TRUE : FALSE);
 }
 
 void SetViewOption(HWND client, bool ViewOptions::*field, bool on)
@@ -78,7 +84,10 @@ void ToggleViewOption(HWND client, bool ViewOptions::*field)
 bool OnCommand(HWND hwnd, USHORT command)
 {
     switch (command) {
-    case IDM_NEW: StartNewGame(); break;
+    case IDM_NEW:
+        ForgetGameFile();
+        StartNewGame();
+        break;
     case IDM_SETTINGS: WinDlgBox(HWND_DESKTOP, hwnd, SettingsDlgProc, 0, IDD_SETTINGS, nullptr); break;
     case IDM_ABOUT: WinDlgBox(HWND_DESKTOP, hwnd, PlainDlgProc, 0, IDD_ABOUT, nullptr); break;
     case IDM_GENERALHELP: WinDlgBox(HWND_DESKTOP, hwnd, PlainDlgProc, 0, IDD_HELP, nullptr); break;
@@ -88,6 +97,7 @@ bool OnCommand(HWND hwnd, USHORT command)
     case IDM_LASTMOVE: ToggleViewOption(hwnd, &ViewOptions::lastMove); break;
     case IDM_LEGALMOVES: ToggleViewOption(hwnd, &ViewOptions::legalMoves); break;
     case IDM_SINGLECLICK: ToggleViewOption(hwnd, &ViewOptions::singleClick); break;
+    case IDM_MOVELIST: ToggleViewOption(hwnd, &ViewOptions::moveList); break;
     case IDM_COORDINATES: ToggleViewOption(hwnd, &ViewOptions::coordinates); break;
     case IDM_STYLECLASSIC: SetViewOption(hwnd, &ViewOptions::modernStyle, false); break;
     case IDM_STYLEMODERN: SetViewOption(hwnd, &ViewOptions::modernStyle, true); break;
@@ -95,9 +105,17 @@ bool OnCommand(HWND hwnd, USHORT command)
         ToggleViewOption(hwnd, &ViewOptions::values);
         ShowMoveValues(CurrentViewOptions().values);
         break;
-    default: return MoveMenuCommand(hwnd, command);
+    default: return MoveMenuCommand(hwnd, command) || MoveListCommand(hwnd, command) || GameFileCommand(hwnd, command);
     }
     return true;
+}
+
+// Screen readers follow the keyboard's cursor as the focus within the board.
+void FocusCursorCell(HWND hwnd)
+{
+    LONG row = 0, column = 0;
+    CellOfSquare(CurrentCursor().square, &row, &column);
+    WinSetFocusCell(hwnd, row, column);
 }
 
 // The mouse is in use: the keyboard's cursor goes out of sight.
@@ -150,6 +168,7 @@ void OnChar(HWND hwnd, MPARAM mp1, MPARAM mp2)
     }
     SetCursor(cursor);
     PaintBoard(hwnd, 0);  // takes the marks of the last paint away
+    FocusCursorCell(hwnd);
 }
 
 // In single-click mode the button's press hands the square over, as a double-click does.
@@ -190,8 +209,12 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         UpdateMoveMenu(hwnd);
         WinSetMinClientSize(WinQueryWindow(hwnd, QW_PARENT), kMinClientSide, kMinClientSide);
         UpdateStatusLine(hwnd);
+        WinSetCellTable(hwnd, 8, 8);
+        FocusCursorCell(hwnd);
+        PostStartFile(hwnd);
         break;
     case WM_STATUSCHANGED:
+        UpdateMoveList(hwnd);
         UpdateStatusLine(hwnd);
         UpdateMoveMenu(hwnd);
         // The legal moves' dots come and go with the turn.
@@ -208,6 +231,7 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         // The game ends before the settings are saved, as it ends for New: no result dialog
         // comes up and no thread runs on while the program ends.
         StopGame();
+        StopReview();
         SaveSettings();
         break;
     case WM_BUTTON1DBLCLK:
@@ -215,7 +239,12 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         OnDoubleClick(mp1);
         break;
     case WM_BUTTON1DOWN: OnButtonDown(hwnd, mp1); break;
-    case WM_CHAR: OnChar(hwnd, mp1, mp2); break;
+    case WM_QUERYCELLNAME: NameCell(static_cast<CELLNAME*>(PVOIDFROMMP(mp1))); return TRUE;
+    case WM_CHAR:
+        MoveListKey(hwnd, mp1, mp2);
+        OnChar(hwnd, mp1, mp2);
+        break;
+    case WM_CONTROL: MoveListControl(hwnd, mp1); break;
     default: break;
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);

@@ -3,15 +3,36 @@
 #include <mutex>
 
 #include "game/game.h"
+#include "platform/translate.h"
 #include "rules/position.h"
+#include "ui/game_files.h"
+#include "ui/move_list.h"
 
 namespace {
 
-const char* ColourName(int colour) { return colour == BLACK ? "Black" : "White"; }
-
+// Each sentence is whole for each colour, so that a translation never pieces one together.
 std::string Counts(int blackDiscs, int whiteDiscs)
 {
-    return "Black " + std::to_string(blackDiscs) + " \u00B7 White " + std::to_string(whiteDiscs);
+    return TrArg(Tr("StatusLine", "Black %1 \u00B7 White %2"),
+                 {std::to_string(blackDiscs), std::to_string(whiteDiscs)});
+}
+
+std::string Passes(int colour)
+{
+    return colour == BLACK ? Tr("StatusLine", "Black has no move and passes.")
+                           : Tr("StatusLine", "White has no move and passes.");
+}
+
+std::string ToMove(int colour)
+{
+    return colour == BLACK ? Tr("StatusLine", "Black to move (you)") : Tr("StatusLine", "White to move (you)");
+}
+
+std::string Thinking(int colour, long long seconds)
+{
+    const std::string pattern = colour == BLACK ? Tr("StatusLine", "Black is thinking\u2026 %1 s")
+                                                : Tr("StatusLine", "White is thinking\u2026 %1 s");
+    return TrArg(pattern, {std::to_string(seconds)});
 }
 
 }  // namespace
@@ -19,29 +40,28 @@ std::string Counts(int blackDiscs, int whiteDiscs)
 std::string StatusText(const GameStatus& status, int blackDiscs, int whiteDiscs,
                        std::chrono::steady_clock::time_point now)
 {
+    const std::string black = std::to_string(blackDiscs), white = std::to_string(whiteDiscs);
     switch (status.phase) {
-    case GamePhase::NotStarted: return "Choose Game \u2192 New to start a game.";
-    case GamePhase::Over: {
+    case GamePhase::NotStarted: return Tr("StatusLine", "Choose Game \u2192 New to start a game.");
+    case GamePhase::Over:
         if (status.result == 3)
-            return "Draw, " + std::to_string(blackDiscs) + " to " + std::to_string(whiteDiscs) + ".";
-        const bool black = status.result == 1;
-        return std::string(black ? "Black" : "White") + " wins " + std::to_string(black ? blackDiscs : whiteDiscs) +
-               " to " + std::to_string(black ? whiteDiscs : blackDiscs) + ".";
-    }
+            return TrArg(Tr("StatusLine", "Draw, %1 to %2."), {black, white});
+        if (status.result == 1)
+            return TrArg(Tr("StatusLine", "Black wins %1 to %2."), {black, white});
+        return TrArg(Tr("StatusLine", "White wins %1 to %2."), {white, black});
     case GamePhase::HumanToMove:
     case GamePhase::ComputerThinking: break;
     }
     std::string text;
     if (status.passed != 0)
-        text = std::string(ColourName(status.passed)) + " has no move and passes.   ";
+        text = Passes(status.passed) + "   ";
     if (!status.note.empty()) {
         text += status.note;
     } else if (status.phase == GamePhase::HumanToMove) {
-        text += std::string(ColourName(status.colour)) + " to move (you)";
+        text += ToMove(status.colour);
     } else {
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now - status.since).count();
-        text += std::string(ColourName(status.colour)) + " is thinking\u2026 " +
-                std::to_string(seconds < 0 ? 0 : seconds) + " s";
+        text += Thinking(status.colour, seconds < 0 ? 0 : seconds);
     }
     return text + "   " + Counts(blackDiscs, whiteDiscs);
 }
@@ -57,9 +77,13 @@ void UpdateStatusLine(HWND client)
         black = g_game.discs[BLACK];
         white = g_game.discs[WHITE];
     }
+    std::string text = StatusText(status, black, white, std::chrono::steady_clock::now());
+    if (const std::string study = MoveListStatus(); !study.empty())
+        text = study + "   " + Counts(black, white);
+    if (const std::string file = GameFileName(); !file.empty())
+        text = TrArg(Tr("StatusLine", "%1 \u2014 %2"), {file, text});  // the game's file, then the status
     const HWND frame = WinQueryWindow(client, QW_PARENT);
-    WinSetWindowText(WinWindowFromID(frame, FID_STATUSLINE),
-                     StatusText(status, black, white, std::chrono::steady_clock::now()).c_str());
+    WinSetWindowText(WinWindowFromID(frame, FID_STATUSLINE), text.c_str());
     if (status.phase == GamePhase::ComputerThinking)
         WinStartTimer(0, client, TID_THINKING, 1000);
     else

@@ -92,6 +92,9 @@ struct Window {
     LONG decorationCx = 0, decorationCy = 0;  // frame size minus client size, as the front reported
     // Clients: the backing image (its own lock).
     std::shared_ptr<BackingImage> image;
+    // Clients shown to screen readers as a table of cells (WinSetCellTable), and the focused cell.
+    LONG cellRows = 0, cellColumns = 0;
+    LONG focusRow = -1, focusColumn = -1;
 
     // Buttons and spin buttons.
     bool checked = false;
@@ -99,6 +102,10 @@ struct Window {
     LONG spinLower = 0, spinUpper = 100;
     const char* const* spinArray = nullptr;  // the program's array, which outlives the dialog
     LONG spinCount = 0;
+
+    // List boxes.
+    std::vector<std::string> items;
+    LONG selected = LIT_NONE;
 
     // Dialogs.
     bool dismissed = false;
@@ -154,6 +161,9 @@ void SetDefaultScreenSize(LONG cx, LONG cy);
 void SetDefaultDialogUnit(double dx, double dy);
 void DefaultDialogDecoration(LONG* cx, LONG* cy);
 void SetDefaultDialogDecoration(LONG cx, LONG cy);
+
+// The procedure of a frame's list box (platform/list_box.cpp).
+MRESULT ListBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // The procedure of dialog controls (platform/dialog.cpp).
 MRESULT ControlProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -15,6 +15,7 @@
 
 #include "platform/core/core.h"
 #include "platform/core/thread_stop.h"
+#include "platform/translate.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ HWND BuildDialog(const DlgTemplate& dlg, HWND parent, HWND owner, PFNWP dlgProc,
     dialog->templateId = dlg.id;
     dialog->style = dlg.style;
     dialog->frameFlags = dlg.frameFlags;
-    dialog->text = dlg.title ? dlg.title : "";
+    dialog->text = TrTemplate("Dialog", dlg.title);
     // The template gives the client area; the window manager's title bar and borders come on top,
     // so the rectangle that centring measures is the whole frame.
     LONG decorationCx = 0, decorationCy = 0;
@@ -99,7 +100,7 @@ HWND BuildDialog(const DlgTemplate& dlg, HWND parent, HWND owner, PFNWP dlgProc,
         control->id = c.id;
         control->style = c.style;
         control->controlClass = c.controlClass;
-        control->text = c.text ? c.text : "";
+        control->text = TrTemplate("Dialog", c.text);
         control->resourceId = c.resource;
         control->foreground = c.foreground;
         control->font = c.font ? c.font : "";

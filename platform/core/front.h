@@ -30,7 +30,7 @@ struct TextDrawing {
 };
 
 // What the front needs to know of one window; filled by the core (see platform/window.cpp).
-enum class WindowKind { Frame, Client, Dialog, Control, Menu, StatusLine };
+enum class WindowKind { Frame, Client, Dialog, Control, Menu, StatusLine, ListBox };
 
 class Front {
 public:
@@ -50,8 +50,9 @@ public:
     // A control's check state, enabled state or spin value changed.
     virtual void ControlChanged(HWND control) = 0;
     // Something of the frame beside its position changed: a menu item's check or enabled state,
-    // the status line's text or visibility, the client's minimum size. The front reads them all
-    // again (QueryMenuItem, QueryWindowInfo of the frame and of its FID_STATUSLINE).
+    // the status line's text or visibility, the move list's items, selection or visibility, the
+    // client's minimum size. The front reads them all again (QueryMenuItem, QueryWindowInfo of the
+    // frame, of its FID_STATUSLINE and of its FID_MOVELIST).
     virtual void FrameChanged(HWND frame) = 0;
 
     // Facts the core asks for; called on any thread, answered without waiting.
@@ -76,8 +77,17 @@ public:
     virtual void DrawText(const TextDrawing& text, uint32_t* pixels, LONG cx, LONG cy) = 0;
 
     // The desktop's clipboard as UTF-8 text; called on the GUI thread only.
+    // A client's cells (WinSetCellTable) have new names, or another cell has the focus; called on
+    // any thread. A front without screen readers ignores them.
+    virtual void CellsChanged(HWND /*client*/) {}
+    virtual void FocusCellChanged(HWND /*client*/) {}
+
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual std::string ClipboardText() = 0;
+
+    // The desktop's file dialog (see WinFileDlg), modal to the window `owner` (0: none); called
+    // on the GUI thread only, and returns once the user has answered.
+    virtual void FileDialog(HWND owner, FILEDLG* fileDlg) = 0;
 };
 
 // Installs the front; done once by the start-up code (and Qt tests) before WinInitialize.
@@ -107,6 +117,10 @@ struct WindowInfo {
     LONG spinValue;                 // spin buttons: the value, or the index into spinArray
     LONG spinLower, spinUpper;
     std::span<const char* const> spinArray;  // empty for numeric spin buttons
+    LONG cellRows, cellColumns;              // clients shown as a table of cells; 0 for none
+    LONG focusRow, focusColumn;              // the focused cell, -1 for none
+    std::vector<std::string> items;          // list boxes
+    LONG selected;                           // list boxes: the selected index or LIT_NONE
 };
 
 // Returns FALSE for an unknown (destroyed) window.
@@ -139,4 +153,6 @@ void ReportChar(HWND client, USHORT flags, USHORT character, USHORT virtualKey);
 // A click on a push button, radio button or check box; for a spin button delta is +1 / -1 (an
 // arrow or key); the core applies the control's rules and notifies the dialog procedure.
 void ReportControlInput(HWND control, LONG delta);
+// A click on item `index` of a frame's list box: selects it and notifies the client.
+void ReportListSelect(HWND listBox, LONG index);
 void ReportEscape(HWND dialog);  // WM_COMMAND DID_CANCEL

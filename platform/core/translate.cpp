@@ -1,6 +1,7 @@
 #include "platform/translate.h"
 
 #include <atomic>
+#include <string_view>
 
 namespace {
 
@@ -24,17 +25,36 @@ std::string Tr(const char* context, const char* text)
     return translate ? translate(context, text, -1) : std::string(text);
 }
 
-std::string Tr(const char* context, const char* text, int n)
+std::string Tr(const char* context, const char* text, const char* /*comment*/, int n)
 {
     const TranslateFunction translate = g_translate.load();
     return translate ? translate(context, text, n) : ReplaceCount(text, n);
+}
+
+std::string TrTemplate(const char* context, const char* text)
+{
+    if (!text)
+        return {};
+    const std::string_view all = text;
+    std::string result;
+    for (size_t start = 0; start <= all.size();) {
+        size_t end = all.find("\n\n", start);
+        if (end == std::string_view::npos)
+            end = all.size();
+        if (start > 0)
+            result += "\n\n";
+        result += Tr(context, std::string(all.substr(start, end - start)).c_str());
+        start = end + 2;
+    }
+    return result;
 }
 
 std::string TrArg(std::string pattern, std::initializer_list<std::string> args)
 {
     // Replace the highest number first, so that %1 does not eat the start of %10.
     for (size_t i = args.size(); i >= 1; --i) {
-        const std::string mark = "%" + std::to_string(i);
+        std::string mark(1, '%');
+        mark += std::to_string(i);
         const std::string& arg = *(args.begin() + (i - 1));
         for (size_t at = pattern.find(mark); at != std::string::npos; at = pattern.find(mark, at + arg.size()))
             pattern.replace(at, mark.size(), arg);

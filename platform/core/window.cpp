@@ -69,7 +69,13 @@ void AddFrameControls(HWND frame, ULONG frameFlags, ULONG idResources, const std
     statusLine->id = FID_STATUSLINE;
     statusLine->parent = statusLine->owner = frame;
     statusLine->queue = queue;
-    std::vector<std::shared_ptr<Window>> controls{statusLine};
+    auto moveList = std::make_shared<Window>();
+    moveList->kind = WindowKind::ListBox;
+    moveList->id = FID_MOVELIST;
+    moveList->parent = moveList->owner = frame;
+    moveList->queue = queue;
+    moveList->proc = platform::ListBoxProc;
+    std::vector<std::shared_ptr<Window>> controls{statusLine, moveList};
 
     if (frameFlags & FCF_MENU) {
         auto menu = std::make_shared<Window>();
@@ -537,7 +543,7 @@ BOOL WinShowWindow(HWND hwnd, BOOL show)
         Window* window = platform::Lookup(hwnd);
         if (!window)
             return FALSE;
-        if (window->kind != WindowKind::StatusLine)
+        if (window->kind != WindowKind::StatusLine && window->kind != WindowKind::ListBox)
             return FALSE;  // frames and dialogs are shown with WinSetWindowPos
         if (window->visible == (show != FALSE))
             return TRUE;
@@ -601,6 +607,12 @@ BOOL QueryWindowInfo(HWND hwnd, WindowInfo* info)
     info->spinLower = w->spinLower;
     info->spinUpper = w->spinUpper;
     info->spinArray = std::span<const char* const>(w->spinArray, static_cast<size_t>(w->spinCount));
+    info->cellRows = w->cellRows;
+    info->cellColumns = w->cellColumns;
+    info->focusRow = w->focusRow;
+    info->focusColumn = w->focusColumn;
+    info->items = w->items;
+    info->selected = w->selected;
     return TRUE;
 }
 

@@ -3,12 +3,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QWindow>
 #include <vector>
@@ -95,6 +99,7 @@ USHORT VirtualKey(int key)
     case Qt::Key_Return: return VK_NEWLINE;
     case Qt::Key_Enter: return VK_ENTER;
     case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_Escape: return VK_ESC;
     default: return 0;
     }
 }
@@ -170,6 +175,7 @@ FrameWindow::FrameWindow(HWND frame, HWND client, const WindowInfo& info, FrameH
     statusBar()->addWidget(statusText_, 1);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->hide();
+    AddMoveList();
     Refresh();
     if (info.frameFlags & FCF_ICON) {
         if (const PointerTemplate* pointer = FindPointerTemplate(info.resourceId))
@@ -204,8 +210,76 @@ void FrameWindow::KeepKeyboardOnTheClient()
     });
 }
 
+// The frame's list box: a column at the right of the client, outside it, so the client's size
+// alone still gives the board its geometry. It never takes the keyboard, which stays the board's.
+void FrameWindow::AddMoveList()
+{
+    moveList_ = new QListWidget;
+    moveList_->setFocusPolicy(Qt::NoFocus);
+    moveList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    moveList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    moveList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FitMoveList();
+    QObject::connect(moveList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (hooks_.listSelect)
+            hooks_.listSelect(WinWindowFromID(hwnd_, FID_MOVELIST), moveList_->row(item));
+    });
+    moveDock_ = new QDockWidget(this);
+    moveDock_->setObjectName(QStringLiteral("moveList"));
+    moveDock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    moveDock_->setTitleBarWidget(new QWidget(moveDock_));
+    moveDock_->setWidget(moveList_);
+    moveDock_->setFocusPolicy(Qt::NoFocus);
+    addDockWidget(Qt::RightDockWidgetArea, moveDock_);
+    moveDock_->hide();
+}
+
+// As wide as its widest row (and never narrower than a row of two moves), so the column takes
+// no more of the frame than it needs.
+void FrameWindow::FitMoveList()
+{
+    const QFontMetrics metrics(moveList_->font());
+    int widest = metrics.horizontalAdvance(QString(12, QLatin1Char('0')));
+    for (int i = 0; i < moveList_->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(moveList_->item(i)->text()));
+    const int width = widest + 2 * moveList_->frameWidth() + moveList_->verticalScrollBar()->sizeHint().width() + 12;
+    if (moveList_->width() != width || moveList_->minimumWidth() != width)
+        moveList_->setFixedWidth(width);
+}
+
+void FrameWindow::RefreshMoveList()
+{
+    WindowInfo list;
+    if (!moveList_ || !QueryWindowInfo(WinWindowFromID(hwnd_, FID_MOVELIST), &list))
+        return;
+    const int count = static_cast<int>(list.items.size());
+    while (moveList_->count() > count)
+        delete moveList_->takeItem(moveList_->count() - 1);
+    for (int i = 0; i < count; ++i) {
+        const QString text = QString::fromUtf8(list.items[static_cast<size_t>(i)]);
+        if (i < moveList_->count()) {
+            if (moveList_->item(i)->text() != text)
+                moveList_->item(i)->setText(text);
+        } else {
+            moveList_->addItem(text);
+        }
+    }
+    const int selected = list.selected >= 0 && list.selected < count ? list.selected : -1;
+    if (moveList_->currentRow() != selected || (selected >= 0 && !moveList_->item(selected)->isSelected())) {
+        moveList_->setCurrentRow(selected);
+        if (selected < 0)
+            moveList_->clearSelection();
+    }
+    if (selected >= 0)
+        moveList_->scrollToItem(moveList_->item(selected));
+    FitMoveList();
+    if (moveDock_->isVisible() != (list.visible != FALSE))
+        moveDock_->setVisible(list.visible != FALSE);
+}
+
 void FrameWindow::Refresh()
 {
+    RefreshMoveList();
     for (const auto& [id, action] : actions_) {
         USHORT attribute = 0;
         if (QueryMenuItem(hwnd_, id, &attribute))

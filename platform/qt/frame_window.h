@@ -10,7 +10,9 @@
 #include "platform/core/front.h"
 
 class QAction;
+class QDockWidget;
 class QLabel;
+class QListWidget;
 
 namespace platform::qt {
 
@@ -23,6 +25,8 @@ struct FrameHooks {
     std::function<void(HWND client, LONG x, LONG y)> buttonDown;   // PM client coordinates
     // A key of the board: KC_* flags, the character, the VK_* virtual key.
     std::function<void(HWND client, USHORT flags, USHORT character, USHORT virtualKey)> key;
+    // A click on an item of the frame's list box (FID_MOVELIST).
+    std::function<void(HWND listBox, LONG index)> listSelect;
 };
 
 // The client window. It keeps the keyboard whenever the frame is active and no menu is open, so
@@ -68,10 +72,15 @@ protected:
 private:
     void Report();
     void KeepKeyboardOnTheClient();
+    void AddMoveList();
+    void RefreshMoveList();
+    void FitMoveList();
 
     HWND hwnd_;
     ClientWidget* client_;
     QLabel* statusText_;
+    QDockWidget* moveDock_ = nullptr;
+    QListWidget* moveList_ = nullptr;
     std::unordered_map<USHORT, QAction*> actions_;
     FrameHooks hooks_;
     QRect wanted_;           // the outer rectangle asked for

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "platform/translate.h"
+
 namespace platform::qt {
 
 namespace {
@@ -63,12 +65,12 @@ void AddItems(Container* container, std::span<const MenuItemTemplate> items, con
         if (item.style & MIS_SEPARATOR) {
             container->addSeparator();
         } else if (item.style & MIS_SUBMENU) {
-            QMenu* menu = container->addMenu(MnemonicText(item.text));
+            QMenu* menu = container->addMenu(MnemonicText(TrTemplate("Menu", item.text).c_str()));
             menu->menuAction()->setEnabled(!disabled);
             (*actions)[item.id] = menu->menuAction();
             AddItems(menu, item.items, command, actions);
         } else {
-            QAction* action = container->addAction(MnemonicText(item.text));
+            QAction* action = container->addAction(MnemonicText(TrTemplate("Menu", item.text).c_str()));
             action->setEnabled(!disabled);
             action->setShortcuts(Shortcuts(item));
             if (item.style & (MIS_CHECKABLE | MIS_RADIO)) {

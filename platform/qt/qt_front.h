@@ -15,3 +15,12 @@ void CloseWindowsOnSignals();
 // desktop shows that entry's name and icon for them (on Wayland it is the windows' app id).
 // Called after InstallQtFront and before the first window is shown.
 void SetDesktopFileName(const char* name);
+
+// Looks the program's texts up in the user's language from now on (Tr, platform/translate.h):
+// the translation for the locale that the environment names, if the program has one. Called first
+// by the start-up code, before the command line is answered, so that --help is translated too.
+void InstallTranslations();
+
+// Qt's own texts (standard buttons, the file dialog) in the user's language. Called by
+// InstallQtFront once the application exists.
+void InstallQtTranslations();

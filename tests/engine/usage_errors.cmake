@@ -1,6 +1,9 @@
 # Every command line that the engine tool cannot read gets one line on stderr that says what is
 # wrong and where the usage is, nothing on stdout, and exit code 2.   -DTOOL=path
 string(ASCII 27 escape)
+string(ASCII 155 csi)  # the C1 control that starts an escape sequence, as an 8-bit terminal reads it
+string(ASCII 194 155 csi_utf8)  # the same control in UTF-8
+string(ASCII 195 128 letter)  # a letter (A grave) whose second byte is in the C1 range
 set(cases
     ""
     "frobnicate"
@@ -22,7 +25,10 @@ set(cases
     # Text from the command line reaches the message escaped: the line stays one line and the
     # terminal gets no escape sequence.
     "search|--depth|3|--first|bl\nack${escape}[2J"
-    "frob\nnicate")
+    "frob\nnicate"
+    "a${csi}31m"
+    "a${csi_utf8}31m"
+    "${letter}${csi}")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" args "${case}")
   execute_process(COMMAND ${TOOL} ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -30,7 +36,15 @@ foreach(case IN LISTS cases)
   list(LENGTH breaks lines)
   string(FIND "${err}" "; try 'vantrel-engine --help'\n" hint)
   string(FIND "${err}" "${escape}" raw)
-  if(NOT code EQUAL 2 OR NOT out STREQUAL "" OR NOT lines EQUAL 1 OR hint EQUAL -1 OR NOT raw EQUAL -1)
+  string(FIND "${err}" "${csi}" raw_c1)
+  if(NOT code EQUAL 2 OR NOT out STREQUAL "" OR NOT lines EQUAL 1 OR hint EQUAL -1 OR NOT raw EQUAL -1
+     OR NOT raw_c1 EQUAL -1)
     message(SEND_ERROR "'${case}': exit code ${code}, ${lines} lines on stderr:\n${err}\nstdout:\n${out}")
   endif()
 endforeach()
+# Other UTF-8 text is echoed as it is, even where one of its bytes looks like a C1 control.
+execute_process(COMMAND ${TOOL} "${letter}${csi}" ERROR_VARIABLE err)
+string(FIND "${err}" "'${letter}\\x9b'" whole)
+if(whole EQUAL -1)
+  message(SEND_ERROR "a letter beside a C1 byte is not echoed as it is:\n${err}")
+endif()

@@ -1,6 +1,8 @@
 // The hint and the moves' values: what they find, and their workers within a game.
 
 #include "game/advice.h"
+
+#include "engine/move_value.h"
 #include "game/game_status.h"
 #include "rules/notation.h"
 #include "tests/game/game_fixture.h"
@@ -139,7 +141,12 @@ TEST_F(AdviceGameTest, TheHintAndTheValuesArriveForTheHumanToMove)
     ASSERT_TRUE(PumpUntil([] { return CurrentAdvice().hint != 0; }));
     EXPECT_EQ(CurrentAdvice().hint, expected);
     EXPECT_FALSE(CurrentAdvice().hintThinking);
-    EXPECT_EQ(CurrentGameStatus().note, "");
+    // Then the status line says what the hinted move is worth, in discs.
+    Position hinted = p;
+    ASSERT_TRUE(FindMove(hinted, expected));
+    const std::string note =
+        "Hint: " + SquareName(expected) + " (" + ValueText(MoveValue(hinted, 9), false, p.empties) + ")";
+    EXPECT_TRUE(PumpUntil([&] { return CurrentGameStatus().note == note; })) << CurrentGameStatus().note;
 
     const std::vector<int> legal = LegalMoves(p, BLACK);
     ASSERT_TRUE(PumpUntil([&] {
@@ -172,6 +179,24 @@ TEST_F(AdviceGameTest, TheHumansMoveStopsTheHintAndTheValues)
     Play(p, BLACK, move);
     const int reply = LegalMoves(p, WHITE).front();
     EXPECT_TRUE(PumpUntil([&] { return CurrentAdvice().known[reply]; }));
+}
+
+// The game thread says that the human is to move before it offers the turn, and pondering starts
+// in between; a window that has already looked at the Move menu must hear of the offer too, or
+// Hint (H) stays disabled for the whole turn. Here the window looks in between, on purpose.
+TEST_F(AdviceGameTest, AHintIsOnOfferOnceTheTurnIsOfferedAfterTheWindowLooked)
+{
+    const HWND menu = WinWindowFromID(frame_, FID_MENU);
+    ChangeGameStatus([](GameStatus& status) {
+        status.phase = GamePhase::HumanToMove;
+        status.colour = BLACK;
+    });
+    pt::DispatchPending();
+    ASSERT_FALSE(WinIsMenuItemEnabled(menu, IDM_HINT)) << "nothing is on offer yet";
+
+    OfferHumanTurn(After(kMiddleGame), 3, client_);
+    pt::DispatchPending();
+    EXPECT_TRUE(WinIsMenuItemEnabled(menu, IDM_HINT));
 }
 
 TEST_F(AdviceGameTest, NewStopsTheHintAndTheValues)

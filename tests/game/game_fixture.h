@@ -104,7 +104,7 @@ protected:
         configHome_ = std::filesystem::temp_directory_path() / ("vantrel-game-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(configHome_);
         ::setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1);
-        InstallResources(g_moduleResources);
+        InstallResources(kModuleResources);
         hab_ = WinInitialize(0);
         hmq_ = WinCreateMsgQueue(hab_, 0);
         WinRegisterClass(hab_, MAIN_WINDOW_CLASS, MainWndProc, CS_SIZEREDRAW, 0);

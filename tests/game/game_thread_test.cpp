@@ -156,7 +156,7 @@ TEST_F(GameThreadTest, SettingsChangedDuringAGameApplyFromTheNextNew)
 TEST_F(GameThreadTest, EveryMenuItemReachesItsHandler)
 {
     std::vector<USHORT> commands;
-    for (const MenuItemTemplate& top : g_moduleResources.menus[0].items)
+    for (const MenuItemTemplate& top : kModuleResources.menus[0].items)
         for (const MenuItemTemplate& item : top.items)
             if (!(item.style & (MIS_SEPARATOR | MIS_SUBMENU)))
                 commands.push_back(item.id);

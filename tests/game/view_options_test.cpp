@@ -23,7 +23,7 @@ constexpr ViewOptions kDefaults{true, true, false};
 
 std::string StoredView()
 {
-    char buffer[256];
+    char buffer[16384];
     ULONG length = sizeof buffer;
     if (!PrfQueryProfileData(HINI_USERPROFILE, "Vantrel", "VIEW", buffer, &length))
         return "<none>";
@@ -50,7 +50,7 @@ TEST(ViewOptionsText, EachLineSetsItsSwitchAndDamageGivesTheDefault)
         {"status=2\nlastmove=\nlegalmoves=yes\n", kDefaults, ""},   // damaged values
         {"status=0\nstatus=1\n", kDefaults, ""},                    // the last one counts
         {"values=1\nstatus=0\nsingleclick=1\nsounds=0\n", {false, true, false, true, true}, "sounds=0"},
-        {"coordinates=0\nstyle=1\n", {true, true, false, false, false, false, true}, ""},
+        {"coordinates=0\nstyle=1\n", {.coordinates = false, .modernStyle = true}, ""},
         {"style=2\ncoordinates=x\n", kDefaults, ""},
         {"garbage\n\x01\x02=1\nlastmove=0\n", {true, false, false}, "garbage"},  // binary is not kept
     };
@@ -77,11 +77,37 @@ TEST_F(ViewOptionsTest, SaveWritesEverySwitchAndKeepsUnknownNames)
     SetViewOptions({true, false, true, false, true});
     SaveViewOptions();
     EXPECT_EQ(StoredView(),
-              "status=1\nlastmove=0\nlegalmoves=1\nsingleclick=0\nvalues=1\ncoordinates=1\nstyle=0\nfuture=1\n");
+              "status=1\nlastmove=0\nlegalmoves=1\nsingleclick=0\nvalues=1\nmovelist=1\ncoordinates=1\nstyle="
+              "0\nfuture=1\n");
 
     SetViewOptions(kDefaults);
     LoadViewOptions();
     EXPECT_EQ(CurrentViewOptions(), (ViewOptions{true, false, true, false, true}));
+}
+
+// An entry longer than the View switches keep: unknown lines are kept whole or not at all, and a
+// switch still counts wherever it is.
+TEST_F(ViewOptionsTest, AnOversizedEntryKeepsNoPartOfALine)
+{
+    std::string text = "status=0\n";
+    std::string lines;
+    for (int i = 0; text.size() < 6000; ++i) {
+        const std::string line = "future" + std::to_string(i) + "=" + std::string(90, 'x') + "\n";
+        text += line;
+        lines += line;
+    }
+    StoreView(text);
+    LoadViewOptions();
+    EXPECT_FALSE(CurrentViewOptions().status);
+    SaveViewOptions();
+    const std::string stored = StoredView();
+    const std::string switches =
+        "status=0\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\nmovelist=1\ncoordinates=1\nstyle=0\n";
+    ASSERT_EQ(stored.substr(0, switches.size()), switches);
+    const std::string kept = stored.substr(switches.size());
+    EXPECT_GT(kept.size(), 3000u);
+    // A prefix of the lines that ends at a line break: each line kept is whole.
+    EXPECT_TRUE(kept == lines.substr(0, kept.size()) && kept.back() == '\n');
 }
 
 TEST_F(ViewOptionsTest, NoEntryOrADamagedOneGivesTheDefaultsAndLeavesSettingsAlone)
@@ -97,7 +123,8 @@ TEST_F(ViewOptionsTest, NoEntryOrADamagedOneGivesTheDefaultsAndLeavesSettingsAlo
     LoadViewOptions();
     EXPECT_EQ(CurrentViewOptions(), kDefaults);
     SaveViewOptions();
-    EXPECT_EQ(StoredView(), "status=1\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\ncoordinates=1\nstyle=0\n");
+    EXPECT_EQ(StoredView(),
+              "status=1\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\nmovelist=1\ncoordinates=1\nstyle=0\n");
 
     unsigned char stored[64];
     ULONG length = sizeof stored;

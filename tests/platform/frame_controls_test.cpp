@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
+#include "platform/core/front.h"
 #include "platform/pm.h"
 #include "tests/platform/platform_fixture.h"
 #include "tests/platform/test_resources.h"
@@ -98,6 +100,49 @@ TEST_F(FrameControlsTest, StatusLineIsHiddenAndEmptyUntilTheProgramFillsItAndLea
     WinQueryWindowRect(client_, &rect);
     EXPECT_EQ((std::array{rect.xRight, rect.yTop}), (std::array<LONG, 2>{300, 200}));
     EXPECT_FALSE(WinShowWindow(frame_, FALSE)) << "frames are shown with WinSetWindowPos";
+}
+
+// The move list: items and a selection that only the program sets, and a click that selects an
+// item and tells the client, as a list box tells its owner.
+TEST_F(FrameControlsTest, MoveListKeepsItsItemsAndReportsAClickToTheClient)
+{
+    CreateShownWindow(300, 200);
+    const HWND list = WinWindowFromID(frame_, FID_MOVELIST);
+    ASSERT_NE(list, NULLHANDLE);
+    EXPECT_FALSE(WinIsWindowVisible(list));
+    EXPECT_TRUE(WinShowWindow(list, TRUE));
+    EXPECT_TRUE(WinIsWindowVisible(list));
+
+    EXPECT_EQ(WinSendMsg(list, LM_INSERTITEM, MPFROMLONG(LIT_END), MPFROMP("1. f5 d6")), 0);
+    EXPECT_EQ(WinSendMsg(list, LM_INSERTITEM, MPFROMLONG(LIT_END), MPFROMP("2. c3")), 1);
+    EXPECT_EQ(WinSendMsg(list, LM_INSERTITEM, MPFROMLONG(0), MPFROMP("0.")), 0);
+    EXPECT_TRUE(WinSendMsg(list, LM_SETITEMTEXT, MPFROMLONG(2), MPFROMP("2. c3 d3")));
+    EXPECT_FALSE(WinSendMsg(list, LM_SETITEMTEXT, MPFROMLONG(3), MPFROMP("none")));
+    EXPECT_EQ(WinSendMsg(list, LM_QUERYSELECTION, 0, 0), LIT_NONE);
+    WinSendMsg(list, LM_SELECTITEM, MPFROMLONG(2), TRUE);
+    WindowInfo info{};
+    ASSERT_TRUE(QueryWindowInfo(list, &info));
+    EXPECT_EQ(info.items, (std::vector<std::string>{"0.", "1. f5 d6", "2. c3 d3"}));
+    EXPECT_EQ(info.selected, 2);
+    WinSendMsg(list, LM_SELECTITEM, MPFROMLONG(7), TRUE);  // no such item: nothing is selected
+    EXPECT_EQ(WinSendMsg(list, LM_QUERYSELECTION, 0, 0), LIT_NONE);
+
+    platform::testing::DispatchPending();
+    s_received.clear();
+    ReportListSelect(list, 5);  // a click beyond the items the core knows changes nothing
+    ReportListSelect(list, 1);
+    platform::testing::DispatchPending();
+    ASSERT_EQ(CountReceived(WM_CONTROL), 1);
+    for (const QMSG& m : s_received)
+        if (m.msg == WM_CONTROL) {
+            EXPECT_EQ(SHORT1FROMMP(m.mp1), FID_MOVELIST);
+            EXPECT_EQ(SHORT2FROMMP(m.mp1), LN_SELECT);
+        }
+    EXPECT_EQ(WinSendMsg(list, LM_QUERYSELECTION, 0, 0), 1);
+
+    WinSendMsg(list, LM_DELETEALL, 0, 0);
+    EXPECT_EQ(WinSendMsg(list, LM_QUERYITEMCOUNT, 0, 0), 0);
+    EXPECT_EQ(WinSendMsg(list, LM_QUERYSELECTION, 0, 0), LIT_NONE);
 }
 
 TEST_F(FrameControlsTest, TimerTicksWhenTheQueueIsIdleUntilStopped)

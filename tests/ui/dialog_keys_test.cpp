@@ -58,7 +58,7 @@ protected:
     void SetUp() override
     {
         EnsureFront();
-        InstallResources(g_moduleResources);
+        InstallResources(kModuleResources);
         WinRegisterClass(0, "KEYS_OWNER", OwnerProc, CS_SIZEREDRAW, 0);
         ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER;
         frame_ = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "KEYS_OWNER", "Owner", 4, 0, 0, &client_);

@@ -51,7 +51,7 @@ protected:
 
     void SetUp() override
     {
-        InstallResources(g_moduleResources);
+        InstallResources(kModuleResources);
         platform::testing::SetScreenSize(1024, 768);
         platform::testing::SetDialogUnit(1.5, 2.0);
         hab_ = WinInitialize(0);

@@ -15,7 +15,7 @@ namespace {
 
 const DlgTemplate* Dialog(ULONG id)
 {
-    for (const DlgTemplate& d : g_moduleResources.dialogs)
+    for (const DlgTemplate& d : kModuleResources.dialogs)
         if (d.id == id)
             return &d;
     return nullptr;
@@ -61,7 +61,7 @@ TEST(ResourcesTest, EveryDialogIsThereWithDistinctControlsThatFitAndDoNotOverlap
 TEST(ResourcesTest, ImagesThatControlsAndTheFrameNameExist)
 {
     std::set<ULONG> pointers, bitmaps;
-    for (const PointerTemplate& p : g_moduleResources.pointers) {
+    for (const PointerTemplate& p : kModuleResources.pointers) {
         pointers.insert(p.id);
         // 32×32 and 40×40, each in at most 16 colours (transparency is no colour).
         ASSERT_EQ(p.images.size(), 2u) << p.id;
@@ -74,14 +74,14 @@ TEST(ResourcesTest, ImagesThatControlsAndTheFrameNameExist)
             EXPECT_LE(colours.size(), 16u) << p.id;
         }
     }
-    for (const BitmapTemplate& b : g_moduleResources.bitmaps) {
+    for (const BitmapTemplate& b : kModuleResources.bitmaps) {
         bitmaps.insert(b.id);
         EXPECT_EQ(b.image.width, 89);
         EXPECT_EQ(b.image.height, 112);
         EXPECT_TRUE(std::all_of(b.image.pixels, b.image.pixels + 89 * 112, [](uint32_t p) { return p >> 24 == 0xFF; }));
     }
     EXPECT_TRUE(pointers.count(IDP_MAIN));
-    for (const DlgTemplate& d : g_moduleResources.dialogs)
+    for (const DlgTemplate& d : kModuleResources.dialogs)
         for (const DlgControlTemplate& c : d.controls) {
             if (c.controlClass == WC_STATIC && (c.style & 0xF) == SS_ICON) {
                 EXPECT_TRUE(pointers.count(c.resource)) << d.id << "/" << c.id;
@@ -97,8 +97,8 @@ TEST(ResourcesTest, ImagesThatControlsAndTheFrameNameExist)
 // reaches its handler is the main window's test.
 TEST(ResourcesTest, TheOriginalMenuItemsKeepTheirIdsAndOrder)
 {
-    ASSERT_EQ(g_moduleResources.menus.size(), 1u);
-    const MenuTemplate& menu = g_moduleResources.menus[0];
+    ASSERT_EQ(kModuleResources.menus.size(), 1u);
+    const MenuTemplate& menu = kModuleResources.menus[0];
     EXPECT_EQ(menu.id, IDR_MAIN);
     struct Item {
         USHORT id;  // MIT_END: a separator

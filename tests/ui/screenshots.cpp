@@ -1,11 +1,19 @@
 // Renders the board and every dialog through the Qt front into PNG files, to look at them as a
-// user would (clipped texts, overlapping controls, unreadable colours):
+// user would (clipped texts, overlapping controls, unreadable colours), in the language that the
+// environment names:
 //
-//     QT_QPA_PLATFORM=offscreen build/tests/ui/ui_screenshots DIR
+//     QT_QPA_PLATFORM=offscreen LANG=de_DE.UTF-8 build/tests/ui/ui_screenshots DIR
 //
-// Not a test: it checks nothing itself, a person reads the pictures.
+// It also measures every text of every dialog against its control and prints a line "cut:" for
+// each one that does not fit, and then exits 1: a translation longer than the control that the
+// dialog's layout gives it (ctest runs it so for every language).
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -25,6 +33,35 @@
 namespace {
 
 std::string g_dir;
+int g_cut = 0;
+
+// A text that needs more room than its control has is cut on the screen.
+void CheckTextsFit(QWidget* dialog, const std::string& name)
+{
+    // Two pixels of slack: a glyph's side bearing may reach into the control's edge unseen.
+    auto report = [&](const QString& text, int need, int have) {
+        if (need <= have + 2)
+            return;
+        std::printf("cut: %s: \"%s\" needs %d pixels, has %d\n", name.c_str(), text.toStdString().c_str(), need, have);
+        ++g_cut;
+    };
+    // A push button's size hint has the style's minimum width in it; its text and frame are what
+    // must fit. Radio buttons and check boxes need their indicator beside the text.
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QPushButton*>(button)) {
+            QString plain = button->text();
+            plain.remove(QLatin1Char('&'));
+            report(button->text(), button->fontMetrics().horizontalAdvance(plain) + 8, button->width());
+        } else {
+            report(button->text(), button->sizeHint().width(), button->width());
+        }
+    }
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (!label->wordWrap() && label->pixmap().isNull())
+            report(label->text(), label->sizeHint().width(), label->width());
+    for (QGroupBox* group : dialog->findChildren<QGroupBox*>())
+        report(group->title(), group->fontMetrics().horizontalAdvance(group->title()) + 8, group->width());
+}
 PFNWP g_proc = nullptr;
 std::string g_name;
 
@@ -74,9 +111,10 @@ MRESULT ShotProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         QueryWindowInfo(hwnd, &info);
         const QString title = QString::fromStdString(info.text);
         QTimer::singleShot(400, [hwnd, title] {
-            if (QWidget* w = TopLevelTitled(title))
+            if (QWidget* w = TopLevelTitled(title)) {
                 Save(w, g_name);
-            else
+                CheckTextsFit(w, g_name);
+            } else
                 std::printf("%s: no widget titled %s\n", g_name.c_str(), title.toStdString().c_str());
             WinDismissDlg(hwnd, DID_OK);
         });
@@ -100,7 +138,9 @@ int main(int argc, char** argv)
         return 2;
     }
     g_dir = argv[1];
-    InstallResources(g_moduleResources);
+    QDir().mkpath(QString::fromStdString(g_dir));
+    InstallTranslations();
+    InstallResources(kModuleResources);
     InstallQtFront(argc, argv);
     const HAB hab = WinInitialize(0);
     WinCreateMsgQueue(hab, 0);
@@ -125,6 +165,8 @@ int main(int argc, char** argv)
     ShootDialog(client, IDD_BLACKWINS, PlainDlgProc, "blackwins");
     ShootDialog(client, IDD_WHITEWINS, PlainDlgProc, "whitewins");
     ShootDialog(client, IDD_DRAW, PlainDlgProc, "draw");
+    ShootDialog(client, IDD_BADGAME, PlainDlgProc, "badgame");
+    ShootDialog(client, IDD_HELP, PlainDlgProc, "help");
     WinDestroyWindow(frame);
-    return 0;
+    return g_cut == 0 ? 0 : 1;
 }

@@ -1,0 +1,34 @@
+#pragma once
+// Move → Review game: the review of the game in the record (engine/review.h) on a worker of its
+// own, with helpers on every core the process may use, so the game and the window go on meanwhile.
+//
+// Starting a review stops the one before; the window stops it when the game's moves change (a
+// move, New, Undo past a move and a different one played, Paste) or on Escape. Stopping ends the
+// worker and its helpers before it returns and drops what they found.
+
+#include <vector>
+
+#include "engine/review.h"
+#include "rules/notation.h"
+
+struct ReviewState {
+    bool running = false;
+    bool complete = false;
+    int done = 0;                     // moves reviewed so far
+    int total = 0;                    // moves to review
+    MoveList moves;                   // the game reviewed
+    std::vector<MoveReview> results;  // once complete, one per move of `moves`
+};
+
+// What a move cost against the best one in discs: exact within the endgame depth, else the
+// difference of the two values' expected final disc differences (engine/disc_scale.h). A move
+// that cost 4 discs or more is a mistake.
+int CostInDiscs(const MoveReview& review);
+bool IsMistake(const MoveReview& review);
+
+// UI thread. Reviews every move of g_record at the game's depth; false when it has no move.
+bool StartReview();
+void StopReview();
+
+// Any thread.
+ReviewState CurrentReview();

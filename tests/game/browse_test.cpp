@@ -1,0 +1,160 @@
+// Going back through a game with the move list's commands, and the review of the game.
+
+#include "game/browse.h"
+#include "engine/review.h"
+#include "game/review_worker.h"
+#include "tests/game/game_fixture.h"
+#include "tests/support/single_core.h"
+#include "ui/move_list.h"
+
+namespace {
+
+int32_t Played()
+{
+    std::lock_guard lock(g_gameMutex);
+    return g_record.played;
+}
+
+int32_t Recorded()
+{
+    std::lock_guard lock(g_gameMutex);
+    return g_record.moves.count;
+}
+
+class BrowseTest : public GameWindowTest {
+protected:
+    // Black is the human, white the computer; black moved last, so black is to move.
+    void SetUp() override
+    {
+        GameWindowTest::SetUp();
+        Configure(HUMAN, COMPUTER, BLACK, 1);
+        const GameText game = ReadGame("f5 d6 c3 d3 c4 f4", BLACK);
+        ASSERT_TRUE(game.ok());
+        ReplayGame([&](GameRecord& record) {
+            record = GameRecord{SetupFromSettings(), game.moves, game.moves.count};
+            return true;
+        });
+        ASSERT_TRUE(PumpUntil(AwaitingHuman));
+    }
+
+    void TearDown() override
+    {
+        StopReview();
+        GameWindowTest::TearDown();
+    }
+
+    void Choose(USHORT command)
+    {
+        pt::ChooseMenu(frame_, command);
+        pt::DispatchPending();
+    }
+
+    std::string StatusLine()
+    {
+        pt::DispatchPending();
+        char text[200];
+        WinQueryWindowText(WinWindowFromID(frame_, FID_STATUSLINE), sizeof text, text);
+        return text;
+    }
+};
+
+TEST_F(BrowseTest, AnEarlierPositionHoldsTheComputerAndAHumanMoveGoesOnFromIt)
+{
+    Choose(IDM_BACK);  // white, the computer, is to move after f5 d6 c3 d3 c4
+    ASSERT_TRUE(PumpUntil([] { return Played() == 5; }));
+    DosSleep(20 * HUMAN_POLL_MS);
+    pt::DispatchPending();
+    EXPECT_EQ(Played(), 5) << "the computer moved while an earlier position was shown";
+    EXPECT_TRUE(Browsing());
+    EXPECT_EQ(StatusLine().rfind("Move 5 of 6", 0), 0u) << StatusLine();
+
+    Choose(IDM_BACK);  // black to move after four moves: a human turn
+    ASSERT_TRUE(PumpUntil(AwaitingHuman));
+    EXPECT_EQ(Played(), 4);
+    ASSERT_TRUE(HumanMove(ParseSquare("e3")));  // not the c4 of the game
+    // The game goes on from there: the computer answers, and the old moves are gone.
+    ASSERT_TRUE(PumpUntil([] { return Played() == 6 && AwaitingHuman(); }));
+    EXPECT_EQ(Recorded(), 6);
+    EXPECT_FALSE(Browsing());
+}
+
+TEST_F(BrowseTest, TheStartAndBackToTheGameLoseNothing)
+{
+    Choose(IDM_FIRSTPOSITION);
+    ASSERT_TRUE(PumpUntil([] { return Played() == 0 && AwaitingHuman(); }));
+    EXPECT_EQ(Recorded(), 6);
+    Choose(IDM_FORWARD);
+    ASSERT_TRUE(PumpUntil([] { return Played() == 1; }));
+    Choose(IDM_LASTPOSITION);
+    ASSERT_TRUE(PumpUntil([] { return Played() == 6 && AwaitingHuman(); }));
+    EXPECT_EQ(Recorded(), 6);
+    EXPECT_FALSE(Browsing());
+}
+
+TEST_F(BrowseTest, ReviewSumsUpEachColour)
+{
+    Choose(IDM_REVIEW);
+    ASSERT_TRUE(PumpUntil([] { return CurrentReview().complete; }));
+    EXPECT_EQ(CurrentReview().results.size(), 6u);
+    EXPECT_EQ(StatusLine().rfind("Black: ", 0), 0u) << StatusLine();
+}
+
+// Escape ends a review at once and drops it, and so does a game that changes under it.
+TEST_F(BrowseTest, EscapeOrNewStopsAReview)
+{
+    Configure(HUMAN, COMPUTER, BLACK, 10);
+    SingleCore oneCore;  // a depth-10 review of a middle game then takes seconds
+    ReplayMiddleGame();
+    ASSERT_TRUE(PumpUntil(AwaitingHuman));
+    Choose(IDM_REVIEW);
+    ASSERT_TRUE(CurrentReview().running);
+    EXPECT_EQ(StatusLine().rfind("Reviewing\u2026 ", 0), 0u) << StatusLine();
+    pt::PressKey(client_, VK_ESC);
+    pt::DispatchPending();
+    EXPECT_FALSE(CurrentReview().running);
+    EXPECT_FALSE(CurrentReview().complete);
+    EXPECT_EQ(StatusLine().find("Reviewing"), std::string::npos) << StatusLine();
+
+    Choose(IDM_REVIEW);
+    ASSERT_TRUE(CurrentReview().running);
+    New();
+    EXPECT_TRUE(PumpUntil([] { return !CurrentReview().running; }));
+}
+
+// The rows of the list: two turns a row in the starter's order, a pass where a colour could not
+// move, and a reviewed move's cost and best move after it.
+TEST(MoveRows, TurnsPassesAndTheReview)
+{
+    MoveList moves;
+    const int squares[] = {ParseSquare("f5"), ParseSquare("d6"), ParseSquare("c3"), ParseSquare("d3")};
+    const int colours[] = {BLACK, WHITE, WHITE, BLACK};  // black passed before c3
+    for (int i = 0; i < 4; ++i) {
+        moves.squares[i] = static_cast<int8_t>(squares[i]);
+        moves.colours[i] = static_cast<int8_t>(colours[i]);
+    }
+    moves.count = 4;
+    std::vector<MoveRow> rows = MoveRows(moves, BLACK, {});
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].text, " 1. f5   d6");
+    EXPECT_EQ(rows[1].text, " 2. pass c3");
+    EXPECT_EQ(rows[2].text, " 3. d3");
+    EXPECT_EQ(rows[0].moves, 2);
+    EXPECT_EQ(rows[1].moves, 3);
+    EXPECT_EQ(rows[2].moves, 4);
+
+    const MoveReview exactMistake{
+        BLACK, static_cast<int8_t>(squares[0]), static_cast<int8_t>(ParseSquare("e6")), 60, true, -10, -4};
+    const MoveReview small{WHITE, static_cast<int8_t>(squares[1]), static_cast<int8_t>(ParseSquare("f6")), 59, true, 3,
+                           5};
+    rows = MoveRows(moves, BLACK, {exactMistake, small});
+    EXPECT_EQ(rows[0].text, " 1. f5? -6 e6 d6  -2 f6");
+    EXPECT_TRUE(IsMistake(exactMistake));
+    EXPECT_FALSE(IsMistake(small));
+    EXPECT_EQ(ReviewSummary({exactMistake, small}),
+              "Black: 1 mistakes, 6 discs lost   White: 0 mistakes, 2 discs lost");
+
+    rows = MoveRows(moves, WHITE, {});
+    EXPECT_EQ(rows[0].text, " 1. pass f5");  // white, the starter, passed first
+}
+
+}  // namespace

@@ -1,0 +1,528 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, schwarz, letzter Zug</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, schwarz</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, weiß, letzter Zug</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, weiß</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, leer, möglicher Zug</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>usage: vantrel [OPTION]... [FILE]
+Play Reversi in a window, each colour by a human or by the computer.
+FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
+Format), is opened at start; "--" before it lets its name begin with '-'.
+
+  -h, --help            print this text and exit
+      --version         print the version and exit
+  -display DISPLAY      the X display to open (default: $DISPLAY)
+  -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
+                        $QT_QPA_PLATFORM, else Qt's choice)
+
+The two Qt options may also be written with two dashes and as --NAME=VALUE.
+Qt's other command-line options are not taken.
+
+The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
+when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
+</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Black plays a...</source>
+        <translation>Schwarz spielt...</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>White plays a...</source>
+        <translation>Weiß spielt...</translation>
+    </message>
+    <message>
+        <source>The starter is...</source>
+        <translation>Es beginnt...</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schw.</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Computation force...</source>
+        <translation>Rechenstärke...</translation>
+    </message>
+    <message>
+        <source>Predefined:</source>
+        <translation>Vorgabe:</translation>
+    </message>
+    <message>
+        <source>Individual search depth:</source>
+        <translation>Eigene Suchtiefe:</translation>
+    </message>
+    <message>
+        <source>Think on opponents time.</source>
+        <translation>In Gegnerzeit rechnen.</translation>
+    </message>
+    <message>
+        <source>Use opening book.</source>
+        <translation>Eröffnungsbuch.</translation>
+    </message>
+    <message>
+        <source>~Ok</source>
+        <translation>~Ok</translation>
+    </message>
+    <message>
+        <source>~Cancel</source>
+        <translation>A~bbruch</translation>
+    </message>
+    <message>
+        <source>~Help</source>
+        <translation>~Hilfe</translation>
+    </message>
+    <message>
+        <source>A Reversi game</source>
+        <translation>Reversi-Spiel</translation>
+    </message>
+    <message>
+        <source>Double-click a square to move.</source>
+        <translation>Zum Ziehen Feld doppelklicken.</translation>
+    </message>
+    <message>
+        <source>The player of black has won the game.</source>
+        <translation>Der Spieler von Schwarz hat gewonnen.</translation>
+    </message>
+    <message>
+        <source>The player of white has won the game.</source>
+        <translation>Der Spieler von Weiß hat gewonnen.</translation>
+    </message>
+    <message>
+        <source>The game has ended in a draw!</source>
+        <translation>Das Spiel endet unentschieden!</translation>
+    </message>
+    <message>
+        <source>The clipboard does not hold a legal game, so nothing was changed.</source>
+        <translation>Die Zwischenablage enthält keine gültige Partie; nichts geändert.</translation>
+    </message>
+    <message>
+        <source>How to play
+Game &gt; New (Ctrl+N) starts a game with the settings as they are. When a human is to move, double-click an empty square where the move is legal, or bring the cursor there with the arrow keys and press Enter or Space (with View &gt; Play with a single click, one click is enough). The computer then answers on its own.</source>
+        <translation>So wird gespielt
+Spiel &gt; Neu (Strg+N) beginnt eine Partie mit den aktuellen Einstellungen. Ist ein Mensch am Zug, doppelklicken Sie auf ein leeres Feld, auf dem der Zug erlaubt ist, oder bringen Sie den Cursor mit den Pfeiltasten dorthin und drücken Sie Eingabe oder Leertaste (mit Ansicht &gt; Mit einem Klick ziehen genügt ein Klick). Der Computer antwortet dann von selbst.</translation>
+    </message>
+    <message>
+        <source>The rules of Reversi
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+        <translation>Die Regeln von Reversi
+Schwarz und Weiß ziehen abwechselnd und setzen je einen Stein ihrer Farbe auf ein leeres Feld. Ein Zug muss mindestens eine Reihe gegnerischer Steine einschließen, waagerecht, senkrecht oder diagonal, zwischen dem neuen Stein und einem Stein der eigenen Farbe; jeder so eingeschlossene Stein wird umgedreht. Eine Farbe ohne erlaubten Zug passt. Kann keine Farbe mehr ziehen, ist die Partie zu Ende, und die Farbe mit mehr Steinen auf dem Brett gewinnt.</translation>
+    </message>
+    <message>
+        <source>The settings (Game &gt; Settings)
+Black plays a..., White plays a...: a human or the computer plays that colour.
+The starter is...: the colour that moves first.
+Computation force: a named level (Beginner, Amateur, Expert) or a search depth of 1 to 10. A deeper search plays better and takes longer; with 13 or fewer empty squares the computer looks ahead to the end of the game.
+Think on opponents time: the computer prepares its answers while the human thinks.
+Changed settings apply from the next new game.</source>
+        <translation>Die Einstellungen (Spiel &gt; Einstellungen)
+Schwarz spielt..., Weiß spielt...: ein Mensch oder der Computer spielt diese Farbe.
+Es beginnt...: die Farbe, die den ersten Zug macht.
+Rechenstärke: eine benannte Stufe (Anfänger, Amateur, Experte) oder eine Suchtiefe von 1 bis 10. Eine tiefere Suche spielt besser und dauert länger; bei 13 oder weniger leeren Feldern rechnet der Computer bis zum Ende der Partie.
+In Gegnerzeit rechnen: der Computer bereitet seine Antworten vor, während der Mensch nachdenkt.
+Geänderte Einstellungen gelten ab der nächsten neuen Partie.</translation>
+    </message>
+    <message>
+        <source>Move notation
+A square is named by its column, a to h from the left, and its row, 1 to 8 from the top: the top left square is a1, the bottom right one h8. A game is written as its moves one after another, such as f5d6c3.</source>
+        <translation>Zugnotation
+Ein Feld heißt nach seiner Spalte, a bis h von links, und seiner Reihe, 1 bis 8 von oben: das Feld oben links ist a1, das unten rechts h8. Eine Partie wird als ihre Züge hintereinander geschrieben, etwa f5d6c3.</translation>
+    </message>
+    <message>
+        <source>Licence
+Vantrel is free software: you may copy, change and pass it on under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+        <translation>Lizenz
+Vantrel ist freie Software: Sie dürfen es nach den Bedingungen der GNU General Public License, Version 3 oder jeder späteren Version, kopieren, ändern und weitergeben. Es kommt ohne jede Gewährleistung.</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Black has won!</source>
+        <translation>Schwarz hat gewonnen!</translation>
+    </message>
+    <message>
+        <source>White has won!</source>
+        <translation>Weiß hat gewonnen!</translation>
+    </message>
+    <message>
+        <source>It's a draw!</source>
+        <translation>Unentschieden!</translation>
+    </message>
+    <message>
+        <source>Paste game</source>
+        <translation>Partie einfügen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>The values of the moves
+Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
+        <translation>Die Werte der Züge
+Zug &gt; Tipp (H) markiert das Feld, das der Computer spielen würde, und die Statuszeile sagt, was dieser Zug wert ist. Mit Ansicht &gt; Zugbewertungen zeigen zeigt jedes Feld, auf das der Mensch am Zug setzen darf, was der Zug wert ist. Die Zahlen sind Steine am Ende der Partie, aus Sicht dessen, der am Zug ist: +4 ist ein Sieg mit 4 Steinen (etwa 34 zu 30), -4 eine Niederlage mit 4, 0 ein Unentschieden. Bei 13 oder weniger leeren Feldern ist die Zahl genau: So endet die Partie, wenn beide Seiten von da an bestmöglich spielen. Davor ist sie eine Schätzung, mit ≈ markiert: das mittlere Ergebnis der Partien, die von Stellungen aus weitergingen, die der Computer gleich bewertet hat, gemessen in seinen eigenen Partien.</translation>
+    </message>
+    <message>
+        <source>The keys
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
+In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The move list and the review
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Game files
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game as</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Games (*.txt *.ggf);;All files (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The game could not be saved as this file:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file could not be opened, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file does not hold a legal game, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': the game is already over.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': black has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': white has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for black.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for white.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It holds no moves.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It is larger than 1 MiB, which no game record is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1 holds a character that no game record has (byte %2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the starter must be black or white, and a position 64 squares of -, * and O with the centre taken.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the board is not an 8 × 8 position with its centre taken and a side to move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: this is not a game of 8 × 8 Othello in the Generic Game Format.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>~New</source>
+        <translation>~Neu</translation>
+    </message>
+    <message>
+        <source>Se~ttings</source>
+        <translation>~Einstellungen</translation>
+    </message>
+    <message>
+        <source>~Quit</source>
+        <translation>~Beenden</translation>
+    </message>
+    <message>
+        <source>~Status line</source>
+        <translation>~Statuszeile</translation>
+    </message>
+    <message>
+        <source>~Last move</source>
+        <translation>~Letzter Zug</translation>
+    </message>
+    <message>
+        <source>L~egal moves</source>
+        <translation>~Mögliche Züge</translation>
+    </message>
+    <message>
+        <source>Show move ~values</source>
+        <translation>Zug~bewertungen zeigen</translation>
+    </message>
+    <message>
+        <source>Play with a single ~click</source>
+        <translation>Mit ~einem Klick ziehen</translation>
+    </message>
+    <message>
+        <source>~Undo</source>
+        <translation>~Rückgängig</translation>
+    </message>
+    <message>
+        <source>~Redo</source>
+        <translation>~Wiederholen</translation>
+    </message>
+    <message>
+        <source>~Hint</source>
+        <translation>~Tipp</translation>
+    </message>
+    <message>
+        <source>~Copy game</source>
+        <translation>Partie ~kopieren</translation>
+    </message>
+    <message>
+        <source>~Paste game</source>
+        <translation>Partie ~einfügen</translation>
+    </message>
+    <message>
+        <source>~General help</source>
+        <translation>~Allgemeine Hilfe</translation>
+    </message>
+    <message>
+        <source>~About</source>
+        <translation>Ü~ber</translation>
+    </message>
+    <message>
+        <source>~Game</source>
+        <translation>~Spiel</translation>
+    </message>
+    <message>
+        <source>~Move</source>
+        <translation>~Zug</translation>
+    </message>
+    <message>
+        <source>~View</source>
+        <translation>~Ansicht</translation>
+    </message>
+    <message>
+        <source>~Help</source>
+        <translation>~Hilfe</translation>
+    </message>
+    <message>
+        <source>~Open game...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Save game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game ~as...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Move list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To the ~start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back to the ~game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Re~view game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MoveList</name>
+    <message>
+        <source>pass</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Reviewing… %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Thinking about a hint…</source>
+        <translation>Suche einen Tipp…</translation>
+    </message>
+    <message>
+        <source>Black %1 · White %2</source>
+        <translation>Schwarz %1 · Weiß %2</translation>
+    </message>
+    <message>
+        <source>Black has no move and passes.</source>
+        <translation>Schwarz hat keinen Zug und passt.</translation>
+    </message>
+    <message>
+        <source>White has no move and passes.</source>
+        <translation>Weiß hat keinen Zug und passt.</translation>
+    </message>
+    <message>
+        <source>Black to move (you)</source>
+        <translation>Schwarz am Zug (Sie)</translation>
+    </message>
+    <message>
+        <source>White to move (you)</source>
+        <translation>Weiß am Zug (Sie)</translation>
+    </message>
+    <message>
+        <source>Black is thinking… %1 s</source>
+        <translation>Schwarz denkt nach… %1 s</translation>
+    </message>
+    <message>
+        <source>White is thinking… %1 s</source>
+        <translation>Weiß denkt nach… %1 s</translation>
+    </message>
+    <message>
+        <source>Choose Game → New to start a game.</source>
+        <translation>Spiel → Neu beginnt eine Partie.</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2.</source>
+        <translation>Unentschieden, %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>Black wins %1 to %2.</source>
+        <translation>Schwarz gewinnt %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2.</source>
+        <translation>Weiß gewinnt %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 (%2)</source>
+        <translation>Tipp: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+</TS>

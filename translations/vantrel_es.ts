@@ -1,0 +1,545 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, negra, última jugada</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, negra</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, blanca, última jugada</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, blanca</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, vacía, jugada legal</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vacía</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>usage: vantrel [OPTION]... [FILE]
+Play Reversi in a window, each colour by a human or by the computer.
+FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
+Format), is opened at start; "--" before it lets its name begin with '-'.
+
+  -h, --help            print this text and exit
+      --version         print the version and exit
+  -display DISPLAY      the X display to open (default: $DISPLAY)
+  -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
+                        $QT_QPA_PLATFORM, else Qt's choice)
+
+The two Qt options may also be written with two dashes and as --NAME=VALUE.
+Qt's other command-line options are not taken.
+
+The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
+when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
+</source>
+        <translation>uso: vantrel [OPCIÓN]...
+Juega al Reversi en una ventana, cada color con una persona o con el ordenador.
+
+  -h, --help            muestra este texto y sale
+      --version         muestra la versión y sale
+  -display DISPLAY      la pantalla X que se abre (por omisión: $DISPLAY)
+  -platform NAME        el complemento de plataforma de Qt: xcb, wayland, ... (por omisión:
+                        $QT_QPA_PLATFORM, si no, lo que elija Qt)
+
+Las dos opciones de Qt también se pueden escribir con dos guiones y como --NOMBRE=VALOR.
+No se aceptan otras opciones de línea de órdenes de Qt.
+
+La configuración se guarda en $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
+si XDG_CONFIG_HOME no está definida). La página de manual vantrel(6) cuenta más.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Black plays a...</source>
+        <translation>Negras las juega...</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>White plays a...</source>
+        <translation>Blancas las juega...</translation>
+    </message>
+    <message>
+        <source>The starter is...</source>
+        <translation>Empieza...</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blan.</translation>
+    </message>
+    <message>
+        <source>Computation force...</source>
+        <translation>Fuerza de cálculo...</translation>
+    </message>
+    <message>
+        <source>Predefined:</source>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>Individual search depth:</source>
+        <translation>Profundidad propia:</translation>
+    </message>
+    <message>
+        <source>Think on opponents time.</source>
+        <translation>Pensar en el turno rival.</translation>
+    </message>
+    <message>
+        <source>Use opening book.</source>
+        <translation>Libro de aperturas.</translation>
+    </message>
+    <message>
+        <source>~Ok</source>
+        <translation>~Aceptar</translation>
+    </message>
+    <message>
+        <source>~Cancel</source>
+        <translation>~Cancelar</translation>
+    </message>
+    <message>
+        <source>~Help</source>
+        <translation>A~yuda</translation>
+    </message>
+    <message>
+        <source>A Reversi game</source>
+        <translation>Juego de Reversi</translation>
+    </message>
+    <message>
+        <source>Double-click a square to move.</source>
+        <translation>Doble clic en una casilla para jugar.</translation>
+    </message>
+    <message>
+        <source>The player of black has won the game.</source>
+        <translation>El jugador de negras ganó la partida.</translation>
+    </message>
+    <message>
+        <source>The player of white has won the game.</source>
+        <translation>El jugador de blancas ganó la partida.</translation>
+    </message>
+    <message>
+        <source>The game has ended in a draw!</source>
+        <translation>¡La partida acabó en empate!</translation>
+    </message>
+    <message>
+        <source>The clipboard does not hold a legal game, so nothing was changed.</source>
+        <translation>El portapapeles no contiene una partida legal; no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>How to play
+Game &gt; New (Ctrl+N) starts a game with the settings as they are. When a human is to move, double-click an empty square where the move is legal, or bring the cursor there with the arrow keys and press Enter or Space (with View &gt; Play with a single click, one click is enough). The computer then answers on its own.</source>
+        <translation>Cómo se juega
+Juego &gt; Nueva (Ctrl+N) empieza una partida con la configuración actual. Cuando le toca a una persona, haga doble clic en una casilla vacía donde la jugada sea legal, o lleve allí el cursor con las flechas y pulse Intro o Espacio (con Ver &gt; Jugar con un solo clic basta un clic). Después el ordenador responde por sí solo.</translation>
+    </message>
+    <message>
+        <source>The rules of Reversi
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+        <translation>Las reglas del Reversi
+Negras y blancas juegan por turnos; cada una pone una ficha de su color en una casilla vacía. Una jugada debe encerrar al menos una línea de fichas del rival, en horizontal, vertical o diagonal, entre la ficha nueva y otra ficha propia; cada ficha así encerrada se da la vuelta. Un color sin jugada legal pasa. Cuando ningún color puede jugar, la partida termina, y gana el color con más fichas en el tablero.</translation>
+    </message>
+    <message>
+        <source>The settings (Game &gt; Settings)
+Black plays a..., White plays a...: a human or the computer plays that colour.
+The starter is...: the colour that moves first.
+Computation force: a named level (Beginner, Amateur, Expert) or a search depth of 1 to 10. A deeper search plays better and takes longer; with 13 or fewer empty squares the computer looks ahead to the end of the game.
+Think on opponents time: the computer prepares its answers while the human thinks.
+Changed settings apply from the next new game.</source>
+        <translation>La configuración (Juego &gt; Configuración)
+Negras las juega..., Blancas las juega...: una persona o el ordenador juega ese color.
+Empieza...: el color que hace la primera jugada.
+Fuerza de cálculo: un nivel con nombre (Principiante, Aficionado, Experto) o una profundidad de búsqueda de 1 a 10. Una búsqueda más profunda juega mejor y tarda más; con 13 casillas vacías o menos, el ordenador calcula hasta el final de la partida.
+Pensar en el turno rival: el ordenador prepara sus respuestas mientras la persona piensa.
+Los cambios se aplican a partir de la siguiente partida nueva.</translation>
+    </message>
+    <message>
+        <source>Move notation
+A square is named by its column, a to h from the left, and its row, 1 to 8 from the top: the top left square is a1, the bottom right one h8. A game is written as its moves one after another, such as f5d6c3.</source>
+        <translation>Notación de las jugadas
+Una casilla se nombra por su columna, de la a a la h desde la izquierda, y por su fila, del 1 al 8 desde arriba: la casilla de arriba a la izquierda es a1, la de abajo a la derecha h8. Una partida se escribe como sus jugadas una tras otra, por ejemplo f5d6c3.</translation>
+    </message>
+    <message>
+        <source>Licence
+Vantrel is free software: you may copy, change and pass it on under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+        <translation>Licencia
+Vantrel es software libre: puede copiarlo, modificarlo y redistribuirlo según los términos de la Licencia Pública General de GNU, versión 3 o cualquier versión posterior. Se ofrece sin ninguna garantía.</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Configuración...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Black has won!</source>
+        <translation>¡Ganan las negras!</translation>
+    </message>
+    <message>
+        <source>White has won!</source>
+        <translation>¡Ganan las blancas!</translation>
+    </message>
+    <message>
+        <source>It's a draw!</source>
+        <translation>¡Empate!</translation>
+    </message>
+    <message>
+        <source>Paste game</source>
+        <translation>Pegar partida</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>The values of the moves
+Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
+        <translation>El valor de las jugadas
+Jugada &gt; Pista (H) rodea la casilla que jugaría el ordenador, y la línea de estado dice cuánto vale esa jugada. Con Ver &gt; Mostrar valores, cada casilla donde puede jugar la persona a la que le toca muestra cuánto vale la jugada. Las cifras son fichas al final de la partida, desde el lado de quien juega: +4 es una victoria por 4 fichas (como 34 a 30), -4 una derrota por 4, 0 un empate. Con 13 casillas vacías o menos la cifra es exacta: es como termina la partida si ambos bandos juegan lo mejor posible desde ahí. Antes es una estimación, marcada con ≈: el resultado medio de las partidas que siguieron desde posiciones que el ordenador valoraba igual, medido en sus propias partidas.</translation>
+    </message>
+    <message>
+        <source>The keys
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
+In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
+        <translation>Las teclas
+Flechas: mueven el cursor por el tablero. Inicio, Fin: a la primera o a la última columna. Re Pág, Av Pág: a la fila de arriba o de abajo. Intro, Espacio: juegan la casilla del cursor.
+Ctrl+N: partida nueva. Ctrl+Q: salir. Ctrl+Z: deshacer una jugada. Ctrl+Mayús+Z: volver a hacerla. H: una pista. Ctrl+C, Ctrl+V: copiar la partida como texto, pegar una. F1: esta ayuda. Alt o F10: la barra de menús. Cada menú muestra las teclas de sus elementos.
+En un diálogo: Tab pasa al grupo siguiente, las flechas eligen dentro de un grupo, Intro confirma, Esc cancela.</translation>
+    </message>
+    <message>
+        <source>The move list and the review
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Game files
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game as</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Games (*.txt *.ggf);;All files (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The game could not be saved as this file:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file could not be opened, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file does not hold a legal game, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': the game is already over.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': black has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': white has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for black.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for white.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It holds no moves.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It is larger than 1 MiB, which no game record is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1 holds a character that no game record has (byte %2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the starter must be black or white, and a position 64 squares of -, * and O with the centre taken.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the board is not an 8 × 8 position with its centre taken and a side to move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: this is not a game of 8 × 8 Othello in the Generic Game Format.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>~New</source>
+        <translation>~Nueva</translation>
+    </message>
+    <message>
+        <source>Se~ttings</source>
+        <translation>~Configuración</translation>
+    </message>
+    <message>
+        <source>~Quit</source>
+        <translation>~Salir</translation>
+    </message>
+    <message>
+        <source>~Status line</source>
+        <translation>Línea de ~estado</translation>
+    </message>
+    <message>
+        <source>~Last move</source>
+        <translation>Última ~jugada</translation>
+    </message>
+    <message>
+        <source>L~egal moves</source>
+        <translation>Jugadas ~legales</translation>
+    </message>
+    <message>
+        <source>Show move ~values</source>
+        <translation>Mostrar ~valores</translation>
+    </message>
+    <message>
+        <source>Play with a single ~click</source>
+        <translation>Jugar con un solo ~clic</translation>
+    </message>
+    <message>
+        <source>~Undo</source>
+        <translation>~Deshacer</translation>
+    </message>
+    <message>
+        <source>~Redo</source>
+        <translation>~Rehacer</translation>
+    </message>
+    <message>
+        <source>~Hint</source>
+        <translation>~Pista</translation>
+    </message>
+    <message>
+        <source>~Copy game</source>
+        <translation>~Copiar partida</translation>
+    </message>
+    <message>
+        <source>~Paste game</source>
+        <translation>Pe~gar partida</translation>
+    </message>
+    <message>
+        <source>~General help</source>
+        <translation>~Ayuda general</translation>
+    </message>
+    <message>
+        <source>~About</source>
+        <translation>A~cerca de</translation>
+    </message>
+    <message>
+        <source>~Game</source>
+        <translation>~Juego</translation>
+    </message>
+    <message>
+        <source>~Move</source>
+        <translation>J~ugada</translation>
+    </message>
+    <message>
+        <source>~View</source>
+        <translation>~Ver</translation>
+    </message>
+    <message>
+        <source>~Help</source>
+        <translation>A~yuda</translation>
+    </message>
+    <message>
+        <source>~Open game...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Save game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game ~as...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Move list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To the ~start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back to the ~game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Re~view game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MoveList</name>
+    <message>
+        <source>pass</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Reviewing… %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>Aficionado</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Thinking about a hint…</source>
+        <translation>Buscando una pista…</translation>
+    </message>
+    <message>
+        <source>Black %1 · White %2</source>
+        <translation>Negras %1 · Blancas %2</translation>
+    </message>
+    <message>
+        <source>Black has no move and passes.</source>
+        <translation>Las negras no tienen jugada y pasan.</translation>
+    </message>
+    <message>
+        <source>White has no move and passes.</source>
+        <translation>Las blancas no tienen jugada y pasan.</translation>
+    </message>
+    <message>
+        <source>Black to move (you)</source>
+        <translation>Juegan negras (usted)</translation>
+    </message>
+    <message>
+        <source>White to move (you)</source>
+        <translation>Juegan blancas (usted)</translation>
+    </message>
+    <message>
+        <source>Black is thinking… %1 s</source>
+        <translation>Las negras piensan… %1 s</translation>
+    </message>
+    <message>
+        <source>White is thinking… %1 s</source>
+        <translation>Las blancas piensan… %1 s</translation>
+    </message>
+    <message>
+        <source>Choose Game → New to start a game.</source>
+        <translation>Elija Juego → Nueva para empezar una partida.</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2.</source>
+        <translation>Empate, %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Black wins %1 to %2.</source>
+        <translation>Ganan las negras %1 a %2.</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2.</source>
+        <translation>Ganan las blancas %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 (%2)</source>
+        <translation>Pista: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+</TS>

@@ -1,0 +1,545 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, nero, ultima mossa</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, nero</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, bianco, ultima mossa</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, bianco</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, vuota, mossa legale</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vuota</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Scacchiera</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>usage: vantrel [OPTION]... [FILE]
+Play Reversi in a window, each colour by a human or by the computer.
+FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
+Format), is opened at start; "--" before it lets its name begin with '-'.
+
+  -h, --help            print this text and exit
+      --version         print the version and exit
+  -display DISPLAY      the X display to open (default: $DISPLAY)
+  -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
+                        $QT_QPA_PLATFORM, else Qt's choice)
+
+The two Qt options may also be written with two dashes and as --NAME=VALUE.
+Qt's other command-line options are not taken.
+
+The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
+when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
+</source>
+        <translation>uso: vantrel [OPZIONE]...
+Gioca a Reversi in una finestra, ogni colore giocato da una persona o dal computer.
+
+  -h, --help            mostra questo testo ed esce
+      --version         mostra la versione ed esce
+  -display DISPLAY      lo schermo X da aprire (predefinito: $DISPLAY)
+  -platform NAME        il plugin di piattaforma di Qt: xcb, wayland, ... (predefinito:
+                        $QT_QPA_PLATFORM, altrimenti la scelta di Qt)
+
+Le due opzioni di Qt si possono scrivere anche con due trattini e come --NOME=VALORE.
+Le altre opzioni da riga di comando di Qt non sono accettate.
+
+Le impostazioni sono salvate in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
+se XDG_CONFIG_HOME non è impostata). La pagina di manuale vantrel(6) dice di più.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Black plays a...</source>
+        <translation>Col nero gioca...</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Umano</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>White plays a...</source>
+        <translation>Col bianco gioca...</translation>
+    </message>
+    <message>
+        <source>The starter is...</source>
+        <translation>Inizia...</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bian.</translation>
+    </message>
+    <message>
+        <source>Computation force...</source>
+        <translation>Forza di calcolo...</translation>
+    </message>
+    <message>
+        <source>Predefined:</source>
+        <translation>Livello:</translation>
+    </message>
+    <message>
+        <source>Individual search depth:</source>
+        <translation>Profondità a scelta:</translation>
+    </message>
+    <message>
+        <source>Think on opponents time.</source>
+        <translation>Pensa nel turno avversario.</translation>
+    </message>
+    <message>
+        <source>Use opening book.</source>
+        <translation>Libro di aperture.</translation>
+    </message>
+    <message>
+        <source>~Ok</source>
+        <translation>~Ok</translation>
+    </message>
+    <message>
+        <source>~Cancel</source>
+        <translation>~Annulla</translation>
+    </message>
+    <message>
+        <source>~Help</source>
+        <translation>A~iuto</translation>
+    </message>
+    <message>
+        <source>A Reversi game</source>
+        <translation>Gioco di Reversi</translation>
+    </message>
+    <message>
+        <source>Double-click a square to move.</source>
+        <translation>Muovi con un doppio clic.</translation>
+    </message>
+    <message>
+        <source>The player of black has won the game.</source>
+        <translation>Il giocatore del nero ha vinto la partita.</translation>
+    </message>
+    <message>
+        <source>The player of white has won the game.</source>
+        <translation>Il giocatore del bianco ha vinto la partita.</translation>
+    </message>
+    <message>
+        <source>The game has ended in a draw!</source>
+        <translation>La partita è finita in parità!</translation>
+    </message>
+    <message>
+        <source>The clipboard does not hold a legal game, so nothing was changed.</source>
+        <translation>Gli appunti non contengono una partita valida; non è cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>How to play
+Game &gt; New (Ctrl+N) starts a game with the settings as they are. When a human is to move, double-click an empty square where the move is legal, or bring the cursor there with the arrow keys and press Enter or Space (with View &gt; Play with a single click, one click is enough). The computer then answers on its own.</source>
+        <translation>Come si gioca
+Partita &gt; Nuova (Ctrl+N) inizia una partita con le impostazioni attuali. Quando tocca a una persona, fai doppio clic su una casella vuota dove la mossa è legale, oppure portaci il cursore con le frecce e premi Invio o Spazio (con Visualizza &gt; Gioca con un clic basta un clic). Poi il computer risponde da solo.</translation>
+    </message>
+    <message>
+        <source>The rules of Reversi
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+        <translation>Le regole del Reversi
+Nero e bianco muovono a turno, mettendo ciascuno una pedina del proprio colore su una casella vuota. Una mossa deve racchiudere almeno una fila di pedine avversarie, in orizzontale, in verticale o in diagonale, tra la nuova pedina e una pedina del proprio colore; ogni pedina così racchiusa viene girata. Un colore senza mosse legali passa. Quando nessuno dei due può muovere, la partita finisce e vince il colore con più pedine sulla scacchiera.</translation>
+    </message>
+    <message>
+        <source>The settings (Game &gt; Settings)
+Black plays a..., White plays a...: a human or the computer plays that colour.
+The starter is...: the colour that moves first.
+Computation force: a named level (Beginner, Amateur, Expert) or a search depth of 1 to 10. A deeper search plays better and takes longer; with 13 or fewer empty squares the computer looks ahead to the end of the game.
+Think on opponents time: the computer prepares its answers while the human thinks.
+Changed settings apply from the next new game.</source>
+        <translation>Le impostazioni (Partita &gt; Impostazioni)
+Il nero è giocato da..., Il bianco è giocato da...: una persona o il computer gioca quel colore.
+Inizia...: il colore che fa la prima mossa.
+Forza di calcolo: un livello con nome (Principiante, Dilettante, Esperto) o una profondità di ricerca da 1 a 10. Una ricerca più profonda gioca meglio e richiede più tempo; con 13 caselle vuote o meno il computer calcola fino alla fine della partita.
+Pensa nel turno avversario: il computer prepara le sue risposte mentre la persona pensa.
+Le impostazioni cambiate valgono dalla prossima partita nuova.</translation>
+    </message>
+    <message>
+        <source>Move notation
+A square is named by its column, a to h from the left, and its row, 1 to 8 from the top: the top left square is a1, the bottom right one h8. A game is written as its moves one after another, such as f5d6c3.</source>
+        <translation>Notazione delle mosse
+Una casella si indica con la sua colonna, da a a h da sinistra, e la sua riga, da 1 a 8 dall'alto: la casella in alto a sinistra è a1, quella in basso a destra h8. Una partita si scrive come le sue mosse una dopo l'altra, per esempio f5d6c3.</translation>
+    </message>
+    <message>
+        <source>Licence
+Vantrel is free software: you may copy, change and pass it on under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+        <translation>Licenza
+Vantrel è software libero: puoi copiarlo, modificarlo e ridistribuirlo secondo i termini della GNU General Public License, versione 3 o qualsiasi versione successiva. È fornito senza alcuna garanzia.</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Impostazioni...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Black has won!</source>
+        <translation>Ha vinto il nero!</translation>
+    </message>
+    <message>
+        <source>White has won!</source>
+        <translation>Ha vinto il bianco!</translation>
+    </message>
+    <message>
+        <source>It's a draw!</source>
+        <translation>Parità!</translation>
+    </message>
+    <message>
+        <source>Paste game</source>
+        <translation>Incolla partita</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>The values of the moves
+Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
+        <translation>Il valore delle mosse
+Mossa &gt; Suggerimento (H) cerchia la casella che il computer giocherebbe, e la barra di stato dice quanto vale quella mossa. Con Visualizza &gt; Mostra valori delle mosse ogni casella dove la persona di turno può giocare mostra quanto vale la mossa. Le cifre sono pedine a fine partita, dal lato di chi deve muovere: +4 è una vittoria per 4 pedine (come 34 a 30), -4 una sconfitta per 4, 0 una parità. Con 13 caselle vuote o meno la cifra è esatta: è come finisce la partita se entrambi giocano al meglio da lì. Prima è una stima, segnata con ≈: il risultato medio delle partite proseguite da posizioni che il computer valutava allo stesso modo, misurato nelle sue partite.</translation>
+    </message>
+    <message>
+        <source>The keys
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
+In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
+        <translation>I tasti
+Frecce: spostano il cursore sulla scacchiera. Home, Fine: alla prima o all'ultima colonna. Pag Su, Pag Giù: alla riga in alto o in basso. Invio, Spazio: giocano la casella del cursore.
+Ctrl+N: nuova partita. Ctrl+Q: esci. Ctrl+Z: ritira una mossa. Ctrl+Maiusc+Z: rigiocala. H: un suggerimento. Ctrl+C, Ctrl+V: copia la partita come testo, incollane una. F1: questa guida. Alt o F10: la barra dei menu. Ogni menu mostra i tasti delle sue voci.
+In una finestra di dialogo: Tab passa al gruppo successivo, le frecce scelgono all'interno di un gruppo, Invio conferma, Esc annulla.</translation>
+    </message>
+    <message>
+        <source>The move list and the review
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Game files
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game as</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Games (*.txt *.ggf);;All files (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The game could not be saved as this file:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file could not be opened, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file does not hold a legal game, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': the game is already over.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': black has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': white has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for black.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for white.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It holds no moves.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It is larger than 1 MiB, which no game record is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1 holds a character that no game record has (byte %2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the starter must be black or white, and a position 64 squares of -, * and O with the centre taken.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the board is not an 8 × 8 position with its centre taken and a side to move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: this is not a game of 8 × 8 Othello in the Generic Game Format.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>~New</source>
+        <translation>~Nuova</translation>
+    </message>
+    <message>
+        <source>Se~ttings</source>
+        <translation>~Impostazioni</translation>
+    </message>
+    <message>
+        <source>~Quit</source>
+        <translation>~Esci</translation>
+    </message>
+    <message>
+        <source>~Status line</source>
+        <translation>Barra di ~stato</translation>
+    </message>
+    <message>
+        <source>~Last move</source>
+        <translation>~Ultima mossa</translation>
+    </message>
+    <message>
+        <source>L~egal moves</source>
+        <translation>Mosse ~legali</translation>
+    </message>
+    <message>
+        <source>Show move ~values</source>
+        <translation>Mostra ~valori delle mosse</translation>
+    </message>
+    <message>
+        <source>Play with a single ~click</source>
+        <translation>Gioca con un ~clic</translation>
+    </message>
+    <message>
+        <source>~Undo</source>
+        <translation>~Annulla</translation>
+    </message>
+    <message>
+        <source>~Redo</source>
+        <translation>~Ripeti</translation>
+    </message>
+    <message>
+        <source>~Hint</source>
+        <translation>~Suggerimento</translation>
+    </message>
+    <message>
+        <source>~Copy game</source>
+        <translation>~Copia partita</translation>
+    </message>
+    <message>
+        <source>~Paste game</source>
+        <translation>Incolla ~partita</translation>
+    </message>
+    <message>
+        <source>~General help</source>
+        <translation>~Guida generale</translation>
+    </message>
+    <message>
+        <source>~About</source>
+        <translation>~Informazioni</translation>
+    </message>
+    <message>
+        <source>~Game</source>
+        <translation>~Partita</translation>
+    </message>
+    <message>
+        <source>~Move</source>
+        <translation>~Mossa</translation>
+    </message>
+    <message>
+        <source>~View</source>
+        <translation>~Visualizza</translation>
+    </message>
+    <message>
+        <source>~Help</source>
+        <translation>A~iuto</translation>
+    </message>
+    <message>
+        <source>~Open game...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Save game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game ~as...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Move list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To the ~start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back to the ~game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Re~view game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MoveList</name>
+    <message>
+        <source>pass</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Reviewing… %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>Dilettante</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Esperto</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Thinking about a hint…</source>
+        <translation>Cerco un suggerimento…</translation>
+    </message>
+    <message>
+        <source>Black %1 · White %2</source>
+        <translation>Nero %1 · Bianco %2</translation>
+    </message>
+    <message>
+        <source>Black has no move and passes.</source>
+        <translation>Il nero non ha mosse e passa.</translation>
+    </message>
+    <message>
+        <source>White has no move and passes.</source>
+        <translation>Il bianco non ha mosse e passa.</translation>
+    </message>
+    <message>
+        <source>Black to move (you)</source>
+        <translation>Muove il nero (tu)</translation>
+    </message>
+    <message>
+        <source>White to move (you)</source>
+        <translation>Muove il bianco (tu)</translation>
+    </message>
+    <message>
+        <source>Black is thinking… %1 s</source>
+        <translation>Il nero pensa… %1 s</translation>
+    </message>
+    <message>
+        <source>White is thinking… %1 s</source>
+        <translation>Il bianco pensa… %1 s</translation>
+    </message>
+    <message>
+        <source>Choose Game → New to start a game.</source>
+        <translation>Scegli Partita → Nuova per iniziare una partita.</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2.</source>
+        <translation>Parità, %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Black wins %1 to %2.</source>
+        <translation>Vince il nero %1 a %2.</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2.</source>
+        <translation>Vince il bianco %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 (%2)</source>
+        <translation>Suggerimento: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+</TS>

@@ -1,0 +1,545 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1、黒、最後の手</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1、黒</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1、白、最後の手</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1、白</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1、空き、打てる</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1、空き</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>盤</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>usage: vantrel [OPTION]... [FILE]
+Play Reversi in a window, each colour by a human or by the computer.
+FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
+Format), is opened at start; "--" before it lets its name begin with '-'.
+
+  -h, --help            print this text and exit
+      --version         print the version and exit
+  -display DISPLAY      the X display to open (default: $DISPLAY)
+  -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
+                        $QT_QPA_PLATFORM, else Qt's choice)
+
+The two Qt options may also be written with two dashes and as --NAME=VALUE.
+Qt's other command-line options are not taken.
+
+The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
+when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
+</source>
+        <translation>使い方: vantrel [オプション]...
+ウィンドウでリバーシを遊びます。それぞれの色を人間かコンピュータが打ちます。
+
+  -h, --help            この説明を表示して終了する
+      --version         バージョンを表示して終了する
+  -display DISPLAY      開く X ディスプレイ (既定: $DISPLAY)
+  -platform NAME        Qt のプラットフォームプラグイン: xcb, wayland, ... (既定:
+                        $QT_QPA_PLATFORM、なければ Qt が選ぶもの)
+
+この二つの Qt オプションは、ダッシュ二つでも --NAME=VALUE の形でも書けます。
+それ以外の Qt のコマンドラインオプションは受け付けません。
+
+設定は $XDG_CONFIG_HOME/vantrel/profile に保存されます (XDG_CONFIG_HOME が
+未設定なら ~/.config/vantrel/profile)。詳しくはマニュアルページ vantrel(6) を参照してください。
+</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Black plays a...</source>
+        <translation>黒のプレイヤー...</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>人間</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>White plays a...</source>
+        <translation>白のプレイヤー...</translation>
+    </message>
+    <message>
+        <source>The starter is...</source>
+        <translation>先手...</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Computation force...</source>
+        <translation>思考の強さ...</translation>
+    </message>
+    <message>
+        <source>Predefined:</source>
+        <translation>レベル:</translation>
+    </message>
+    <message>
+        <source>Individual search depth:</source>
+        <translation>探索の深さを指定:</translation>
+    </message>
+    <message>
+        <source>Think on opponents time.</source>
+        <translation>相手の番にも考える。</translation>
+    </message>
+    <message>
+        <source>Use opening book.</source>
+        <translation>定石を使う。</translation>
+    </message>
+    <message>
+        <source>~Ok</source>
+        <translation>OK(~O)</translation>
+    </message>
+    <message>
+        <source>~Cancel</source>
+        <translation>取消(~C)</translation>
+    </message>
+    <message>
+        <source>~Help</source>
+        <translation>ヘルプ(~H)</translation>
+    </message>
+    <message>
+        <source>A Reversi game</source>
+        <translation>リバーシ</translation>
+    </message>
+    <message>
+        <source>Double-click a square to move.</source>
+        <translation>マスをダブルクリックして打ちます。</translation>
+    </message>
+    <message>
+        <source>The player of black has won the game.</source>
+        <translation>黒のプレイヤーが勝ちました。</translation>
+    </message>
+    <message>
+        <source>The player of white has won the game.</source>
+        <translation>白のプレイヤーが勝ちました。</translation>
+    </message>
+    <message>
+        <source>The game has ended in a draw!</source>
+        <translation>引き分けで終わりました！</translation>
+    </message>
+    <message>
+        <source>The clipboard does not hold a legal game, so nothing was changed.</source>
+        <translation>クリップボードに正しい棋譜がないため、何も変更していません。</translation>
+    </message>
+    <message>
+        <source>How to play
+Game &gt; New (Ctrl+N) starts a game with the settings as they are. When a human is to move, double-click an empty square where the move is legal, or bring the cursor there with the arrow keys and press Enter or Space (with View &gt; Play with a single click, one click is enough). The computer then answers on its own.</source>
+        <translation>遊び方
+ゲーム &gt; 新規 (Ctrl+N) で、現在の設定のまま対局を始めます。人間の番になったら、打てる空きマスをダブルクリックするか、矢印キーでカーソルをそこへ動かして Enter か Space を押します (表示 &gt; シングルクリックで打つ にすると、クリック一回で打てます)。その後はコンピュータが自分で応じます。</translation>
+    </message>
+    <message>
+        <source>The rules of Reversi
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+        <translation>リバーシのルール
+黒と白が交互に、自分の色の石を空きマスに一つずつ置きます。置いた石と自分の色の石とで、相手の石の列を縦・横・斜めのどれかで少なくとも一列はさまなければなりません。はさまれた石はすべて裏返ります。打てる場所がない色はパスします。どちらの色も打てなくなるとゲームは終わり、盤上の石が多い色の勝ちです。</translation>
+    </message>
+    <message>
+        <source>The settings (Game &gt; Settings)
+Black plays a..., White plays a...: a human or the computer plays that colour.
+The starter is...: the colour that moves first.
+Computation force: a named level (Beginner, Amateur, Expert) or a search depth of 1 to 10. A deeper search plays better and takes longer; with 13 or fewer empty squares the computer looks ahead to the end of the game.
+Think on opponents time: the computer prepares its answers while the human thinks.
+Changed settings apply from the next new game.</source>
+        <translation>設定 (ゲーム &gt; 設定)
+黒のプレイヤー...、白のプレイヤー...: その色を人間が打つかコンピュータが打つか。
+先手...: 最初に打つ色。
+思考の強さ: 名前の付いたレベル (初級、中級、上級) か、1 から 10 までの探索の深さ。深く探索するほど強くなり、時間もかかります。空きマスが 13 以下になると、コンピュータは終局まで読み切ります。
+相手の番にも考える: 人間が考えている間に、コンピュータが応手を準備します。
+変更した設定は次の新規対局から有効になります。</translation>
+    </message>
+    <message>
+        <source>Move notation
+A square is named by its column, a to h from the left, and its row, 1 to 8 from the top: the top left square is a1, the bottom right one h8. A game is written as its moves one after another, such as f5d6c3.</source>
+        <translation>棋譜の書き方
+マスは、左から a～h の列と、上から 1～8 の行で呼びます。左上のマスが a1、右下が h8 です。対局は、その手を順に並べて f5d6c3 のように書きます。</translation>
+    </message>
+    <message>
+        <source>Licence
+Vantrel is free software: you may copy, change and pass it on under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+        <translation>ライセンス
+Vantrel はフリーソフトウェアです。GNU 一般公衆利用許諾書 (GNU General Public License) のバージョン 3 またはそれ以降のバージョンの条件の下で、複製、改変、再配布ができます。一切の保証はありません。</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>設定...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Black has won!</source>
+        <translation>黒の勝ち！</translation>
+    </message>
+    <message>
+        <source>White has won!</source>
+        <translation>白の勝ち！</translation>
+    </message>
+    <message>
+        <source>It's a draw!</source>
+        <translation>引き分け！</translation>
+    </message>
+    <message>
+        <source>Paste game</source>
+        <translation>棋譜の貼り付け</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>The values of the moves
+Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
+        <translation>手の評価値
+手 &gt; ヒント (H) はコンピュータが打つマスを丸で示し、ステータスバーにその手の値を表示します。表示 &gt; 手の評価値を表示 にすると、手番の人間が打てるマスごとに、その手の値が表示されます。数字は、手番の側から見た終局時の石の差です。+4 は 4 石差の勝ち (たとえば 34 対 30)、-4 は 4 石差の負け、0 は引き分けです。空きマスが 13 以下のときは正確な値で、そこから両者が最善を尽くしたときの結果です。それより前は ≈ を付けた推定値で、コンピュータが同じように評価した局面から続いた対局の平均の結果を、自分の対局で測ったものです。</translation>
+    </message>
+    <message>
+        <source>The keys
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
+In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
+        <translation>キー操作
+矢印キー: 盤上のカーソルを動かす。Home、End: 最初の列か最後の列へ。Page Up、Page Down: 一番上の行か一番下の行へ。Enter、Space: カーソルのマスに打つ。
+Ctrl+N: 新規対局。Ctrl+Q: 終了。Ctrl+Z: 一手戻す。Ctrl+Shift+Z: やり直す。H: ヒント。Ctrl+C、Ctrl+V: 棋譜をテキストとしてコピー、貼り付け。F1: このヘルプ。Alt か F10: メニューバー。各メニューには項目のキーが表示されます。
+ダイアログでは: Tab で次のグループへ、矢印キーでグループ内を選び、Enter で決定、Escape で取り消します。</translation>
+    </message>
+    <message>
+        <source>The move list and the review
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Game files
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game as</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Games (*.txt *.ggf);;All files (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The game could not be saved as this file:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file could not be opened, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file does not hold a legal game, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': the game is already over.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': black has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': white has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for black.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for white.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It holds no moves.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It is larger than 1 MiB, which no game record is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1 holds a character that no game record has (byte %2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the starter must be black or white, and a position 64 squares of -, * and O with the centre taken.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the board is not an 8 × 8 position with its centre taken and a side to move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: this is not a game of 8 × 8 Othello in the Generic Game Format.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>~New</source>
+        <translation>新規(~N)</translation>
+    </message>
+    <message>
+        <source>Se~ttings</source>
+        <translation>設定(~T)</translation>
+    </message>
+    <message>
+        <source>~Quit</source>
+        <translation>終了(~Q)</translation>
+    </message>
+    <message>
+        <source>~Status line</source>
+        <translation>ステータスバー(~S)</translation>
+    </message>
+    <message>
+        <source>~Last move</source>
+        <translation>最後の手(~L)</translation>
+    </message>
+    <message>
+        <source>L~egal moves</source>
+        <translation>打てる場所(~E)</translation>
+    </message>
+    <message>
+        <source>Show move ~values</source>
+        <translation>手の評価値を表示(~V)</translation>
+    </message>
+    <message>
+        <source>Play with a single ~click</source>
+        <translation>シングルクリックで打つ(~C)</translation>
+    </message>
+    <message>
+        <source>~Undo</source>
+        <translation>元に戻す(~U)</translation>
+    </message>
+    <message>
+        <source>~Redo</source>
+        <translation>やり直す(~R)</translation>
+    </message>
+    <message>
+        <source>~Hint</source>
+        <translation>ヒント(~H)</translation>
+    </message>
+    <message>
+        <source>~Copy game</source>
+        <translation>棋譜をコピー(~C)</translation>
+    </message>
+    <message>
+        <source>~Paste game</source>
+        <translation>棋譜を貼り付け(~P)</translation>
+    </message>
+    <message>
+        <source>~General help</source>
+        <translation>ヘルプの目次(~G)</translation>
+    </message>
+    <message>
+        <source>~About</source>
+        <translation>バージョン情報(~A)</translation>
+    </message>
+    <message>
+        <source>~Game</source>
+        <translation>ゲーム(~G)</translation>
+    </message>
+    <message>
+        <source>~Move</source>
+        <translation>手(~M)</translation>
+    </message>
+    <message>
+        <source>~View</source>
+        <translation>表示(~V)</translation>
+    </message>
+    <message>
+        <source>~Help</source>
+        <translation>ヘルプ(~H)</translation>
+    </message>
+    <message>
+        <source>~Open game...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Save game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game ~as...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Move list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To the ~start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back to the ~game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Re~view game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MoveList</name>
+    <message>
+        <source>pass</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Reviewing… %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Beginner</source>
+        <translation>初級</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>中級</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>上級</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Thinking about a hint…</source>
+        <translation>ヒントを考えています…</translation>
+    </message>
+    <message>
+        <source>Black %1 · White %2</source>
+        <translation>黒 %1 · 白 %2</translation>
+    </message>
+    <message>
+        <source>Black has no move and passes.</source>
+        <translation>黒は打てる場所がないのでパスします。</translation>
+    </message>
+    <message>
+        <source>White has no move and passes.</source>
+        <translation>白は打てる場所がないのでパスします。</translation>
+    </message>
+    <message>
+        <source>Black to move (you)</source>
+        <translation>黒の番です（あなた）</translation>
+    </message>
+    <message>
+        <source>White to move (you)</source>
+        <translation>白の番です（あなた）</translation>
+    </message>
+    <message>
+        <source>Black is thinking… %1 s</source>
+        <translation>黒が考えています… %1 秒</translation>
+    </message>
+    <message>
+        <source>White is thinking… %1 s</source>
+        <translation>白が考えています… %1 秒</translation>
+    </message>
+    <message>
+        <source>Choose Game → New to start a game.</source>
+        <translation>ゲーム → 新規 で対局を始めます。</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2.</source>
+        <translation>引き分け、%1 対 %2。</translation>
+    </message>
+    <message>
+        <source>Black wins %1 to %2.</source>
+        <translation>黒の勝ち、%1 対 %2。</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2.</source>
+        <translation>白の勝ち、%1 対 %2。</translation>
+    </message>
+    <message>
+        <source>Hint: %1 (%2)</source>
+        <translation>ヒント: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+</TS>

@@ -1,0 +1,545 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, preta, último lance</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, preta</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, branca, último lance</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, branca</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, vazia, lance válido</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vazia</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>usage: vantrel [OPTION]... [FILE]
+Play Reversi in a window, each colour by a human or by the computer.
+FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
+Format), is opened at start; "--" before it lets its name begin with '-'.
+
+  -h, --help            print this text and exit
+      --version         print the version and exit
+  -display DISPLAY      the X display to open (default: $DISPLAY)
+  -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
+                        $QT_QPA_PLATFORM, else Qt's choice)
+
+The two Qt options may also be written with two dashes and as --NAME=VALUE.
+Qt's other command-line options are not taken.
+
+The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
+when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
+</source>
+        <translation>uso: vantrel [OPÇÃO]...
+Jogue Reversi numa janela, cada cor por uma pessoa ou pelo computador.
+
+  -h, --help            mostra este texto e sai
+      --version         mostra a versão e sai
+  -display DISPLAY      a tela X a abrir (padrão: $DISPLAY)
+  -platform NAME        o plugin de plataforma do Qt: xcb, wayland, ... (padrão:
+                        $QT_QPA_PLATFORM, senão a escolha do Qt)
+
+As duas opções do Qt também podem ser escritas com dois traços e como --NOME=VALOR.
+As demais opções de linha de comando do Qt não são aceitas.
+
+As configurações ficam em $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
+quando XDG_CONFIG_HOME não está definida). A página de manual vantrel(6) diz mais.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Black plays a...</source>
+        <translation>As pretas são...</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Pessoa</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Máquina</translation>
+    </message>
+    <message>
+        <source>White plays a...</source>
+        <translation>As brancas são...</translation>
+    </message>
+    <message>
+        <source>The starter is...</source>
+        <translation>Quem começa...</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bran.</translation>
+    </message>
+    <message>
+        <source>Computation force...</source>
+        <translation>Força de cálculo...</translation>
+    </message>
+    <message>
+        <source>Predefined:</source>
+        <translation>Nível:</translation>
+    </message>
+    <message>
+        <source>Individual search depth:</source>
+        <translation>Profundidade própria:</translation>
+    </message>
+    <message>
+        <source>Think on opponents time.</source>
+        <translation>Pensar na vez do rival.</translation>
+    </message>
+    <message>
+        <source>Use opening book.</source>
+        <translation>Livro de aberturas.</translation>
+    </message>
+    <message>
+        <source>~Ok</source>
+        <translation>~Ok</translation>
+    </message>
+    <message>
+        <source>~Cancel</source>
+        <translation>~Cancelar</translation>
+    </message>
+    <message>
+        <source>~Help</source>
+        <translation>Aj~uda</translation>
+    </message>
+    <message>
+        <source>A Reversi game</source>
+        <translation>Jogo de Reversi</translation>
+    </message>
+    <message>
+        <source>Double-click a square to move.</source>
+        <translation>Jogue com um clique duplo.</translation>
+    </message>
+    <message>
+        <source>The player of black has won the game.</source>
+        <translation>O jogador das pretas venceu a partida.</translation>
+    </message>
+    <message>
+        <source>The player of white has won the game.</source>
+        <translation>O jogador das brancas venceu a partida.</translation>
+    </message>
+    <message>
+        <source>The game has ended in a draw!</source>
+        <translation>A partida terminou empatada!</translation>
+    </message>
+    <message>
+        <source>The clipboard does not hold a legal game, so nothing was changed.</source>
+        <translation>A área de transferência não tem uma partida válida; nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>How to play
+Game &gt; New (Ctrl+N) starts a game with the settings as they are. When a human is to move, double-click an empty square where the move is legal, or bring the cursor there with the arrow keys and press Enter or Space (with View &gt; Play with a single click, one click is enough). The computer then answers on its own.</source>
+        <translation>Como jogar
+Jogo &gt; Novo (Ctrl+N) começa uma partida com as configurações atuais. Quando for a vez de uma pessoa, clique duas vezes numa casa vazia onde o lance seja válido, ou leve o cursor até lá com as setas e pressione Enter ou Espaço (com Exibir &gt; Jogar com um clique, basta um clique). O computador então responde sozinho.</translation>
+    </message>
+    <message>
+        <source>The rules of Reversi
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+        <translation>As regras do Reversi
+Pretas e brancas jogam alternadamente, cada uma pondo uma peça da sua cor numa casa vazia. Um lance deve cercar pelo menos uma linha de peças adversárias, na horizontal, na vertical ou na diagonal, entre a peça nova e uma peça da própria cor; cada peça assim cercada é virada. Uma cor sem lance válido passa. Quando nenhuma cor pode jogar, a partida acaba, e vence a cor com mais peças no tabuleiro.</translation>
+    </message>
+    <message>
+        <source>The settings (Game &gt; Settings)
+Black plays a..., White plays a...: a human or the computer plays that colour.
+The starter is...: the colour that moves first.
+Computation force: a named level (Beginner, Amateur, Expert) or a search depth of 1 to 10. A deeper search plays better and takes longer; with 13 or fewer empty squares the computer looks ahead to the end of the game.
+Think on opponents time: the computer prepares its answers while the human thinks.
+Changed settings apply from the next new game.</source>
+        <translation>As configurações (Jogo &gt; Configurações)
+As pretas são..., As brancas são...: uma pessoa ou o computador joga essa cor.
+Quem começa...: a cor que faz o primeiro lance.
+Força de cálculo: um nível com nome (Iniciante, Amador, Especialista) ou uma profundidade de busca de 1 a 10. Uma busca mais profunda joga melhor e demora mais; com 13 casas vazias ou menos, o computador calcula até o fim da partida.
+Pensar na vez do rival: o computador prepara suas respostas enquanto a pessoa pensa.
+As configurações alteradas valem a partir da próxima partida nova.</translation>
+    </message>
+    <message>
+        <source>Move notation
+A square is named by its column, a to h from the left, and its row, 1 to 8 from the top: the top left square is a1, the bottom right one h8. A game is written as its moves one after another, such as f5d6c3.</source>
+        <translation>Notação dos lances
+Uma casa é nomeada pela coluna, de a a h a partir da esquerda, e pela linha, de 1 a 8 a partir de cima: a casa do canto superior esquerdo é a1, a do inferior direito h8. Uma partida é escrita como seus lances um após o outro, por exemplo f5d6c3.</translation>
+    </message>
+    <message>
+        <source>Licence
+Vantrel is free software: you may copy, change and pass it on under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+        <translation>Licença
+Vantrel é software livre: você pode copiá-lo, alterá-lo e redistribuí-lo nos termos da Licença Pública Geral GNU, versão 3 ou qualquer versão posterior. Ele vem sem nenhuma garantia.</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Configurações...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Black has won!</source>
+        <translation>As pretas venceram!</translation>
+    </message>
+    <message>
+        <source>White has won!</source>
+        <translation>As brancas venceram!</translation>
+    </message>
+    <message>
+        <source>It's a draw!</source>
+        <translation>Empate!</translation>
+    </message>
+    <message>
+        <source>Paste game</source>
+        <translation>Colar partida</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>The values of the moves
+Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
+        <translation>O valor dos lances
+Lance &gt; Dica (H) circula a casa que o computador jogaria, e a barra de status diz quanto vale esse lance. Com Exibir &gt; Mostrar valores dos lances, cada casa onde a pessoa da vez pode jogar mostra quanto vale o lance. Os números são peças no fim da partida, do lado de quem joga: +4 é uma vitória por 4 peças (como 34 a 30), -4 uma derrota por 4, 0 um empate. Com 13 casas vazias ou menos o número é exato: é assim que a partida termina se os dois lados jogarem o melhor possível a partir dali. Antes disso é uma estimativa, marcada com ≈: o resultado médio das partidas que seguiram de posições que o computador avaliava igual, medido nas suas próprias partidas.</translation>
+    </message>
+    <message>
+        <source>The keys
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
+In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
+        <translation>As teclas
+Setas: movem o cursor no tabuleiro. Home, End: para a primeira ou a última coluna. Page Up, Page Down: para a linha de cima ou a de baixo. Enter, Espaço: jogam a casa do cursor.
+Ctrl+N: nova partida. Ctrl+Q: sair. Ctrl+Z: desfazer um lance. Ctrl+Shift+Z: refazê-lo. H: uma dica. Ctrl+C, Ctrl+V: copiar a partida como texto, colar uma. F1: esta ajuda. Alt ou F10: a barra de menus. Cada menu mostra as teclas de seus itens.
+Numa caixa de diálogo: Tab passa ao grupo seguinte, as setas escolhem dentro de um grupo, Enter confirma, Esc cancela.</translation>
+    </message>
+    <message>
+        <source>The move list and the review
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Game files
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game as</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Games (*.txt *.ggf);;All files (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The game could not be saved as this file:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file could not be opened, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file does not hold a legal game, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': the game is already over.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': black has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': white has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for black.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for white.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It holds no moves.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It is larger than 1 MiB, which no game record is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1 holds a character that no game record has (byte %2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the starter must be black or white, and a position 64 squares of -, * and O with the centre taken.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the board is not an 8 × 8 position with its centre taken and a side to move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: this is not a game of 8 × 8 Othello in the Generic Game Format.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>~New</source>
+        <translation>~Novo</translation>
+    </message>
+    <message>
+        <source>Se~ttings</source>
+        <translation>~Configurações</translation>
+    </message>
+    <message>
+        <source>~Quit</source>
+        <translation>~Sair</translation>
+    </message>
+    <message>
+        <source>~Status line</source>
+        <translation>Barra de ~status</translation>
+    </message>
+    <message>
+        <source>~Last move</source>
+        <translation>~Último lance</translation>
+    </message>
+    <message>
+        <source>L~egal moves</source>
+        <translation>Lances ~válidos</translation>
+    </message>
+    <message>
+        <source>Show move ~values</source>
+        <translation>Mostrar valo~res dos lances</translation>
+    </message>
+    <message>
+        <source>Play with a single ~click</source>
+        <translation>Jogar com um ~clique</translation>
+    </message>
+    <message>
+        <source>~Undo</source>
+        <translation>~Desfazer</translation>
+    </message>
+    <message>
+        <source>~Redo</source>
+        <translation>~Refazer</translation>
+    </message>
+    <message>
+        <source>~Hint</source>
+        <translation>D~ica</translation>
+    </message>
+    <message>
+        <source>~Copy game</source>
+        <translation>~Copiar partida</translation>
+    </message>
+    <message>
+        <source>~Paste game</source>
+        <translation>Co~lar partida</translation>
+    </message>
+    <message>
+        <source>~General help</source>
+        <translation>~Ajuda geral</translation>
+    </message>
+    <message>
+        <source>~About</source>
+        <translation>~Sobre</translation>
+    </message>
+    <message>
+        <source>~Game</source>
+        <translation>~Jogo</translation>
+    </message>
+    <message>
+        <source>~Move</source>
+        <translation>~Lance</translation>
+    </message>
+    <message>
+        <source>~View</source>
+        <translation>E~xibir</translation>
+    </message>
+    <message>
+        <source>~Help</source>
+        <translation>Aj~uda</translation>
+    </message>
+    <message>
+        <source>~Open game...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Save game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game ~as...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Move list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To the ~start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back to the ~game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Re~view game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MoveList</name>
+    <message>
+        <source>pass</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Reviewing… %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Iniciante</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>Amador</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Especialista</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Thinking about a hint…</source>
+        <translation>Pensando numa dica…</translation>
+    </message>
+    <message>
+        <source>Black %1 · White %2</source>
+        <translation>Pretas %1 · Brancas %2</translation>
+    </message>
+    <message>
+        <source>Black has no move and passes.</source>
+        <translation>As pretas não têm lance e passam.</translation>
+    </message>
+    <message>
+        <source>White has no move and passes.</source>
+        <translation>As brancas não têm lance e passam.</translation>
+    </message>
+    <message>
+        <source>Black to move (you)</source>
+        <translation>Vez das pretas (você)</translation>
+    </message>
+    <message>
+        <source>White to move (you)</source>
+        <translation>Vez das brancas (você)</translation>
+    </message>
+    <message>
+        <source>Black is thinking… %1 s</source>
+        <translation>As pretas estão pensando… %1 s</translation>
+    </message>
+    <message>
+        <source>White is thinking… %1 s</source>
+        <translation>As brancas estão pensando… %1 s</translation>
+    </message>
+    <message>
+        <source>Choose Game → New to start a game.</source>
+        <translation>Escolha Jogo → Novo para começar uma partida.</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2.</source>
+        <translation>Empate, %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Black wins %1 to %2.</source>
+        <translation>As pretas vencem por %1 a %2.</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2.</source>
+        <translation>As brancas vencem por %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 (%2)</source>
+        <translation>Dica: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+</TS>

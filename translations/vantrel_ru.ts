@@ -1,0 +1,545 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, чёрная, последний ход</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, чёрная</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, белая, последний ход</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, белая</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, пусто, возможный ход</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, пусто</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Доска</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>usage: vantrel [OPTION]... [FILE]
+Play Reversi in a window, each colour by a human or by the computer.
+FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
+Format), is opened at start; "--" before it lets its name begin with '-'.
+
+  -h, --help            print this text and exit
+      --version         print the version and exit
+  -display DISPLAY      the X display to open (default: $DISPLAY)
+  -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
+                        $QT_QPA_PLATFORM, else Qt's choice)
+
+The two Qt options may also be written with two dashes and as --NAME=VALUE.
+Qt's other command-line options are not taken.
+
+The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
+when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
+</source>
+        <translation>использование: vantrel [ПАРАМЕТР]...
+Игра в Реверси в окне; каждым цветом играет человек или компьютер.
+
+  -h, --help            показать этот текст и выйти
+      --version         показать версию и выйти
+  -display DISPLAY      открываемый дисплей X (по умолчанию: $DISPLAY)
+  -platform NAME        модуль платформы Qt: xcb, wayland, ... (по умолчанию:
+                        $QT_QPA_PLATFORM, иначе выбор Qt)
+
+Оба параметра Qt можно писать и с двумя дефисами, и в виде --ИМЯ=ЗНАЧЕНИЕ.
+Другие параметры командной строки Qt не принимаются.
+
+Настройки хранятся в $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile,
+если XDG_CONFIG_HOME не задана). Подробнее — на странице руководства vantrel(6).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Black plays a...</source>
+        <translation>Чёрными играет...</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Машина</translation>
+    </message>
+    <message>
+        <source>White plays a...</source>
+        <translation>Белыми играет...</translation>
+    </message>
+    <message>
+        <source>The starter is...</source>
+        <translation>Начинают...</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрн.</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Бел.</translation>
+    </message>
+    <message>
+        <source>Computation force...</source>
+        <translation>Сила игры...</translation>
+    </message>
+    <message>
+        <source>Predefined:</source>
+        <translation>Уровень:</translation>
+    </message>
+    <message>
+        <source>Individual search depth:</source>
+        <translation>Своя глубина поиска:</translation>
+    </message>
+    <message>
+        <source>Think on opponents time.</source>
+        <translation>Думать в чужой ход.</translation>
+    </message>
+    <message>
+        <source>Use opening book.</source>
+        <translation>Книга дебютов.</translation>
+    </message>
+    <message>
+        <source>~Ok</source>
+        <translation>~Ок</translation>
+    </message>
+    <message>
+        <source>~Cancel</source>
+        <translation>~Отмена</translation>
+    </message>
+    <message>
+        <source>~Help</source>
+        <translation>~Справка</translation>
+    </message>
+    <message>
+        <source>A Reversi game</source>
+        <translation>Игра Реверси</translation>
+    </message>
+    <message>
+        <source>Double-click a square to move.</source>
+        <translation>Ход: двойной щелчок.</translation>
+    </message>
+    <message>
+        <source>The player of black has won the game.</source>
+        <translation>Игрок чёрных выиграл партию.</translation>
+    </message>
+    <message>
+        <source>The player of white has won the game.</source>
+        <translation>Игрок белых выиграл партию.</translation>
+    </message>
+    <message>
+        <source>The game has ended in a draw!</source>
+        <translation>Партия закончилась вничью!</translation>
+    </message>
+    <message>
+        <source>The clipboard does not hold a legal game, so nothing was changed.</source>
+        <translation>В буфере обмена нет допустимой партии; ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>How to play
+Game &gt; New (Ctrl+N) starts a game with the settings as they are. When a human is to move, double-click an empty square where the move is legal, or bring the cursor there with the arrow keys and press Enter or Space (with View &gt; Play with a single click, one click is enough). The computer then answers on its own.</source>
+        <translation>Как играть
+Игра &gt; Новая (Ctrl+N) начинает партию с текущими настройками. Когда ходит человек, дважды щёлкните по пустой клетке, куда можно сходить, или переведите туда курсор стрелками и нажмите Enter или Пробел (с Вид &gt; Ход одним щелчком хватит одного щелчка). Затем компьютер отвечает сам.</translation>
+    </message>
+    <message>
+        <source>The rules of Reversi
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+        <translation>Правила Реверси
+Чёрные и белые ходят по очереди, ставя по одной фишке своего цвета на пустую клетку. Ход должен замкнуть хотя бы один ряд фишек соперника — по горизонтали, вертикали или диагонали — между новой фишкой и фишкой своего цвета; каждая замкнутая так фишка переворачивается. Цвет без допустимого хода пасует. Когда ни один цвет не может ходить, партия окончена, и побеждает цвет, у которого больше фишек на доске.</translation>
+    </message>
+    <message>
+        <source>The settings (Game &gt; Settings)
+Black plays a..., White plays a...: a human or the computer plays that colour.
+The starter is...: the colour that moves first.
+Computation force: a named level (Beginner, Amateur, Expert) or a search depth of 1 to 10. A deeper search plays better and takes longer; with 13 or fewer empty squares the computer looks ahead to the end of the game.
+Think on opponents time: the computer prepares its answers while the human thinks.
+Changed settings apply from the next new game.</source>
+        <translation>Параметры (Игра &gt; Параметры)
+Чёрными играет..., Белыми играет...: этим цветом играет человек или компьютер.
+Начинают...: цвет, который делает первый ход.
+Сила игры: именованный уровень (Новичок, Любитель, Эксперт) или глубина поиска от 1 до 10. Более глубокий поиск играет сильнее и думает дольше; при 13 и меньше пустых клетках компьютер просчитывает партию до конца.
+Думать в чужой ход: компьютер готовит ответы, пока человек думает.
+Изменённые параметры действуют со следующей новой партии.</translation>
+    </message>
+    <message>
+        <source>Move notation
+A square is named by its column, a to h from the left, and its row, 1 to 8 from the top: the top left square is a1, the bottom right one h8. A game is written as its moves one after another, such as f5d6c3.</source>
+        <translation>Запись ходов
+Клетка называется по столбцу, от a до h слева направо, и по ряду, от 1 до 8 сверху вниз: левая верхняя клетка — a1, правая нижняя — h8. Партия записывается как её ходы друг за другом, например f5d6c3.</translation>
+    </message>
+    <message>
+        <source>Licence
+Vantrel is free software: you may copy, change and pass it on under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+        <translation>Лицензия
+Vantrel — свободная программа: её можно копировать, изменять и распространять на условиях Стандартной общественной лицензии GNU версии 3 или любой более поздней версии. Она поставляется без каких-либо гарантий.</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Параметры...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Black has won!</source>
+        <translation>Чёрные выиграли!</translation>
+    </message>
+    <message>
+        <source>White has won!</source>
+        <translation>Белые выиграли!</translation>
+    </message>
+    <message>
+        <source>It's a draw!</source>
+        <translation>Ничья!</translation>
+    </message>
+    <message>
+        <source>Paste game</source>
+        <translation>Вставка партии</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>The values of the moves
+Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
+        <translation>Оценки ходов
+Ход &gt; Подсказка (H) обводит клетку, на которую пошёл бы компьютер, а строка состояния говорит, сколько стоит этот ход. С Вид &gt; Оценки ходов на каждой клетке, куда может пойти человек, чей ход, показано, сколько стоит ход. Числа — это фишки в конце партии с точки зрения того, чей ход: +4 — победа с перевесом в 4 фишки (например, 34 : 30), -4 — поражение на 4, 0 — ничья. При 13 и меньше пустых клетках число точное: так закончится партия, если обе стороны с этого момента играют наилучшим образом. До того это оценка, отмеченная ≈: средний исход партий, продолжавшихся из позиций, которые компьютер оценивал так же, измеренный в его собственных партиях.</translation>
+    </message>
+    <message>
+        <source>The keys
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
+In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
+        <translation>Клавиши
+Стрелки: двигают курсор по доске. Home, End: к первому или последнему столбцу. Page Up, Page Down: к верхнему или нижнему ряду. Enter, Пробел: сходить на клетку курсора.
+Ctrl+N: новая партия. Ctrl+Q: выход. Ctrl+Z: взять ход назад. Ctrl+Shift+Z: повторить его. H: подсказка. Ctrl+C, Ctrl+V: скопировать партию как текст, вставить партию. F1: эта справка. Alt или F10: строка меню. Каждое меню показывает клавиши своих пунктов.
+В диалоге: Tab переходит к следующей группе, стрелки выбирают внутри группы, Enter подтверждает, Escape отменяет.</translation>
+    </message>
+    <message>
+        <source>The move list and the review
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Game files
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game as</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Games (*.txt *.ggf);;All files (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The game could not be saved as this file:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file could not be opened, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file does not hold a legal game, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': the game is already over.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': black has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': white has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for black.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for white.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It holds no moves.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It is larger than 1 MiB, which no game record is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1 holds a character that no game record has (byte %2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the starter must be black or white, and a position 64 squares of -, * and O with the centre taken.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the board is not an 8 × 8 position with its centre taken and a side to move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: this is not a game of 8 × 8 Othello in the Generic Game Format.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>~New</source>
+        <translation>~Новая</translation>
+    </message>
+    <message>
+        <source>Se~ttings</source>
+        <translation>~Параметры</translation>
+    </message>
+    <message>
+        <source>~Quit</source>
+        <translation>~Выход</translation>
+    </message>
+    <message>
+        <source>~Status line</source>
+        <translation>~Строка состояния</translation>
+    </message>
+    <message>
+        <source>~Last move</source>
+        <translation>~Последний ход</translation>
+    </message>
+    <message>
+        <source>L~egal moves</source>
+        <translation>~Допустимые ходы</translation>
+    </message>
+    <message>
+        <source>Show move ~values</source>
+        <translation>~Оценки ходов</translation>
+    </message>
+    <message>
+        <source>Play with a single ~click</source>
+        <translation>Ход одним ~щелчком</translation>
+    </message>
+    <message>
+        <source>~Undo</source>
+        <translation>~Отменить</translation>
+    </message>
+    <message>
+        <source>~Redo</source>
+        <translation>~Повторить</translation>
+    </message>
+    <message>
+        <source>~Hint</source>
+        <translation>По~дсказка</translation>
+    </message>
+    <message>
+        <source>~Copy game</source>
+        <translation>~Копировать партию</translation>
+    </message>
+    <message>
+        <source>~Paste game</source>
+        <translation>Вст~авить партию</translation>
+    </message>
+    <message>
+        <source>~General help</source>
+        <translation>~Справка</translation>
+    </message>
+    <message>
+        <source>~About</source>
+        <translation>~О программе</translation>
+    </message>
+    <message>
+        <source>~Game</source>
+        <translation>~Игра</translation>
+    </message>
+    <message>
+        <source>~Move</source>
+        <translation>~Ход</translation>
+    </message>
+    <message>
+        <source>~View</source>
+        <translation>~Вид</translation>
+    </message>
+    <message>
+        <source>~Help</source>
+        <translation>~Справка</translation>
+    </message>
+    <message>
+        <source>~Open game...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Save game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game ~as...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Move list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To the ~start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back to the ~game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Re~view game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MoveList</name>
+    <message>
+        <source>pass</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Reviewing… %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Новичок</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>Любитель</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Эксперт</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Thinking about a hint…</source>
+        <translation>Ищу подсказку…</translation>
+    </message>
+    <message>
+        <source>Black %1 · White %2</source>
+        <translation>Чёрные %1 · Белые %2</translation>
+    </message>
+    <message>
+        <source>Black has no move and passes.</source>
+        <translation>У чёрных нет хода, они пасуют.</translation>
+    </message>
+    <message>
+        <source>White has no move and passes.</source>
+        <translation>У белых нет хода, они пасуют.</translation>
+    </message>
+    <message>
+        <source>Black to move (you)</source>
+        <translation>Ход чёрных (вы)</translation>
+    </message>
+    <message>
+        <source>White to move (you)</source>
+        <translation>Ход белых (вы)</translation>
+    </message>
+    <message>
+        <source>Black is thinking… %1 s</source>
+        <translation>Чёрные думают… %1 с</translation>
+    </message>
+    <message>
+        <source>White is thinking… %1 s</source>
+        <translation>Белые думают… %1 с</translation>
+    </message>
+    <message>
+        <source>Choose Game → New to start a game.</source>
+        <translation>Выберите Игра → Новая, чтобы начать партию.</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2.</source>
+        <translation>Ничья, %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Black wins %1 to %2.</source>
+        <translation>Чёрные выигрывают %1 : %2.</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2.</source>
+        <translation>Белые выигрывают %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 (%2)</source>
+        <translation>Подсказка: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+</TS>

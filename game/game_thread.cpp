@@ -33,9 +33,10 @@ namespace {
 // Whether the next game thread replays g_record; written by the UI thread only before it starts one.
 bool g_replayNextGame = false;
 
-// The computer's own search shares the root's moves out to helper threads, one per core the
-// process may use besides the game thread, which searches too. The table and the split it works
-// on outlive a stopped game thread: its helpers go on until New stops them, after the game thread.
+// The computer's own search shares its work (the root's moves and the moves of nodes below
+// them) out to helper threads, one per core the process may use besides the game thread, which
+// searches too. The table and the split it works on outlive a stopped game thread: its helpers
+// go on until New stops them, after the game thread.
 constexpr int MAX_HELPERS = 63;
 std::atomic<TID> g_searchHelpers[MAX_HELPERS];
 std::atomic<int> g_searchHelperCount{0};
@@ -53,8 +54,7 @@ int32_t SearchOnEveryCore()
         return Search(g_game, g_searchDepth.load(std::memory_order_relaxed), WinScore[g_game.sideToMove]);
     g_rootSplit = std::make_unique<RootSplit>(g_game);
     RootSplit& split = *g_rootSplit;
-    // No more helpers than moves left for them: the rest would find nothing to take.
-    const int helpers = std::min({cores, split.MoveCount(), MAX_HELPERS + 1}) - 1;
+    const int helpers = std::min(cores, MAX_HELPERS + 1) - 1;
     for (int i = 0; i < helpers; ++i) {
         TID tid = 0;
         DosCreateThread(&tid, SearchHelper, reinterpret_cast<uintptr_t>(&split), 0, SEARCH_STACK_SIZE);
@@ -62,7 +62,7 @@ int32_t SearchOnEveryCore()
         g_searchHelperCount.store(i + 1);
     }
     split.Work();
-    // Each helper ends once no move is left to take; the last ones may still be searching.
+    // Each helper ends once every root move is searched.
     for (int i = 0; i < helpers; ++i) {
         TID tid = g_searchHelpers[i].load();
         DosWaitThread(&tid, DCWW_WAIT);

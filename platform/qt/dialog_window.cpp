@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "platform/qt/images.h"
 #include "platform/qt/menu_bar.h"
@@ -21,6 +23,21 @@
 namespace platform::qt {
 
 namespace {
+
+// A template's text colour, unless it would hardly show on the desktop's dialog ground (black
+// text under a dark theme): then the theme's own text colour. Contrast as WCAG measures it.
+double Luminance(const QColor& c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+QColor ReadableOn(const QColor& wanted, const QPalette& palette)
+{
+    const double a = Luminance(wanted), b = Luminance(palette.color(QPalette::Window));
+    const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return contrast >= 3.0 ? wanted : palette.color(QPalette::WindowText);
+}
 
 // Buttons whose check state the core decides: a click is reported and changes nothing here.
 class CoreRadioButton : public QRadioButton {
@@ -200,7 +217,8 @@ DialogWindow::DialogWindow(HWND dialog, const WindowInfo& info, const std::vecto
             }
             if (c.foreground >= 0) {
                 QPalette palette = widget->palette();
-                palette.setColor(QPalette::WindowText, QColor::fromRgb(static_cast<QRgb>(c.foreground)));
+                palette.setColor(QPalette::WindowText,
+                                 ReadableOn(QColor::fromRgb(static_cast<QRgb>(c.foreground)), palette));
                 widget->setPalette(palette);
             }
         } else if (c.controlClass == WC_BUTTON) {
@@ -259,6 +277,8 @@ DialogWindow::DialogWindow(HWND dialog, const WindowInfo& info, const std::vecto
         widget->setVisible((c.style & WS_VISIBLE) != 0);
     }
 
+    NameUnlabelledControls(controls);
+
     // Qt's own Tab order as a fallback: template order among the controls that take focus by Tab.
     QWidget* previous = nullptr;
     for (const HWND hwnd : order_) {
@@ -273,6 +293,34 @@ DialogWindow::DialogWindow(HWND dialog, const WindowInfo& info, const std::vecto
     for (const Entry* stop : TabStops()) {
         stop->widget->setFocus();
         break;
+    }
+}
+
+// A screen reader names a control by its text. A spin button has none: the text on its line to
+// its left says what it sets ("Individual search depth:"); a text field, whose text is what it
+// holds, is named by the dialog's title ("Help").
+void DialogWindow::NameUnlabelledControls(const std::vector<ControlRecord>& controls)
+{
+    for (const ControlRecord& control : controls) {
+        const WindowInfo& c = control.info;
+        QWidget* widget = controls_.count(control.hwnd) ? controls_[control.hwnd] : nullptr;
+        if (widget && c.controlClass == WC_MLE) {
+            widget->setAccessibleName(windowTitle());
+            continue;
+        }
+        if (!widget || !c.text.empty() || c.controlClass == WC_STATIC)
+            continue;
+        const ControlRecord* label = nullptr;
+        for (const ControlRecord& other : controls) {
+            const WindowInfo& o = other.info;
+            const bool sameLine = std::abs((o.pos.y + o.pos.cy / 2) - (c.pos.y + c.pos.cy / 2)) <= c.pos.cy / 2;
+            if (o.text.empty() || !sameLine || o.pos.x >= c.pos.x)
+                continue;
+            if (!label || o.pos.x > label->info.pos.x)
+                label = &other;
+        }
+        if (label)
+            widget->setAccessibleName(PlainText(label->info.text.c_str()));
     }
 }
 

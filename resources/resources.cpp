@@ -30,10 +30,21 @@ constexpr MenuItemTemplate kGameMenu[] = {
 };
 // clang-format on
 
+// The board's look: one of the two is checked.
 // clang-format off
 constexpr MenuItemTemplate kBoardStyleMenu[] = {
     {IDM_STYLECLASSIC, TR_NOOP("Menu", "~Classic"), MIS_TEXT | MIS_RADIO, 0, {}},
     {IDM_STYLEMODERN,  TR_NOOP("Menu", "~Modern"),  MIS_TEXT | MIS_RADIO, 0, {}},
+};
+// clang-format on
+
+// How fast discs turn over: one of the four is checked.
+// clang-format off
+constexpr MenuItemTemplate kAnimationMenu[] = {
+    {IDM_ANIMATIONOFF,    TR_NOOP("Menu", "~Off"),    MIS_TEXT | MIS_RADIO,  0,  {}},
+    {IDM_ANIMATIONFAST,   TR_NOOP("Menu", "~Fast"),   MIS_TEXT | MIS_RADIO,  0,  {}},
+    {IDM_ANIMATIONNORMAL, TR_NOOP("Menu", "~Normal"), MIS_TEXT | MIS_RADIO,  0,  {}},
+    {IDM_ANIMATIONSLOW,   TR_NOOP("Menu", "~Slow"),   MIS_TEXT | MIS_RADIO,  0,  {}},
 };
 // clang-format on
 
@@ -45,6 +56,7 @@ constexpr MenuItemTemplate kViewMenu[] = {
     {IDM_LEGALMOVES, TR_NOOP("Menu", "L~egal moves"),   MIS_TEXT | MIS_CHECKABLE,  0,  {}},
     {IDM_MOVEVALUES, TR_NOOP("Menu", "Show move ~values"), MIS_TEXT | MIS_CHECKABLE, 0, {}},
     {IDM_MOVELIST,   TR_NOOP("Menu", "~Move list"), MIS_TEXT | MIS_CHECKABLE, 0, {}},
+    {IDM_ANIMATION,  TR_NOOP("Menu", "~Animation"), MIS_TEXT | MIS_SUBMENU, 0, kAnimationMenu},
     {IDM_COORDINATES, TR_NOOP("Menu", "C~oordinates"), MIS_TEXT | MIS_CHECKABLE, 0, {}},
     {IDM_BOARDSTYLE, TR_NOOP("Menu", "~Board style"), MIS_TEXT | MIS_SUBMENU, 0, kBoardStyleMenu},
     {MIT_END,        nullptr,          MIS_SEPARATOR,             MIA_DISABLED,  {}},

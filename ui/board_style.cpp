@@ -112,28 +112,31 @@ void DrawEmptySquare(HPS hps, const RECTL& square, const BoardStyle& style)
     WinFillRect(hps, &inside, style.board);
 }
 
-void DrawDisc(HPS hps, const RECTL& square, uint8_t cell, const BoardStyle& style, double widthFactor)
+void DrawDisc(HPS hps, const RECTL& square, uint8_t cell, const BoardStyle& style, int widthPermille)
 {
     if (cell != BLACK && cell != WHITE)
         return;
-    widthFactor = std::clamp(widthFactor, 0.0, 1.0);
-    const LONG x0 = square.xLeft + kDiscInset, y0 = square.yBottom + kDiscInset;
-    const LONG x1 = square.xRight - kDiscInset, y1 = square.yTop - kDiscInset;
-    // The narrowed disc keeps its centre: its width shrinks equally from both sides.
-    const LONG width = x1 - x0 + 1;
-    const LONG narrowed = std::max<LONG>(1, std::lround(width * widthFactor));
-    const LONG left = x0 + (width - narrowed) / 2;
-    const LONG right = left + narrowed - 1;
-    if (!style.shaded) {
-        // Its smoothed rim fades into the board: drawn again over itself, or over a disc of the
-        // other colour, it comes out the same.
-        const POINTL from{left, y0};
-        const POINTL to{right, y1};
-        GpiSetBackColor(hps, style.board);
-        GpiMove(hps, &from);
-        GpiSetColor(hps, cell == BLACK ? 0x000000 : 0xFFFFFF);
-        GpiBox(hps, DRO_OUTLINEFILL, &to, std::lround(kDiscRounding * widthFactor), kDiscRounding);
+    LONG x0 = square.xLeft + kDiscInset, x1 = square.xRight - kDiscInset;
+    const LONG y0 = square.yBottom + kDiscInset, y1 = square.yTop - kDiscInset;
+    const LONG whole = x1 - x0 + 1;
+    LONG width = whole;
+    if (widthPermille < 1000 && whole > 2) {
+        // At least two pixels, so the disc's edge still shows half way through its turn.
+        width = std::clamp<LONG>((whole * widthPermille + 500) / 1000, 2, whole);
+        x0 += (whole - width) / 2;
+        x1 = x0 + width - 1;
+    }
+    if (style.shaded) {
+        DrawShadedDisc(hps, x0, y0, x1, y1, cell == BLACK ? kBlackShades : kWhiteShades, style.board,
+                       static_cast<double>(width) / whole);
         return;
     }
-    DrawShadedDisc(hps, left, y0, right, y1, cell == BLACK ? kBlackShades : kWhiteShades, style.board, widthFactor);
+    // The corner ellipse narrows with the disc.
+    const LONG hRound = width == whole ? kDiscRounding : std::max<LONG>(1, kDiscRounding * width / whole);
+    const POINTL from{x0, y0};
+    const POINTL to{x1, y1};
+    GpiSetBackColor(hps, style.board);
+    GpiSetColor(hps, cell == BLACK ? 0x000000 : 0xFFFFFF);
+    GpiMove(hps, &from);
+    GpiBox(hps, DRO_OUTLINEFILL, &to, hRound, kDiscRounding);
 }

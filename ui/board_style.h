@@ -28,8 +28,9 @@ void DrawBoardEdge(HPS hps, const RECTL& board, LONG squareSize, const BoardStyl
 // The inside of a square (xLeft, yBottom)-(xRight, yTop), between its grid lines, emptied.
 void DrawEmptySquare(HPS hps, const RECTL& square, const BoardStyle& style);
 
-// A BLACK or WHITE disc in the square, `widthFactor` (0..1] of its full width and centred, as a
-// disc seen turning over: 1 is the disc lying flat. Drawn over whatever is in the square, its
-// smoothed edge fading into the board's green, so the square should be empty or hold a disc at
-// least as wide.
-void DrawDisc(HPS hps, const RECTL& square, uint8_t cell, const BoardStyle& style, double widthFactor = 1.0);
+// The disc of `cell` (BLACK or WHITE; nothing for another cell) in the square, the grid line on
+// its left and bottom included. `widthPermille` below 1000 narrows it about its centre, as a disc
+// seen from above while it turns over; its height stays. Its smoothed edge fades into the board's
+// green: drawn again over itself, or over a disc of the other colour, it comes out the same, so
+// the square must be empty or hold a disc at least as wide.
+void DrawDisc(HPS hps, const RECTL& square, uint8_t cell, const BoardStyle& style, int widthPermille = 1000);

@@ -23,6 +23,7 @@
 #include "ui/keyboard_cursor.h"
 #include "ui/move_list.h"
 #include "ui/move_menu.h"
+#include "ui/save_note.h"
 #include "ui/status_line.h"
 
 namespace {
@@ -59,6 +60,9 @@ void ShowViewOptions(HWND client)
     WinCheckMenuItem(menu, IDM_SINGLECLICK, options.singleClick ? TRUE : FALSE);
     WinCheckMenuItem(menu, IDM_MOVEVALUES, options.values ? TRUE : FALSE);
     WinCheckMenuItem(menu, IDM_MOVELIST, options.moveList ? TRUE : FALSE);
+    for (int speed = kAnimationOff; speed <= kAnimationSlow; ++speed)
+        WinCheckMenuItem(menu, static_cast<USHORT>(IDM_ANIMATIONOFF + speed),
+                         options.animation == speed ? TRUE : FALSE);
     WinCheckMenuItem(menu, IDM_COORDINATES, options.coordinates ? TRUE : FALSE);
     WinCheckMenuItem(menu, IDM_STYLECLASSIC, options.modernStyle ? FALSE : TRUE);
     WinCheckMenuItem(menu, IDM_STYLEMODERN, options.modernStyle ? TRUE : FALSE);
@@ -71,7 +75,7 @@ void SetViewOption(HWND client, bool ViewOptions::*field, bool on)
     ViewOptions options = CurrentViewOptions();
     options.*field = on;
     SetViewOptions(options);
-    SaveViewOptions();
+    NoteSave(client, SaveViewOptions());
     ShowViewOptions(client);
     WinPostMsg(client, WM_PAINT, 0, 0);  // the marks change
 }
@@ -79,6 +83,16 @@ void SetViewOption(HWND client, bool ViewOptions::*field, bool on)
 void ToggleViewOption(HWND client, bool ViewOptions::*field)
 {
     SetViewOption(client, field, !(CurrentViewOptions().*field));
+}
+
+void ChooseAnimation(HWND client, int speed)
+{
+    ViewOptions options = CurrentViewOptions();
+    options.animation = speed;
+    SetViewOptions(options);
+    SaveViewOptions();
+    ShowViewOptions(client);
+    WinPostMsg(client, WM_PAINT, 0, 0);  // a running animation ends
 }
 
 bool OnCommand(HWND hwnd, USHORT command)
@@ -105,6 +119,10 @@ bool OnCommand(HWND hwnd, USHORT command)
         ToggleViewOption(hwnd, &ViewOptions::values);
         ShowMoveValues(CurrentViewOptions().values);
         break;
+    case IDM_ANIMATIONOFF:
+    case IDM_ANIMATIONFAST:
+    case IDM_ANIMATIONNORMAL:
+    case IDM_ANIMATIONSLOW: ChooseAnimation(hwnd, command - IDM_ANIMATIONOFF); break;
     default: return MoveMenuCommand(hwnd, command) || MoveListCommand(hwnd, command) || GameFileCommand(hwnd, command);
     }
     return true;
@@ -200,7 +218,7 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
             std::lock_guard lock(g_gameMutex);
             ResetPosition(g_game);
         }
-        g_gameView = GameView{PaintBoard, ShowResult, PostStatusChanged};
+        g_gameView = GameView{PaintBoard, ShowResult, PostStatusChanged, BoardAnimating};
         g_clientWindow = hwnd;
         SetGameStatus(GameStatus{});
         LoadViewOptions();
@@ -224,9 +242,14 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     case WM_TIMER:
         if (SHORT1FROMMP(mp1) == TID_THINKING)
             UpdateStatusLine(hwnd);
+        else if (SHORT1FROMMP(mp1) == TID_ANIMATION)
+            AnimationTick(hwnd);
         break;
     case WM_COMMAND: OnCommand(hwnd, SHORT1FROMMP(mp1)); break;
-    case WM_PAINT: PaintBoard(hwnd, 1); break;
+    case WM_PAINT:
+        EndAnimation(hwnd);
+        PaintBoard(hwnd, 1);
+        break;
     case WM_CLOSE:
         // The game ends before the settings are saved, as it ends for New: no result dialog
         // comes up and no thread runs on while the program ends.

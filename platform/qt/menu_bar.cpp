@@ -57,11 +57,13 @@ template <class Container>
 void AddItems(Container* container, std::span<const MenuItemTemplate> items, const std::function<void(USHORT)>& command,
               std::unordered_map<USHORT, QAction*>* actions)
 {
-    QActionGroup* radios = nullptr;  // the run of radio items the last item belongs to
+    QActionGroup* radios = nullptr;  // the run of radio items that the next one joins
     for (const MenuItemTemplate& item : items) {
         if (!(item.style & MIS_RADIO))
             radios = nullptr;
         const bool disabled = (item.attribute & MIA_DISABLED) != 0;
+        if (!(item.style & MIS_RADIO))
+            radios = nullptr;
         if (item.style & MIS_SEPARATOR) {
             container->addSeparator();
         } else if (item.style & MIS_SUBMENU) {
@@ -80,7 +82,7 @@ void AddItems(Container* container, std::span<const MenuItemTemplate> items, con
             if (item.style & MIS_RADIO) {
                 if (!radios)
                     radios = new QActionGroup(container);
-                radios->addAction(action);  // exclusive: drawn as radio buttons
+                radios->addAction(action);
             }
             (*actions)[item.id] = action;
             const USHORT id = item.id;

@@ -14,7 +14,7 @@
 void PrintTo(const ViewOptions& o, std::ostream* out)
 {
     *out << "{status " << o.status << ", lastmove " << o.lastMove << ", legalmoves " << o.legalMoves << ", values "
-         << o.values << "}";
+         << o.values << ", animation " << o.animation << "}";
 }
 
 namespace {
@@ -53,6 +53,9 @@ TEST(ViewOptionsText, EachLineSetsItsSwitchAndDamageGivesTheDefault)
         {"coordinates=0\nstyle=1\n", {.coordinates = false, .modernStyle = true}, ""},
         {"style=2\ncoordinates=x\n", kDefaults, ""},
         {"garbage\n\x01\x02=1\nlastmove=0\n", {true, false, false}, "garbage"},  // binary is not kept
+        {"animation=0\n", {.animation = kAnimationOff}, ""},
+        {"animation=3\n", {.animation = kAnimationSlow}, ""},
+        {"animation=4\nanimation=-1\nanimation=\nanimation=22\n", kDefaults, ""},  // out of range
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -78,7 +81,7 @@ TEST_F(ViewOptionsTest, SaveWritesEverySwitchAndKeepsUnknownNames)
     SaveViewOptions();
     EXPECT_EQ(StoredView(),
               "status=1\nlastmove=0\nlegalmoves=1\nsingleclick=0\nvalues=1\nmovelist=1\ncoordinates=1\nstyle="
-              "0\nfuture=1\n");
+              "0\nanimation=2\nfuture=1\n");
 
     SetViewOptions(kDefaults);
     LoadViewOptions();
@@ -102,7 +105,8 @@ TEST_F(ViewOptionsTest, AnOversizedEntryKeepsNoPartOfALine)
     SaveViewOptions();
     const std::string stored = StoredView();
     const std::string switches =
-        "status=0\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\nmovelist=1\ncoordinates=1\nstyle=0\n";
+        "status=0\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\nmovelist=1\ncoordinates=1\nstyle=0\nanimation="
+        "2\n";
     ASSERT_EQ(stored.substr(0, switches.size()), switches);
     const std::string kept = stored.substr(switches.size());
     EXPECT_GT(kept.size(), 3000u);
@@ -124,7 +128,8 @@ TEST_F(ViewOptionsTest, NoEntryOrADamagedOneGivesTheDefaultsAndLeavesSettingsAlo
     EXPECT_EQ(CurrentViewOptions(), kDefaults);
     SaveViewOptions();
     EXPECT_EQ(StoredView(),
-              "status=1\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\nmovelist=1\ncoordinates=1\nstyle=0\n");
+              "status=1\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\nmovelist=1\ncoordinates=1\nstyle="
+              "0\nanimation=2\n");
 
     unsigned char stored[64];
     ULONG length = sizeof stored;

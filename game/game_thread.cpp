@@ -30,6 +30,9 @@ GameView g_gameView;
 
 namespace {
 
+// How long a human's pass is on the status line before the computer's reply is shown.
+constexpr std::chrono::milliseconds kPassNotice{1500};
+
 // Whether the next game thread replays g_record; written by the UI thread only before it starts one.
 bool g_replayNextGame = false;
 
@@ -131,6 +134,7 @@ public:
                 break;
         }
 
+        AwaitBoard();
         const int result = GameResult(g_game);
         ChangeGameStatus([result](GameStatus& status) {
             status.phase = GamePhase::Over;
@@ -146,6 +150,10 @@ private:
         if (!SetTurn(g_game, colour)) {
             noMove_[colour] = 1;
             ChangeGameStatus([colour](GameStatus& status) { status.passed = colour; });
+            // A computer's pass stays on the status line while the human thinks; a human's would
+            // go with the computer's reply at once, so the reply waits until it has been read.
+            if (replayed_ == replay_.count && setup_.player[colour] == HUMAN)
+                passShownUntil_ = std::chrono::steady_clock::now() + kPassNotice;
             return;
         }
         noMove_[colour] = 0;
@@ -229,6 +237,13 @@ private:
     // one is in the record already and is painted with the rest of the replay.
     void Play(int32_t chosenMove, bool byComputer, bool live)
     {
+        // The human's move turns over, and a human's pass is read, before the computer's reply
+        // is shown; the search has gone on meanwhile.
+        if (live && byComputer) {
+            AwaitBoard();
+            while (std::chrono::steady_clock::now() < passShownUntil_)
+                DosSleep(HUMAN_POLL_MS);
+        }
         if (!FindMove(g_game, chosenMove)) {
             SetTurn(g_game, g_game.sideToMove);
             chosenMove = g_game.move;
@@ -252,6 +267,13 @@ private:
             g_gameView.paintBoard(clientWindow_, 0);
     }
 
+    // Waits until the board no longer turns discs over; stopped as every wait of this thread.
+    static void AwaitBoard()
+    {
+        while (g_gameView.animating && g_gameView.animating())
+            DosSleep(HUMAN_POLL_MS);
+    }
+
     static GameSetup RecordedSetup()
     {
         std::lock_guard lock(g_gameMutex);
@@ -263,7 +285,8 @@ private:
     const bool replaying_;
     int noMove_[3] = {0, 0, 0};
     int32_t lastHumanMove_ = 0;
-    MoveList replay_;  // the moves to replay before the game goes on
+    std::chrono::steady_clock::time_point passShownUntil_{};  // no computer move is shown before
+    MoveList replay_;                                         // the moves to replay before the game goes on
     BoardSetup start_ = InitialSetup();
     int32_t replayed_ = 0;
 };

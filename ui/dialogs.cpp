@@ -6,10 +6,12 @@
 #include <mutex>
 #include <string>
 
+#include "game/game_thread.h"
 #include "game/settings.h"
 #include "platform/translate.h"
 #include "resources/ids.h"
 #include "rules/position.h"
+#include "ui/save_note.h"
 
 const char* const LevelNames[3] = {TR_NOOP("Settings", "Beginner"), TR_NOOP("Settings", "Amateur"),
                                    TR_NOOP("Settings", "Expert")};
@@ -224,7 +226,7 @@ MRESULT SettingsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         StoreSettings(hwnd);
         // Saved at once as well as at close, so that a session that ends without closing the
         // window (a signal, a lost display, a crash) keeps what was chosen.
-        SaveSettings();
+        NoteSave(g_clientWindow, SaveSettings());
     }
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }

@@ -19,6 +19,8 @@ struct GameSetup {
     int32_t starter;
     int32_t thinkOnOpponentsTime;
     int32_t searchDepth;
+    bool useOpeningBook;
+    uint64_t bookSeed;  // picks among the book's moves; a new one for every new game
 };
 
 // The settings as they are now (holds g_settingsMutex while it copies them).

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "game/game.h"
+#include "game/opening_names.h"
 #include "platform/translate.h"
 #include "rules/position.h"
 #include "ui/move_list.h"
@@ -80,6 +81,9 @@ void UpdateStatusLine(HWND client)
     std::string text = StatusText(status, black, white, std::chrono::steady_clock::now());
     if (const std::string study = MoveListStatus(); !study.empty())
         text = study + "   " + Counts(black, white);
+    else if (status.phase == GamePhase::HumanToMove || status.phase == GamePhase::ComputerThinking)
+        if (const std::string opening = CurrentOpeningName(); !opening.empty())
+            text += "   " + TrArg(Tr("StatusLine", "Opening: %1"), {Tr("Opening", opening.c_str())});
     WinSetWindowText(WinWindowFromID(frame, FID_STATUSLINE), text.c_str());
     if (status.phase == GamePhase::ComputerThinking)
         WinStartTimer(0, client, TID_THINKING, 1000);

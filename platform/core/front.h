@@ -95,6 +95,7 @@ struct WindowInfo {
     std::span<const char* const> spinArray;  // empty for numeric spin buttons
     std::vector<std::string> items;          // list boxes
     LONG selected;                           // list boxes: the selected index or LIT_NONE
+    LONG firstChar;                          // multi-line texts: the offset shown at the top
 };
 
 // Returns FALSE for an unknown (destroyed) window.

@@ -609,6 +609,7 @@ BOOL QueryWindowInfo(HWND hwnd, WindowInfo* info)
     info->spinArray = std::span<const char* const>(w->spinArray, static_cast<size_t>(w->spinCount));
     info->items = w->items;
     info->selected = w->selected;
+    info->firstChar = w->firstChar;
     return TRUE;
 }
 

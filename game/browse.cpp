@@ -13,6 +13,18 @@ namespace {
 // The position shown was reached by BrowseTo and no move has been played since. Written by the
 // UI thread while no game thread runs and by the game thread when it plays a move.
 std::atomic<bool> g_browsed{false};
+// The game gone through; a game that differs from it (New, Paste) is not being gone through.
+MoveList g_browsedMoves;    // guarded by g_gameMutex
+BoardSetup g_browsedStart;  // guarded by g_gameMutex
+
+// With g_gameMutex held.
+bool SameGameLocked()
+{
+    const MoveList& now = g_record.moves;
+    return g_browsed.load() && g_record.start == g_browsedStart && now.count == g_browsedMoves.count &&
+           std::equal(now.squares, now.squares + now.count, g_browsedMoves.squares) &&
+           std::equal(now.colours, now.colours + now.count, g_browsedMoves.colours);
+}
 
 }  // namespace
 
@@ -21,16 +33,16 @@ void BrowseTo(int32_t moves)
     ReplayGame([moves](GameRecord& record) {
         record.played = std::clamp(moves, 0, record.moves.count);
         g_browsed.store(true);
+        g_browsedMoves = record.moves;
+        g_browsedStart = record.start;
         return true;
     });
 }
 
 bool Browsing()
 {
-    if (!g_browsed.load())
-        return false;
     std::lock_guard lock(g_gameMutex);
-    return g_record.played < g_record.moves.count;
+    return SameGameLocked() && g_record.played < g_record.moves.count;
 }
 
 void HoldWhileBrowsing()
@@ -43,4 +55,8 @@ void HoldWhileBrowsing()
 
 void EndBrowsing() { g_browsed.store(false); }
 
-bool EndReachedByBrowsing() { return g_browsed.load(); }
+bool EndReachedByBrowsing()
+{
+    std::lock_guard lock(g_gameMutex);
+    return SameGameLocked();
+}

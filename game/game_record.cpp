@@ -50,3 +50,19 @@ void GameRecord::Append(int square, int colour)
     moves.colours[played] = static_cast<int8_t>(colour);
     ++played;
 }
+
+GameRecord RecordOf(const RecordedGame& game, GameSetup setup)
+{
+    setup.starter = game.starter;
+    return GameRecord{setup, game.moves, game.moves.count, game.start};
+}
+
+RecordedGame RecordedOf(const GameRecord& record)
+{
+    RecordedGame game;
+    game.start = record.start;
+    game.starter = record.setup.starter;
+    game.moves = record.moves;
+    game.moves.count = record.played;
+    return game;
+}

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "rules/notation.h"
+#include "rules/record_text.h"
 
 // What one game copies of the settings when it starts. A damaged profile can hold any number, so
 // codes the dialog never stores are read as the defaults and the depth is kept within 1..10:
@@ -30,6 +31,9 @@ struct GameRecord {
     GameSetup setup{};
     MoveList moves;      // played, then any taken back that Redo can play again
     int32_t played = 0;  // how many of them are on the board
+    // The discs the game started from, setup.starter to move: the initial position, or a set-up
+    // that an opened or pasted record brought.
+    BoardSetup start = InitialSetup();
 
     // How many moves stay on the board after Undo: back to before the last human move, so that a
     // human is to move again; -1 when no human move is on the board.
@@ -42,3 +46,9 @@ struct GameRecord {
 };
 
 extern GameRecord g_record;
+
+// A game read from a record (Paste, Open), to be played with `setup`'s players and depth from the
+// record's start and starter, all its moves on the board.
+GameRecord RecordOf(const RecordedGame& game, GameSetup setup);
+// The moves on the board of `record`, from its start, for writing; no header facts.
+RecordedGame RecordedOf(const GameRecord& record);

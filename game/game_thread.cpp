@@ -93,6 +93,7 @@ public:
             std::lock_guard lock(g_gameMutex);
             replay_ = g_record.moves;
             replay_.count = g_record.played;
+            start_ = g_record.start;
         }
     }
 
@@ -102,7 +103,12 @@ public:
         g_searchDepth.store(setup_.searchDepth);
         {
             std::lock_guard lock(g_gameMutex);
-            ResetPosition(g_game);
+            // A set-up other than the initial position is set up from its discs; the initial one
+            // keeps ResetPosition's record, which the search's node counts start from.
+            if (start_ == InitialSetup())
+                ResetPosition(g_game);
+            else
+                SetUpPosition(g_game, start_);
             g_lastMove = LastMove{};
             g_humanLegalMoves.reset();
             if (!replaying_)
@@ -265,6 +271,7 @@ private:
     int noMove_[3] = {0, 0, 0};
     int32_t lastHumanMove_ = 0;
     MoveList replay_;  // the moves to replay before the game goes on
+    BoardSetup start_ = InitialSetup();
     int32_t replayed_ = 0;
 };
 

@@ -101,15 +101,21 @@ bool StartReview()
     StopReview();
     MoveList moves;
     int32_t depth = 0;
+    BoardSetup setup{};
     {
         std::lock_guard lock(g_gameMutex);
         moves = g_record.moves;
         depth = g_record.setup.searchDepth;
+        setup = g_record.start;
     }
     if (moves.count == 0)
         return false;
+    // The game's own start: a set-up that an opened or pasted record brought, or the initial position.
     Position start;
-    ResetPosition(start);
+    if (setup == InitialSetup())
+        ResetPosition(start);
+    else
+        SetUpPosition(start, setup);
     g_review = std::make_unique<Review>(start, moves, std::clamp(depth, 1, 10), Progress);
     {
         std::lock_guard lock(g_reviewMutex);

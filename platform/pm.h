@@ -290,6 +290,26 @@ HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* frameFlags, const 
                         ULONG clientStyle, HMODULE module, ULONG idResources, HWND* client);
 BOOL WinDestroyWindow(HWND hwnd);
 
+// ---- screen readers ------------------------------------------------------------------------------
+// A client window that paints a grid (the board) shows it to screen readers as a table of cells,
+// row 0 at the top and column 0 at the left. The reader asks for a cell's name with
+// WM_QUERYCELLNAME, sent to the window's procedure on the thread that owns it; the window says
+// when the names changed and which cell has the keyboard's focus, from any thread.
+inline constexpr ULONG WM_QUERYCELLNAME = 0x0110;  // mp1: CELLNAME*; return TRUE once filled in
+
+// Row and column -1 ask for the table's own name. The window fills in the name and, for a cell,
+// its rectangle in client coordinates.
+struct CELLNAME {
+    LONG row;
+    LONG column;
+    char name[160];  // UTF-8, NUL-terminated
+    RECTL rect;
+};
+
+BOOL WinSetCellTable(HWND hwnd, LONG rows, LONG columns);
+BOOL WinCellsChanged(HWND hwnd);
+BOOL WinSetFocusCell(HWND hwnd, LONG row, LONG column);  // row -1: no cell has the focus
+
 // WinGetMsg returns FALSE when it takes WM_QUIT. A thread's queue is its own; window messages are
 // dispatched on the thread that created the window.
 BOOL WinGetMsg(HAB hab, QMSG* qmsg, HWND filter, ULONG first, ULONG last);
@@ -369,6 +389,30 @@ APIRET DosKillThread(TID tid);
 APIRET DosWaitThread(PTID tid, ULONG option);
 APIRET DosSleep(ULONG milliseconds);
 void DosExit(ULONG action, ULONG result);
+
+// ---- file dialog (platform/file_dialog.cpp) ----------------------------------------------------------
+
+// A path's room: Linux's PATH_MAX, where the modelled system had 260.
+inline constexpr ULONG CCHMAXPATH = 4096;
+
+inline constexpr ULONG FDS_CENTER = 0x00000001;
+inline constexpr ULONG FDS_OPEN_DIALOG = 0x00000100;
+inline constexpr ULONG FDS_SAVEAS_DIALOG = 0x00000200;
+
+struct FILEDLG {
+    ULONG cbSize;                 // sizeof(FILEDLG)
+    ULONG fl;                     // FDS_OPEN_DIALOG or FDS_SAVEAS_DIALOG, FDS_CENTER
+    LONG lReturn;                 // out: DID_OK or DID_CANCEL
+    const char* pszTitle;         // UTF-8; nullptr for the desktop's own title
+    const char* pszIType;         // the file types offered: "Games (*.txt *.ggf);;All files (*)"
+    char szFullFile[CCHMAXPATH];  // in: the file or folder to start from; out: the chosen file
+};
+
+// The desktop's dialog to choose a file to open or a name to save as, modal to `owner` on the
+// calling thread, which must be the UI thread (the thread of the windows' front); a save dialog
+// asks before it lets an existing file be chosen. Returns TRUE once the user has answered
+// (lReturn tells how), FALSE when no dialog could be shown (no front, another thread).
+BOOL WinFileDlg(HWND parent, HWND owner, FILEDLG* fileDlg);
 
 // ---- clipboard (platform/clipboard.cpp) ------------------------------------------------------------
 

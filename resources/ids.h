@@ -13,6 +13,10 @@ inline constexpr unsigned IDM_GAME = 11;
 inline constexpr unsigned IDM_NEW = 12;
 inline constexpr unsigned IDM_SETTINGS = 14;
 inline constexpr unsigned IDM_QUIT = 16;
+inline constexpr unsigned IDM_OPENGAME = 80;
+inline constexpr unsigned IDM_SAVEGAME = 81;
+inline constexpr unsigned IDM_SAVEGAMEAS = 82;
+inline constexpr unsigned IDM_OPENSTARTFILE = 89;  // no item: the file named on the command line
 inline constexpr unsigned IDM_MOVE = 40;
 inline constexpr unsigned IDM_UNDO = 41;
 inline constexpr unsigned IDM_REDO = 42;
@@ -48,7 +52,9 @@ inline constexpr unsigned IDD_BLACKWINS = 300;
 inline constexpr unsigned IDD_WHITEWINS = 400;
 inline constexpr unsigned IDD_DRAW = 500;
 inline constexpr unsigned IDD_HELP = 600;
-inline constexpr unsigned IDD_BADGAME = 700;  // Paste game: the text is not a legal game
+inline constexpr unsigned IDD_BADGAME = 700;     // Paste game: the text is not a legal game
+inline constexpr unsigned IDD_OPENFAILED = 800;  // Open game: the file was not read or holds no game
+inline constexpr unsigned IDD_SAVEFAILED = 850;  // Save game: the file was not written
 
 // ---- settings dialog controls -------------------------------------------------------------------------
 inline constexpr unsigned IDC_BLACKGROUP = 101;
@@ -85,3 +91,7 @@ inline constexpr unsigned IDC_HELPTEXT = 601;
 // ---- bad game dialog controls ------------------------------------------------------------------------------
 inline constexpr unsigned IDC_BADGAMETEXT = 701;
 inline constexpr unsigned IDC_BADMOVE = 702;  // names the first bad move; set when the dialog opens
+// ---- game file message controls (both of its dialogs) ------------------------------------------------------
+inline constexpr unsigned IDC_FILEMESSAGE = 801;  // what failed; set when the dialog opens
+inline constexpr unsigned IDC_FILEREASON = 802;   // why; set when the dialog opens
+inline constexpr unsigned IDC_FILEPATH = 803;     // the file; set when the dialog opens

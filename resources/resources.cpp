@@ -20,6 +20,10 @@ constexpr MenuItemTemplate kGameMenu[] = {
     // id            text              style           attribute      items  key
     {IDM_NEW,        TR_NOOP("Menu", "~New"),           MIS_TEXT,       0,             {},    MenuKey::New},
     {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
+    {IDM_OPENGAME,   TR_NOOP("Menu", "~Open game..."),   MIS_TEXT, 0,  {},    MenuKey::Text, "Ctrl+O"},
+    {IDM_SAVEGAME,   TR_NOOP("Menu", "~Save game"),      MIS_TEXT, 0,  {},    MenuKey::Text, "Ctrl+S"},
+    {IDM_SAVEGAMEAS, TR_NOOP("Menu", "Save game ~as..."), MIS_TEXT, 0, {},    MenuKey::Text, "Ctrl+Shift+S"},
+    {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
     {IDM_SETTINGS,   TR_NOOP("Menu", "Se~ttings"),      MIS_TEXT,       0,             {}},
     {MIT_END,        nullptr,          MIS_SEPARATOR,  MIA_DISABLED,  {}},
     {IDM_QUIT,       TR_NOOP("Menu", "~Quit"),          MIS_TEXT,       0,             {},    MenuKey::Quit},
@@ -160,6 +164,16 @@ constexpr DlgControlTemplate kBadGameControls[] = {
 };
 // clang-format on
 
+// The game file messages: what failed, the file, and why, one line each.
+// clang-format off
+constexpr DlgControlTemplate kFileMessageControls[] = {
+    {DID_OK,             WC_BUTTON, V | BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP, 150, 4, 40, 14, TR_NOOP("Dialog", "~Ok")},
+    {IDC_FILEMESSAGE,    WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   56,  324, 8,   nullptr},
+    {IDC_FILEPATH,       WC_STATIC, V | SS_TEXT | WS_GROUP,         16,  44,  316, 8,   nullptr},
+    {IDC_FILEREASON,     WC_STATIC, V | SS_TEXT | WS_GROUP,         8,   26,  324, 8,   nullptr},
+};
+// clang-format on
+
 // clang-format off
 // The help window: a short text to read, scrolled with the keys once it has the focus. Each section
 // is marked for translation on its own (they are looked up paragraph by paragraph).
@@ -196,7 +210,8 @@ constexpr char kHelpText[] =
     TR_NOOP("Dialog",
             "The keys\nArrow keys: move the cursor on the board. Home, End: to the first or the last "
             "column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's "
-            "square.\nCtrl+N: new game. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it "
+            "square.\nCtrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, "
+            "save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it "
             "again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or "
             "F10: the menu bar. Each menu shows the keys of its items.\nIn a dialog: Tab goes to the next "
             "group, the arrow keys choose within a group, Enter confirms, Escape cancels.")
@@ -228,6 +243,13 @@ constexpr char kHelpText[] =
             "moves one after another, such as f5d6c3.")
     "\n\n"
     TR_NOOP("Dialog",
+            "Game files\nGame > Save game writes the moves to a text file after a few lines beginning "
+            "with # that name the date, the players, the starter and the result; a name ending in .ggf "
+            "gets the Generic Game Format of the game servers instead. Game > Open game and Paste game "
+            "read both, and the server records from any start position. A game starts with black unless "
+            "its text says otherwise, or only white's first move is legal.")
+    "\n\n"
+    TR_NOOP("Dialog",
             "Licence\nVantrel is free software: you may copy, change and pass it on under the terms of "
             "the GNU General Public License, version 3 or any later version. It comes with no warranty.");
 
@@ -246,6 +268,8 @@ constexpr DlgTemplate kDialogs[] = {
     {IDD_DRAW,         TR_NOOP("Dialog", "It's a draw!"),   kDialogStyle,  kDialogFlags,  0, 0, 202, 84,  kDrawControls},
     {IDD_BADGAME,      TR_NOOP("Dialog", "Paste game"),     kDialogStyle,  kDialogFlags,  0, 0, 300, 60,  kBadGameControls},
     {IDD_HELP,         TR_NOOP("Dialog", "Help"),           kDialogStyle,  kDialogFlags,  0, 0, 280, 200, kHelpControls},
+    {IDD_OPENFAILED,   TR_NOOP("Dialog", "Open game"),      kDialogStyle,  kDialogFlags,  0, 0, 340, 72,  kFileMessageControls},
+    {IDD_SAVEFAILED,   TR_NOOP("Dialog", "Save game"),      kDialogStyle,  kDialogFlags,  0, 0, 340, 72,  kFileMessageControls},
 };
 // clang-format on
 

@@ -77,36 +77,41 @@ int ParseSquare(std::string_view token)
     return 10 * (9 - (second - '0')) + (letter - 'a' + 1);
 }
 
-GameText ReadGame(std::string_view text, int first)
+namespace {
+
+GameText ReadFrom(std::string_view text, const Position& start, int first)
 {
     GameText game;
     Position& p = game.position;
-    ResetPosition(p);
+    p = start;
     int colour = first;
     MoveReader reader(text);
     std::string_view written;
     while (reader.Next(written)) {
         ++game.written;
         game.last = written;
-        auto bad = [&](std::string reason) {
+        auto bad = [&](MoveFault fault, std::string reason) {
             game.badIndex = game.written;
             game.badText = written;
             game.reason = std::move(reason);
+            game.fault = fault;
+            game.badColour = colour;
             return game;
         };
 
         const bool pass = IsPass(written) && written.size() == 4;
         const int square = pass ? 0 : ParseSquare(written);
         if (!pass && square == 0)
-            return bad("not a move");
+            return bad(MoveFault::NotAMove, "not a move");
 
         const int canMove = SetTurn(p, colour);
         const int otherCanMove = SetTurn(p, OtherColour(colour));
         if (!canMove && !otherCanMove)
-            return bad("the game is already over");
+            return bad(MoveFault::GameOver, "the game is already over");
         if (pass) {
             if (canMove)
-                return bad(std::string(ColourName(colour)) + " has a legal move and may not pass");
+                return bad(MoveFault::MayNotPass,
+                           std::string(ColourName(colour)) + " has a legal move and may not pass");
             colour = OtherColour(colour);
             continue;
         }
@@ -116,7 +121,7 @@ GameText ReadGame(std::string_view text, int first)
         while (found && p.move != square)
             found = NextMove(p);
         if (!found)
-            return bad(std::string("not a legal move for ") + ColourName(colour));
+            return bad(MoveFault::NotLegal, std::string("not a legal move for ") + ColourName(colour));
         PlayMove(p, square);
         game.moves.squares[game.moves.count] = static_cast<int8_t>(square);
         game.moves.colours[game.moves.count++] = static_cast<int8_t>(colour);
@@ -126,7 +131,23 @@ GameText ReadGame(std::string_view text, int first)
     return game;
 }
 
-std::string DescribeBadMove(const GameText& game)
+}  // namespace
+
+GameText ReadGame(std::string_view text, int first)
+{
+    Position start;
+    ResetPosition(start);
+    return ReadFrom(text, start, first);
+}
+
+GameText ReadGame(std::string_view text, const BoardSetup& start, int first)
+{
+    Position p;
+    SetUpPosition(p, start);
+    return ReadFrom(text, p, first);
+}
+
+std::string BadMoveAsShown(const GameText& game)
 {
     // The text comes from outside (a clipboard, a command line): shown as printable ASCII only,
     // and no longer than a line has room for.
@@ -138,7 +159,12 @@ std::string DescribeBadMove(const GameText& game)
     }
     if (game.badText.size() > kShown)
         shown += "...";
-    return "move " + std::to_string(game.badIndex) + " '" + shown + "': " + game.reason;
+    return shown;
+}
+
+std::string DescribeBadMove(const GameText& game)
+{
+    return "move " + std::to_string(game.badIndex) + " '" + BadMoveAsShown(game) + "': " + game.reason;
 }
 
 std::string FormatGame(const MoveList& moves)

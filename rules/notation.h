@@ -20,6 +20,9 @@ struct MoveList {
     int8_t colours[60] = {};
 };
 
+// Why a move of a text is not one of the game.
+enum class MoveFault { None, NotAMove, GameOver, MayNotPass, NotLegal };
+
 // What ReadGame made of a text.
 struct GameText {
     MoveList moves;
@@ -34,6 +37,8 @@ struct GameText {
     int32_t badIndex = 0;
     std::string badText;
     std::string reason;
+    MoveFault fault = MoveFault::None;
+    int32_t badColour = 0;  // MayNotPass, NotLegal: the colour whose move it was
 
     bool ok() const { return badIndex == 0; }
 };
@@ -51,10 +56,16 @@ int ParseSquare(std::string_view token);
 // first move that is not a square, not a legal move, a pass by a colour that has a move, or any
 // move after the game is over.
 GameText ReadGame(std::string_view text, int first);
+// The same from a playable set-up (IsPlayableSetup).
+GameText ReadGame(std::string_view text, const BoardSetup& start, int first);
 
 // "move 3 'a1': not a legal move for black", for a text that ReadGame found bad; the move's text
 // in printable ASCII (others as '?'), cut after 20 characters.
 std::string DescribeBadMove(const GameText& game);
+
+// The bad move's text as DescribeBadMove shows it: printable ASCII (others as '?'), cut after
+// 20 characters.
+std::string BadMoveAsShown(const GameText& game);
 
 // The moves as one word, "f5d6c3".
 std::string FormatGame(const MoveList& moves);

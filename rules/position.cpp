@@ -48,3 +48,74 @@ int GameResult(const Position& p)
         return 2;
     return 3;
 }
+
+BoardSetup SetupOf(const Position& p)
+{
+    BoardSetup setup{};
+    for (int row = 1; row <= 8; ++row)
+        for (int column = 1; column <= 8; ++column)
+            setup.cells[CellIndex(10 * row + column)] = p.board[10 * row + column];
+    return setup;
+}
+
+BoardSetup InitialSetup()
+{
+    Position p;
+    ResetPosition(p);
+    return SetupOf(p);
+}
+
+bool IsPlayableSetup(const BoardSetup& setup)
+{
+    for (const uint8_t cell : setup.cells)
+        if (cell != EMPTY && cell != BLACK && cell != WHITE)
+            return false;
+    for (const int centre : {44, 45, 54, 55})
+        if (setup.cells[CellIndex(centre)] == EMPTY)
+            return false;
+    return true;
+}
+
+void SetUpPosition(Position& p, const BoardSetup& setup)
+{
+    ResetPosition(p);
+    // The initial discs' liberties, which the potentials of ResetPosition leave out.
+    int32_t initialSum = 0;
+    for (const int centre : {44, 45, 54, 55})
+        initialSum += p.liberties[centre];
+    const int32_t initialShare = initialSum / 2;
+
+    p.empties = 0;
+    p.discs[BLACK] = 0;
+    p.discs[WHITE] = 0;
+    for (int row = 1; row <= 8; ++row) {
+        for (int column = 1; column <= 8; ++column) {
+            const int s = 10 * row + column;
+            p.board[s] = setup.cells[CellIndex(s)];
+            if (p.board[s] == EMPTY)
+                ++p.empties;
+            else
+                ++p.discs[p.board[s]];
+        }
+    }
+    p.potential[BLACK] = 0;
+    p.potential[WHITE] = 0;
+    for (int row = 1; row <= 8; ++row) {
+        for (int column = 1; column <= 8; ++column) {
+            const int s = 10 * row + column;
+            int8_t empty = 0;
+            bool nextToDisc = false;
+            for (const int d : {-11, -10, -9, -1, 1, 9, 10, 11}) {
+                empty = static_cast<int8_t>(empty + (p.board[s + d] == EMPTY));
+                nextToDisc = nextToDisc || p.board[s + d] == BLACK || p.board[s + d] == WHITE;
+            }
+            p.liberties[s] = empty;
+            p.candidates[s] = p.board[s] == EMPTY && nextToDisc ? 1 : 0;
+            // A colour's potential sums the liberties of the other colour's discs.
+            if (p.board[s] == BLACK || p.board[s] == WHITE)
+                p.potential[OtherColour(p.board[s])] += empty;
+        }
+    }
+    p.potential[BLACK] -= initialShare;
+    p.potential[WHITE] -= initialShare;
+}

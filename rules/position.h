@@ -34,5 +34,25 @@ extern const int8_t InitialLiberties[100];
 
 void ResetPosition(Position& p);
 
+// The discs of a position square by square in the order of their names, a1 b1 ... h1 a2 ... h8
+// (see CellIndex): EMPTY, BLACK or WHITE. A game may start from any such set-up whose four centre
+// squares are occupied, as the move scan never looks at them.
+struct BoardSetup {
+    uint8_t cells[64];
+    friend bool operator==(const BoardSetup&, const BoardSetup&) = default;
+};
+
+// The index into BoardSetup::cells of square 11..88.
+constexpr int CellIndex(int square) { return 8 * (8 - square / 10) + square % 10 - 1; }
+
+BoardSetup InitialSetup();
+BoardSetup SetupOf(const Position& p);
+// Whether a game can start from the set-up: every cell a colour or empty, the centre occupied.
+bool IsPlayableSetup(const BoardSetup& setup);
+// The position of a playable set-up: discs, liberties and candidates as the discs give them, the
+// potentials counted from the initial position's, so that InitialSetup gives ResetPosition's
+// record exactly. The side to move is left 0: the caller sets the turn.
+void SetUpPosition(Position& p, const BoardSetup& setup);
+
 // 1 when black has more discs, 2 when white has, 3 when the counts are equal.
 int GameResult(const Position& p);

@@ -1,40 +1,58 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="de">
+<context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, schwarz, letzter Zug</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, schwarz</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, weiß, letzter Zug</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, weiß</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, leer, möglicher Zug</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+</context>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>usage: vantrel [OPTION]...
+        <source>usage: vantrel [OPTION]... [FILE]
 Play Reversi in a window, each colour by a human or by the computer.
+FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
+Format), is opened at start; "--" before it lets its name begin with '-'.
 
   -h, --help            print this text and exit
       --version         print the version and exit
   -display DISPLAY      the X display to open (default: $DISPLAY)
   -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
-                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
+                        $QT_QPA_PLATFORM, else Qt's choice)
 
 The two Qt options may also be written with two dashes and as --NAME=VALUE.
-Qt&apos;s other command-line options are not taken.
+Qt's other command-line options are not taken.
 
 The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
 when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
 </source>
-        <translation>Aufruf: vantrel [OPTION]...
-Reversi in einem Fenster, jede Farbe von einem Menschen oder vom Computer gespielt.
-
-  -h, --help            diesen Text ausgeben und beenden
-      --version         die Version ausgeben und beenden
-  -display DISPLAY      das zu öffnende X-Display (Vorgabe: $DISPLAY)
-  -platform NAME        das Qt-Plattform-Plugin: xcb, wayland, ... (Vorgabe:
-                        $QT_QPA_PLATFORM, sonst Qts Wahl)
-
-Die beiden Qt-Optionen dürfen auch mit zwei Strichen und als --NAME=WERT stehen.
-Andere Befehlszeilenoptionen von Qt werden nicht angenommen.
-
-Die Einstellungen stehen in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile,
-wenn XDG_CONFIG_HOME nicht gesetzt ist). Mehr steht in der Handbuchseite vantrel(6).
-</translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -131,7 +149,7 @@ Spiel &gt; Neu (Strg+N) beginnt eine Partie mit den aktuellen Einstellungen. Ist
     </message>
     <message>
         <source>The rules of Reversi
-Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
         <translation>Die Regeln von Reversi
 Schwarz und Weiß ziehen abwechselnd und setzen je einen Stein ihrer Farbe auf ein leeres Feld. Ein Zug muss mindestens eine Reihe gegnerischer Steine einschließen, waagerecht, senkrecht oder diagonal, zwischen dem neuen Stein und einem Stein der eigenen Farbe; jeder so eingeschlossene Stein wird umgedreht. Eine Farbe ohne erlaubten Zug passt. Kann keine Farbe mehr ziehen, ist die Partie zu Ende, und die Farbe mit mehr Steinen auf dem Brett gewinnt.</translation>
     </message>
@@ -148,16 +166,6 @@ Es beginnt...: die Farbe, die den ersten Zug macht.
 Rechenstärke: eine benannte Stufe (Anfänger, Amateur, Experte) oder eine Suchtiefe von 1 bis 10. Eine tiefere Suche spielt besser und dauert länger; bei 13 oder weniger leeren Feldern rechnet der Computer bis zum Ende der Partie.
 In Gegnerzeit rechnen: der Computer bereitet seine Antworten vor, während der Mensch nachdenkt.
 Geänderte Einstellungen gelten ab der nächsten neuen Partie.</translation>
-    </message>
-    <message>
-        <source>The keys
-Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
-Ctrl+N: new game. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
-In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
-        <translation>Die Tasten
-Pfeiltasten: den Cursor auf dem Brett bewegen. Pos1, Ende: zur ersten oder letzten Spalte. Bild auf, Bild ab: zur obersten oder untersten Reihe. Eingabe, Leertaste: das Feld des Cursors spielen.
-Strg+N: neue Partie. Strg+Q: beenden. Strg+Z: einen Zug zurücknehmen. Strg+Umschalt+Z: ihn wiederholen. H: ein Tipp. Strg+C, Strg+V: die Partie als Text kopieren, eine einfügen. F1: diese Hilfe. Alt oder F10: die Menüleiste. Jedes Menü zeigt die Tasten seiner Einträge.
-In einem Dialog: Tab springt zur nächsten Gruppe, die Pfeiltasten wählen innerhalb einer Gruppe, Eingabe bestätigt, Escape bricht ab.</translation>
     </message>
     <message>
         <source>Move notation
@@ -188,7 +196,7 @@ Vantrel ist freie Software: Sie dürfen es nach den Bedingungen der GNU General 
         <translation>Weiß hat gewonnen!</translation>
     </message>
     <message>
-        <source>It&apos;s a draw!</source>
+        <source>It's a draw!</source>
         <translation>Unentschieden!</translation>
     </message>
     <message>
@@ -202,7 +210,112 @@ Vantrel ist freie Software: Sie dürfen es nach den Bedingungen der GNU General 
     <message>
         <source>The values of the moves
 Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte der Züge
+Zug &gt; Tipp (H) markiert das Feld, das der Computer spielen würde, und die Statuszeile sagt, was dieser Zug wert ist. Mit Ansicht &gt; Zugbewertungen zeigen zeigt jedes Feld, auf das der Mensch am Zug setzen darf, was der Zug wert ist. Die Zahlen sind Steine am Ende der Partie, aus Sicht dessen, der am Zug ist: +4 ist ein Sieg mit 4 Steinen (etwa 34 zu 30), -4 eine Niederlage mit 4, 0 ein Unentschieden. Bei 13 oder weniger leeren Feldern ist die Zahl genau: So endet die Partie, wenn beide Seiten von da an bestmöglich spielen. Davor ist sie eine Schätzung, mit ≈ markiert: das mittlere Ergebnis der Partien, die von Stellungen aus weitergingen, die der Computer gleich bewertet hat, gemessen in seinen eigenen Partien.</translation>
+    </message>
+    <message>
+        <source>The keys
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
+In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The move list and the review
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Game files
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game as</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Games (*.txt *.ggf);;All files (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The game could not be saved as this file:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file could not be opened, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file does not hold a legal game, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': the game is already over.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': black has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': white has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for black.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for white.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It holds no moves.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It is larger than 1 MiB, which no game record is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1 holds a character that no game record has (byte %2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the starter must be black or white, and a position 64 squares of -, * and O with the centre taken.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the board is not an 8 × 8 position with its centre taken and a side to move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: this is not a game of 8 × 8 Othello in the Generic Game Format.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -283,6 +396,60 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
         <source>~Help</source>
         <translation>~Hilfe</translation>
     </message>
+    <message>
+        <source>~Open game...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Save game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game ~as...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Move list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To the ~start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back to the ~game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Re~view game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MoveList</name>
+    <message>
+        <source>pass</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Reviewing… %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -351,7 +518,11 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>Hint: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

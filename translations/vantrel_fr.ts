@@ -1,39 +1,71 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="fr">
+<context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, noir, dernier coup</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, noir</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, blanc, dernier coup</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, blanc</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, vide, coup possible</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vide</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+</context>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>usage: vantrel [OPTION]...
+        <source>usage: vantrel [OPTION]... [FILE]
 Play Reversi in a window, each colour by a human or by the computer.
+FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
+Format), is opened at start; "--" before it lets its name begin with '-'.
 
   -h, --help            print this text and exit
       --version         print the version and exit
   -display DISPLAY      the X display to open (default: $DISPLAY)
   -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
-                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
+                        $QT_QPA_PLATFORM, else Qt's choice)
 
 The two Qt options may also be written with two dashes and as --NAME=VALUE.
-Qt&apos;s other command-line options are not taken.
+Qt's other command-line options are not taken.
 
 The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
 when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
 </source>
         <translation>usage : vantrel [OPTION]...
-Jouer au Reversi dans une fenêtre, chaque couleur par un humain ou par l&apos;ordinateur.
+Jouer au Reversi dans une fenêtre, chaque couleur par un humain ou par l'ordinateur.
 
   -h, --help            afficher ce texte et quitter
       --version         afficher la version et quitter
-  -display DISPLAY      l&apos;écran X à ouvrir (par défaut : $DISPLAY)
+  -display DISPLAY      l'écran X à ouvrir (par défaut : $DISPLAY)
   -platform NAME        le module de plateforme Qt : xcb, wayland, ... (par défaut :
                         $QT_QPA_PLATFORM, sinon le choix de Qt)
 
-Les deux options de Qt peuvent aussi s&apos;écrire avec deux tirets et sous la forme --NOM=VALEUR.
+Les deux options de Qt peuvent aussi s'écrire avec deux tirets et sous la forme --NOM=VALEUR.
 Les autres options de ligne de commande de Qt ne sont pas acceptées.
 
 Les paramètres sont conservés dans $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
-si XDG_CONFIG_HOME n&apos;est pas défini). La page de manuel vantrel(6) en dit plus.
+si XDG_CONFIG_HOME n'est pas défini). La page de manuel vantrel(6) en dit plus.
 </translation>
     </message>
 </context>
@@ -85,7 +117,7 @@ si XDG_CONFIG_HOME n&apos;est pas défini). La page de manuel vantrel(6) en dit 
     </message>
     <message>
         <source>Use opening book.</source>
-        <translation>Livre d&apos;ouvertures.</translation>
+        <translation>Livre d'ouvertures.</translation>
     </message>
     <message>
         <source>~Ok</source>
@@ -121,17 +153,17 @@ si XDG_CONFIG_HOME n&apos;est pas défini). La page de manuel vantrel(6) en dit 
     </message>
     <message>
         <source>The clipboard does not hold a legal game, so nothing was changed.</source>
-        <translation>Le presse-papiers ne contient pas de partie légale ; rien n&apos;a changé.</translation>
+        <translation>Le presse-papiers ne contient pas de partie légale ; rien n'a changé.</translation>
     </message>
     <message>
         <source>How to play
 Game &gt; New (Ctrl+N) starts a game with the settings as they are. When a human is to move, double-click an empty square where the move is legal, or bring the cursor there with the arrow keys and press Enter or Space (with View &gt; Play with a single click, one click is enough). The computer then answers on its own.</source>
         <translation>Comment jouer
-Partie &gt; Nouvelle (Ctrl+N) commence une partie avec les paramètres actuels. Quand c&apos;est à un humain de jouer, double-cliquez une case vide où le coup est légal, ou amenez-y le curseur avec les flèches et appuyez sur Entrée ou Espace (avec Affichage &gt; Jouer d&apos;un seul clic, un clic suffit). L&apos;ordinateur répond ensuite de lui-même.</translation>
+Partie &gt; Nouvelle (Ctrl+N) commence une partie avec les paramètres actuels. Quand c'est à un humain de jouer, double-cliquez une case vide où le coup est légal, ou amenez-y le curseur avec les flèches et appuyez sur Entrée ou Espace (avec Affichage &gt; Jouer d'un seul clic, un clic suffit). L'ordinateur répond ensuite de lui-même.</translation>
     </message>
     <message>
         <source>The rules of Reversi
-Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
         <translation>Les règles du Reversi
 Noir et Blanc jouent à tour de rôle, chacun posant un pion de sa couleur sur une case vide. Un coup doit encadrer au moins une ligne de pions adverses, horizontale, verticale ou diagonale, entre le nouveau pion et un pion de sa propre couleur ; chaque pion ainsi encadré est retourné. Une couleur sans coup légal passe. Quand aucune couleur ne peut jouer, la partie est finie, et la couleur qui a le plus de pions sur le plateau gagne.</translation>
     </message>
@@ -143,27 +175,17 @@ Computation force: a named level (Beginner, Amateur, Expert) or a search depth o
 Think on opponents time: the computer prepares its answers while the human thinks.
 Changed settings apply from the next new game.</source>
         <translation>Les paramètres (Partie &gt; Paramètres)
-Noir est joué par..., Blanc est joué par... : un humain ou l&apos;ordinateur joue cette couleur.
+Noir est joué par..., Blanc est joué par... : un humain ou l'ordinateur joue cette couleur.
 Commence... : la couleur qui joue le premier coup.
-Force de calcul : un niveau nommé (Débutant, Amateur, Expert) ou une profondeur de recherche de 1 à 10. Une recherche plus profonde joue mieux et prend plus de temps ; avec 13 cases vides ou moins, l&apos;ordinateur calcule jusqu&apos;à la fin de la partie.
-Réfléchir au tour adverse : l&apos;ordinateur prépare ses réponses pendant que l&apos;humain réfléchit.
-Les paramètres modifiés s&apos;appliquent à partir de la prochaine partie.</translation>
-    </message>
-    <message>
-        <source>The keys
-Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
-Ctrl+N: new game. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
-In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
-        <translation>Les touches
-Flèches : déplacer le curseur sur le plateau. Début, Fin : vers la première ou la dernière colonne. Page préc., Page suiv. : vers la rangée du haut ou du bas. Entrée, Espace : jouer la case du curseur.
-Ctrl+N : nouvelle partie. Ctrl+Q : quitter. Ctrl+Z : reprendre un coup. Ctrl+Maj+Z : le rejouer. H : un indice. Ctrl+C, Ctrl+V : copier la partie sous forme de texte, en coller une. F1 : cette aide. Alt ou F10 : la barre de menus. Chaque menu indique les touches de ses éléments.
-Dans une boîte de dialogue : Tab passe au groupe suivant, les flèches choisissent dans un groupe, Entrée confirme, Échap annule.</translation>
+Force de calcul : un niveau nommé (Débutant, Amateur, Expert) ou une profondeur de recherche de 1 à 10. Une recherche plus profonde joue mieux et prend plus de temps ; avec 13 cases vides ou moins, l'ordinateur calcule jusqu'à la fin de la partie.
+Réfléchir au tour adverse : l'ordinateur prépare ses réponses pendant que l'humain réfléchit.
+Les paramètres modifiés s'appliquent à partir de la prochaine partie.</translation>
     </message>
     <message>
         <source>Move notation
 A square is named by its column, a to h from the left, and its row, 1 to 8 from the top: the top left square is a1, the bottom right one h8. A game is written as its moves one after another, such as f5d6c3.</source>
         <translation>Notation des coups
-Une case est désignée par sa colonne, de a à h depuis la gauche, et par sa rangée, de 1 à 8 depuis le haut : la case en haut à gauche est a1, celle en bas à droite h8. Une partie s&apos;écrit comme la suite de ses coups, par exemple f5d6c3.</translation>
+Une case est désignée par sa colonne, de a à h depuis la gauche, et par sa rangée, de 1 à 8 depuis le haut : la case en haut à gauche est a1, celle en bas à droite h8. Une partie s'écrit comme la suite de ses coups, par exemple f5d6c3.</translation>
     </message>
     <message>
         <source>Licence
@@ -188,7 +210,7 @@ Vantrel est un logiciel libre : vous pouvez le copier, le modifier et le redistr
         <translation>Blanc a gagné !</translation>
     </message>
     <message>
-        <source>It&apos;s a draw!</source>
+        <source>It's a draw!</source>
         <translation>Partie nulle !</translation>
     </message>
     <message>
@@ -202,7 +224,115 @@ Vantrel est un logiciel libre : vous pouvez le copier, le modifier et le redistr
     <message>
         <source>The values of the moves
 Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur des coups
+Coup &gt; Indice (H) entoure la case que l'ordinateur jouerait, et la ligne d'état dit ce que vaut ce coup. Avec Affichage &gt; Valeur des coups, chaque case où l'humain qui a le trait peut jouer montre ce que vaut le coup. Les chiffres sont des pions en fin de partie, du point de vue du joueur qui a le trait : +4 est une victoire de 4 pions (par exemple 34 à 30), -4 une défaite de 4, 0 une partie nulle. Avec 13 cases vides ou moins, le chiffre est exact : c'est ainsi que finit la partie si les deux camps jouent au mieux à partir de là. Avant, c'est une estimation, marquée ≈ : le résultat moyen des parties qui se sont poursuivies depuis des positions que l'ordinateur évaluait de même, mesuré dans ses propres parties.</translation>
+    </message>
+    <message>
+        <source>The keys
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
+In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
+        <translation>Les touches
+Flèches : déplacer le curseur sur le plateau. Début, Fin : vers la première ou la dernière colonne. Page préc., Page suiv. : vers la rangée du haut ou du bas. Entrée, Espace : jouer la case du curseur.
+Ctrl+N : nouvelle partie. Ctrl+Q : quitter. Ctrl+Z : reprendre un coup. Ctrl+Maj+Z : le rejouer. H : un indice. Ctrl+C, Ctrl+V : copier la partie sous forme de texte, en coller une. F1 : cette aide. Alt ou F10 : la barre de menus. Chaque menu indique les touches de ses éléments.
+Dans une boîte de dialogue : Tab passe au groupe suivant, les flèches choisissent dans un groupe, Entrée confirme, Échap annule.</translation>
+    </message>
+    <message>
+        <source>The move list and the review
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Game files
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game as</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Games (*.txt *.ggf);;All files (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The game could not be saved as this file:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file could not be opened, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file does not hold a legal game, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': the game is already over.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': black has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': white has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for black.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for white.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It holds no moves.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It is larger than 1 MiB, which no game record is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1 holds a character that no game record has (byte %2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the starter must be black or white, and a position 64 squares of -, * and O with the centre taken.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the board is not an 8 × 8 position with its centre taken and a side to move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: this is not a game of 8 × 8 Othello in the Generic Game Format.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -221,7 +351,7 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>~Status line</source>
-        <translation>~Ligne d&apos;état</translation>
+        <translation>~Ligne d'état</translation>
     </message>
     <message>
         <source>~Last move</source>
@@ -237,7 +367,7 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>Play with a single ~click</source>
-        <translation>Jouer d&apos;un ~seul clic</translation>
+        <translation>Jouer d'un ~seul clic</translation>
     </message>
     <message>
         <source>~Undo</source>
@@ -283,6 +413,60 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
         <source>~Help</source>
         <translation>Ai~de</translation>
     </message>
+    <message>
+        <source>~Open game...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Save game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game ~as...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Move list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To the ~start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back to the ~game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Re~view game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MoveList</name>
+    <message>
+        <source>pass</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Reviewing… %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -303,7 +487,7 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     <name>StatusLine</name>
     <message>
         <source>Thinking about a hint…</source>
-        <translation>Recherche d&apos;un indice…</translation>
+        <translation>Recherche d'un indice…</translation>
     </message>
     <message>
         <source>Black %1 · White %2</source>
@@ -311,11 +495,11 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>Black has no move and passes.</source>
-        <translation>Noir n&apos;a aucun coup et passe.</translation>
+        <translation>Noir n'a aucun coup et passe.</translation>
     </message>
     <message>
         <source>White has no move and passes.</source>
-        <translation>Blanc n&apos;a aucun coup et passe.</translation>
+        <translation>Blanc n'a aucun coup et passe.</translation>
     </message>
     <message>
         <source>Black to move (you)</source>
@@ -351,7 +535,11 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>Hint: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

@@ -1,21 +1,53 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="it">
+<context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, nero, ultima mossa</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, nero</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, bianco, ultima mossa</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, bianco</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, vuota, mossa legale</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vuota</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Scacchiera</translation>
+    </message>
+</context>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>usage: vantrel [OPTION]...
+        <source>usage: vantrel [OPTION]... [FILE]
 Play Reversi in a window, each colour by a human or by the computer.
+FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
+Format), is opened at start; "--" before it lets its name begin with '-'.
 
   -h, --help            print this text and exit
       --version         print the version and exit
   -display DISPLAY      the X display to open (default: $DISPLAY)
   -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
-                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
+                        $QT_QPA_PLATFORM, else Qt's choice)
 
 The two Qt options may also be written with two dashes and as --NAME=VALUE.
-Qt&apos;s other command-line options are not taken.
+Qt's other command-line options are not taken.
 
 The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
 when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
@@ -131,7 +163,7 @@ Partita &gt; Nuova (Ctrl+N) inizia una partita con le impostazioni attuali. Quan
     </message>
     <message>
         <source>The rules of Reversi
-Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
         <translation>Le regole del Reversi
 Nero e bianco muovono a turno, mettendo ciascuno una pedina del proprio colore su una casella vuota. Una mossa deve racchiudere almeno una fila di pedine avversarie, in orizzontale, in verticale o in diagonale, tra la nuova pedina e una pedina del proprio colore; ogni pedina così racchiusa viene girata. Un colore senza mosse legali passa. Quando nessuno dei due può muovere, la partita finisce e vince il colore con più pedine sulla scacchiera.</translation>
     </message>
@@ -150,20 +182,10 @@ Pensa nel turno avversario: il computer prepara le sue risposte mentre la person
 Le impostazioni cambiate valgono dalla prossima partita nuova.</translation>
     </message>
     <message>
-        <source>The keys
-Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
-Ctrl+N: new game. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
-In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
-        <translation>I tasti
-Frecce: spostano il cursore sulla scacchiera. Home, Fine: alla prima o all&apos;ultima colonna. Pag Su, Pag Giù: alla riga in alto o in basso. Invio, Spazio: giocano la casella del cursore.
-Ctrl+N: nuova partita. Ctrl+Q: esci. Ctrl+Z: ritira una mossa. Ctrl+Maiusc+Z: rigiocala. H: un suggerimento. Ctrl+C, Ctrl+V: copia la partita come testo, incollane una. F1: questa guida. Alt o F10: la barra dei menu. Ogni menu mostra i tasti delle sue voci.
-In una finestra di dialogo: Tab passa al gruppo successivo, le frecce scelgono all&apos;interno di un gruppo, Invio conferma, Esc annulla.</translation>
-    </message>
-    <message>
         <source>Move notation
 A square is named by its column, a to h from the left, and its row, 1 to 8 from the top: the top left square is a1, the bottom right one h8. A game is written as its moves one after another, such as f5d6c3.</source>
         <translation>Notazione delle mosse
-Una casella si indica con la sua colonna, da a a h da sinistra, e la sua riga, da 1 a 8 dall&apos;alto: la casella in alto a sinistra è a1, quella in basso a destra h8. Una partita si scrive come le sue mosse una dopo l&apos;altra, per esempio f5d6c3.</translation>
+Una casella si indica con la sua colonna, da a a h da sinistra, e la sua riga, da 1 a 8 dall'alto: la casella in alto a sinistra è a1, quella in basso a destra h8. Una partita si scrive come le sue mosse una dopo l'altra, per esempio f5d6c3.</translation>
     </message>
     <message>
         <source>Licence
@@ -188,7 +210,7 @@ Vantrel è software libero: puoi copiarlo, modificarlo e ridistribuirlo secondo 
         <translation>Ha vinto il bianco!</translation>
     </message>
     <message>
-        <source>It&apos;s a draw!</source>
+        <source>It's a draw!</source>
         <translation>Parità!</translation>
     </message>
     <message>
@@ -202,7 +224,115 @@ Vantrel è software libero: puoi copiarlo, modificarlo e ridistribuirlo secondo 
     <message>
         <source>The values of the moves
 Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore delle mosse
+Mossa &gt; Suggerimento (H) cerchia la casella che il computer giocherebbe, e la barra di stato dice quanto vale quella mossa. Con Visualizza &gt; Mostra valori delle mosse ogni casella dove la persona di turno può giocare mostra quanto vale la mossa. Le cifre sono pedine a fine partita, dal lato di chi deve muovere: +4 è una vittoria per 4 pedine (come 34 a 30), -4 una sconfitta per 4, 0 una parità. Con 13 caselle vuote o meno la cifra è esatta: è come finisce la partita se entrambi giocano al meglio da lì. Prima è una stima, segnata con ≈: il risultato medio delle partite proseguite da posizioni che il computer valutava allo stesso modo, misurato nelle sue partite.</translation>
+    </message>
+    <message>
+        <source>The keys
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
+In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
+        <translation>I tasti
+Frecce: spostano il cursore sulla scacchiera. Home, Fine: alla prima o all'ultima colonna. Pag Su, Pag Giù: alla riga in alto o in basso. Invio, Spazio: giocano la casella del cursore.
+Ctrl+N: nuova partita. Ctrl+Q: esci. Ctrl+Z: ritira una mossa. Ctrl+Maiusc+Z: rigiocala. H: un suggerimento. Ctrl+C, Ctrl+V: copia la partita come testo, incollane una. F1: questa guida. Alt o F10: la barra dei menu. Ogni menu mostra i tasti delle sue voci.
+In una finestra di dialogo: Tab passa al gruppo successivo, le frecce scelgono all'interno di un gruppo, Invio conferma, Esc annulla.</translation>
+    </message>
+    <message>
+        <source>The move list and the review
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Game files
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game as</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Games (*.txt *.ggf);;All files (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The game could not be saved as this file:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file could not be opened, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file does not hold a legal game, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': the game is already over.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': black has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': white has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for black.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for white.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It holds no moves.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It is larger than 1 MiB, which no game record is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1 holds a character that no game record has (byte %2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the starter must be black or white, and a position 64 squares of -, * and O with the centre taken.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the board is not an 8 × 8 position with its centre taken and a side to move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: this is not a game of 8 × 8 Othello in the Generic Game Format.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -283,6 +413,60 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
         <source>~Help</source>
         <translation>A~iuto</translation>
     </message>
+    <message>
+        <source>~Open game...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Save game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game ~as...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Move list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To the ~start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back to the ~game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Re~view game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MoveList</name>
+    <message>
+        <source>pass</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Reviewing… %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -351,7 +535,11 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>Hint: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

@@ -1,21 +1,53 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="ja">
+<context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1、黒、最後の手</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1、黒</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1、白、最後の手</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1、白</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1、空き、打てる</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1、空き</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>盤</translation>
+    </message>
+</context>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>usage: vantrel [OPTION]...
+        <source>usage: vantrel [OPTION]... [FILE]
 Play Reversi in a window, each colour by a human or by the computer.
+FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
+Format), is opened at start; "--" before it lets its name begin with '-'.
 
   -h, --help            print this text and exit
       --version         print the version and exit
   -display DISPLAY      the X display to open (default: $DISPLAY)
   -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
-                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
+                        $QT_QPA_PLATFORM, else Qt's choice)
 
 The two Qt options may also be written with two dashes and as --NAME=VALUE.
-Qt&apos;s other command-line options are not taken.
+Qt's other command-line options are not taken.
 
 The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
 when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
@@ -131,7 +163,7 @@ Game &gt; New (Ctrl+N) starts a game with the settings as they are. When a human
     </message>
     <message>
         <source>The rules of Reversi
-Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
         <translation>リバーシのルール
 黒と白が交互に、自分の色の石を空きマスに一つずつ置きます。置いた石と自分の色の石とで、相手の石の列を縦・横・斜めのどれかで少なくとも一列はさまなければなりません。はさまれた石はすべて裏返ります。打てる場所がない色はパスします。どちらの色も打てなくなるとゲームは終わり、盤上の石が多い色の勝ちです。</translation>
     </message>
@@ -148,16 +180,6 @@ Changed settings apply from the next new game.</source>
 思考の強さ: 名前の付いたレベル (初級、中級、上級) か、1 から 10 までの探索の深さ。深く探索するほど強くなり、時間もかかります。空きマスが 13 以下になると、コンピュータは終局まで読み切ります。
 相手の番にも考える: 人間が考えている間に、コンピュータが応手を準備します。
 変更した設定は次の新規対局から有効になります。</translation>
-    </message>
-    <message>
-        <source>The keys
-Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
-Ctrl+N: new game. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
-In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
-        <translation>キー操作
-矢印キー: 盤上のカーソルを動かす。Home、End: 最初の列か最後の列へ。Page Up、Page Down: 一番上の行か一番下の行へ。Enter、Space: カーソルのマスに打つ。
-Ctrl+N: 新規対局。Ctrl+Q: 終了。Ctrl+Z: 一手戻す。Ctrl+Shift+Z: やり直す。H: ヒント。Ctrl+C、Ctrl+V: 棋譜をテキストとしてコピー、貼り付け。F1: このヘルプ。Alt か F10: メニューバー。各メニューには項目のキーが表示されます。
-ダイアログでは: Tab で次のグループへ、矢印キーでグループ内を選び、Enter で決定、Escape で取り消します。</translation>
     </message>
     <message>
         <source>Move notation
@@ -188,7 +210,7 @@ Vantrel はフリーソフトウェアです。GNU 一般公衆利用許諾書 (
         <translation>白の勝ち！</translation>
     </message>
     <message>
-        <source>It&apos;s a draw!</source>
+        <source>It's a draw!</source>
         <translation>引き分け！</translation>
     </message>
     <message>
@@ -202,7 +224,115 @@ Vantrel はフリーソフトウェアです。GNU 一般公衆利用許諾書 (
     <message>
         <source>The values of the moves
 Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
-        <translation type="unfinished"></translation>
+        <translation>手の評価値
+手 &gt; ヒント (H) はコンピュータが打つマスを丸で示し、ステータスバーにその手の値を表示します。表示 &gt; 手の評価値を表示 にすると、手番の人間が打てるマスごとに、その手の値が表示されます。数字は、手番の側から見た終局時の石の差です。+4 は 4 石差の勝ち (たとえば 34 対 30)、-4 は 4 石差の負け、0 は引き分けです。空きマスが 13 以下のときは正確な値で、そこから両者が最善を尽くしたときの結果です。それより前は ≈ を付けた推定値で、コンピュータが同じように評価した局面から続いた対局の平均の結果を、自分の対局で測ったものです。</translation>
+    </message>
+    <message>
+        <source>The keys
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
+In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
+        <translation>キー操作
+矢印キー: 盤上のカーソルを動かす。Home、End: 最初の列か最後の列へ。Page Up、Page Down: 一番上の行か一番下の行へ。Enter、Space: カーソルのマスに打つ。
+Ctrl+N: 新規対局。Ctrl+Q: 終了。Ctrl+Z: 一手戻す。Ctrl+Shift+Z: やり直す。H: ヒント。Ctrl+C、Ctrl+V: 棋譜をテキストとしてコピー、貼り付け。F1: このヘルプ。Alt か F10: メニューバー。各メニューには項目のキーが表示されます。
+ダイアログでは: Tab で次のグループへ、矢印キーでグループ内を選び、Enter で決定、Escape で取り消します。</translation>
+    </message>
+    <message>
+        <source>The move list and the review
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Game files
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game as</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Games (*.txt *.ggf);;All files (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The game could not be saved as this file:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file could not be opened, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file does not hold a legal game, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': the game is already over.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': black has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': white has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for black.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for white.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It holds no moves.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It is larger than 1 MiB, which no game record is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1 holds a character that no game record has (byte %2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the starter must be black or white, and a position 64 squares of -, * and O with the centre taken.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the board is not an 8 × 8 position with its centre taken and a side to move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: this is not a game of 8 × 8 Othello in the Generic Game Format.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -283,6 +413,60 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
         <source>~Help</source>
         <translation>ヘルプ(~H)</translation>
     </message>
+    <message>
+        <source>~Open game...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Save game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game ~as...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Move list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To the ~start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back to the ~game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Re~view game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MoveList</name>
+    <message>
+        <source>pass</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Reviewing… %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -351,7 +535,11 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>Hint: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

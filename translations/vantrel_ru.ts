@@ -1,21 +1,53 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="ru">
+<context>
+    <name>Board</name>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, чёрная, последний ход</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, чёрная</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, белая, последний ход</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, белая</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, пусто, возможный ход</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, пусто</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Доска</translation>
+    </message>
+</context>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>usage: vantrel [OPTION]...
+        <source>usage: vantrel [OPTION]... [FILE]
 Play Reversi in a window, each colour by a human or by the computer.
+FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
+Format), is opened at start; "--" before it lets its name begin with '-'.
 
   -h, --help            print this text and exit
       --version         print the version and exit
   -display DISPLAY      the X display to open (default: $DISPLAY)
   -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
-                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
+                        $QT_QPA_PLATFORM, else Qt's choice)
 
 The two Qt options may also be written with two dashes and as --NAME=VALUE.
-Qt&apos;s other command-line options are not taken.
+Qt's other command-line options are not taken.
 
 The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
 when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
@@ -131,7 +163,7 @@ Game &gt; New (Ctrl+N) starts a game with the settings as they are. When a human
     </message>
     <message>
         <source>The rules of Reversi
-Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
         <translation>Правила Реверси
 Чёрные и белые ходят по очереди, ставя по одной фишке своего цвета на пустую клетку. Ход должен замкнуть хотя бы один ряд фишек соперника — по горизонтали, вертикали или диагонали — между новой фишкой и фишкой своего цвета; каждая замкнутая так фишка переворачивается. Цвет без допустимого хода пасует. Когда ни один цвет не может ходить, партия окончена, и побеждает цвет, у которого больше фишек на доске.</translation>
     </message>
@@ -148,16 +180,6 @@ Changed settings apply from the next new game.</source>
 Сила игры: именованный уровень (Новичок, Любитель, Эксперт) или глубина поиска от 1 до 10. Более глубокий поиск играет сильнее и думает дольше; при 13 и меньше пустых клетках компьютер просчитывает партию до конца.
 Думать в чужой ход: компьютер готовит ответы, пока человек думает.
 Изменённые параметры действуют со следующей новой партии.</translation>
-    </message>
-    <message>
-        <source>The keys
-Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
-Ctrl+N: new game. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
-In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
-        <translation>Клавиши
-Стрелки: двигают курсор по доске. Home, End: к первому или последнему столбцу. Page Up, Page Down: к верхнему или нижнему ряду. Enter, Пробел: сходить на клетку курсора.
-Ctrl+N: новая партия. Ctrl+Q: выход. Ctrl+Z: взять ход назад. Ctrl+Shift+Z: повторить его. H: подсказка. Ctrl+C, Ctrl+V: скопировать партию как текст, вставить партию. F1: эта справка. Alt или F10: строка меню. Каждое меню показывает клавиши своих пунктов.
-В диалоге: Tab переходит к следующей группе, стрелки выбирают внутри группы, Enter подтверждает, Escape отменяет.</translation>
     </message>
     <message>
         <source>Move notation
@@ -188,7 +210,7 @@ Vantrel — свободная программа: её можно копиро�
         <translation>Белые выиграли!</translation>
     </message>
     <message>
-        <source>It&apos;s a draw!</source>
+        <source>It's a draw!</source>
         <translation>Ничья!</translation>
     </message>
     <message>
@@ -202,7 +224,115 @@ Vantrel — свободная программа: её можно копиро�
     <message>
         <source>The values of the moves
 Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оценки ходов
+Ход &gt; Подсказка (H) обводит клетку, на которую пошёл бы компьютер, а строка состояния говорит, сколько стоит этот ход. С Вид &gt; Оценки ходов на каждой клетке, куда может пойти человек, чей ход, показано, сколько стоит ход. Числа — это фишки в конце партии с точки зрения того, чей ход: +4 — победа с перевесом в 4 фишки (например, 34 : 30), -4 — поражение на 4, 0 — ничья. При 13 и меньше пустых клетках число точное: так закончится партия, если обе стороны с этого момента играют наилучшим образом. До того это оценка, отмеченная ≈: средний исход партий, продолжавшихся из позиций, которые компьютер оценивал так же, измеренный в его собственных партиях.</translation>
+    </message>
+    <message>
+        <source>The keys
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
+In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
+        <translation>Клавиши
+Стрелки: двигают курсор по доске. Home, End: к первому или последнему столбцу. Page Up, Page Down: к верхнему или нижнему ряду. Enter, Пробел: сходить на клетку курсора.
+Ctrl+N: новая партия. Ctrl+Q: выход. Ctrl+Z: взять ход назад. Ctrl+Shift+Z: повторить его. H: подсказка. Ctrl+C, Ctrl+V: скопировать партию как текст, вставить партию. F1: эта справка. Alt или F10: строка меню. Каждое меню показывает клавиши своих пунктов.
+В диалоге: Tab переходит к следующей группе, стрелки выбирают внутри группы, Enter подтверждает, Escape отменяет.</translation>
+    </message>
+    <message>
+        <source>The move list and the review
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Game files
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game as</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Games (*.txt *.ggf);;All files (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The game could not be saved as this file:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file could not be opened, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This file does not hold a legal game, so nothing was changed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': the game is already over.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': black has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': white has a legal move and may not pass.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for black.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 '%2': not a legal move for white.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It holds no moves.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It is larger than 1 MiB, which no game record is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1 holds a character that no game record has (byte %2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the starter must be black or white, and a position 64 squares of -, * and O with the centre taken.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: the board is not an 8 × 8 position with its centre taken and a side to move.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line %1: this is not a game of 8 × 8 Othello in the Generic Game Format.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -283,6 +413,60 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
         <source>~Help</source>
         <translation>~Справка</translation>
     </message>
+    <message>
+        <source>~Open game...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Save game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save game ~as...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Move list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>~Forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To the ~start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back to the ~game</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Re~view game</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MoveList</name>
+    <message>
+        <source>pass</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Reviewing… %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -351,7 +535,11 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>Hint: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

@@ -129,6 +129,8 @@ void PaintBoard(HWND hwnd, int full)
     GpiSetColor(hps, CLR_DEFAULT);
     GpiSetBackColor(hps, CLR_BACKGROUND);
     WinReleasePS(hps);
+    // What a screen reader reads of the board changes with what is drawn.
+    WinCellsChanged(hwnd);
 }
 
 int SquareAtPoint(SHORT x, SHORT y)

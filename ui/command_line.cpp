@@ -11,8 +11,10 @@ namespace {
 // The options' names stay as they are; the rest is read in the user's language.
 const char* const Help =
     TR_NOOP("CommandLine",
-            "usage: vantrel [OPTION]...\n"
+            "usage: vantrel [OPTION]... [FILE]\n"
             "Play Reversi in a window, each colour by a human or by the computer.\n"
+            "FILE, a game saved with Game > Save game (or a record of the Generic Game\n"
+            "Format), is opened at start; \"--\" before it lets its name begin with '-'.\n"
             "\n"
             "  -h, --help            print this text and exit\n"
             "      --version         print the version and exit\n"
@@ -45,8 +47,21 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
 {
     CommandLine line;
     line.qtArguments.push_back(argc > 0 && argv[0] ? argv[0] : "vantrel");
+    bool optionsEnd = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (optionsEnd || !argument.starts_with("-")) {
+            if (!line.file.empty())
+                return Refuse("opens one file, not also", argument);
+            if (argument.empty())
+                return Refuse("takes no empty file name, not", argument);
+            line.file = argument;
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnd = true;
+            continue;
+        }
         if (argument == "-h" || argument == "--help") {
             line.action = CommandLine::Action::PrintHelp;
             line.text = Tr("CommandLine", Help);
@@ -60,10 +75,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
         std::string_view name = argument;
         if (name.starts_with("--"))
             name.remove_prefix(2);
-        else if (name.starts_with("-") && name.size() > 1)
-            name.remove_prefix(1);
         else
-            return Refuse("takes no arguments, not", argument);
+            name.remove_prefix(1);
         std::string_view value;
         bool hasValue = false;
         if (const size_t equals = name.find('='); equals != std::string_view::npos) {

@@ -10,6 +10,7 @@
 #include "platform/templates.h"
 #include "resources/resources.h"
 #include "ui/command_line.h"
+#include "ui/game_files.h"
 #include "ui/main_window.h"
 
 int main(int argc, char** argv)
@@ -37,6 +38,8 @@ int main(int argc, char** argv)
     InstallQtFront(qtArgc, qtArgv.data());
     CloseWindowsOnSignals();
     SetDesktopFileName("org.vantrel.Vantrel");
+
+    SetStartFile(line.file);
 
     const LONG ok = AppMain();
     // A game thread or pondering workers may still be running: the process ends with them, without

@@ -16,8 +16,10 @@
 #include "game/view_options.h"
 #include "resources/ids.h"
 #include "rules/position.h"
+#include "ui/board_cells.h"
 #include "ui/board_view.h"
 #include "ui/dialogs.h"
+#include "ui/game_files.h"
 #include "ui/keyboard_cursor.h"
 #include "ui/move_list.h"
 #include "ui/move_menu.h"
@@ -74,7 +76,10 @@ void ToggleViewOption(HWND client, bool ViewOptions::*field)
 bool OnCommand(HWND hwnd, USHORT command)
 {
     switch (command) {
-    case IDM_NEW: StartNewGame(); break;
+    case IDM_NEW:
+        ForgetGameFile();
+        StartNewGame();
+        break;
     case IDM_SETTINGS: WinDlgBox(HWND_DESKTOP, hwnd, SettingsDlgProc, 0, IDD_SETTINGS, nullptr); break;
     case IDM_ABOUT: WinDlgBox(HWND_DESKTOP, hwnd, PlainDlgProc, 0, IDD_ABOUT, nullptr); break;
     case IDM_GENERALHELP: WinDlgBox(HWND_DESKTOP, hwnd, PlainDlgProc, 0, IDD_HELP, nullptr); break;
@@ -89,9 +94,17 @@ bool OnCommand(HWND hwnd, USHORT command)
         ToggleViewOption(hwnd, &ViewOptions::values);
         ShowMoveValues(CurrentViewOptions().values);
         break;
-    default: return MoveMenuCommand(hwnd, command) || MoveListCommand(hwnd, command);
+    default: return MoveMenuCommand(hwnd, command) || MoveListCommand(hwnd, command) || GameFileCommand(hwnd, command);
     }
     return true;
+}
+
+// Screen readers follow the keyboard's cursor as the focus within the board.
+void FocusCursorCell(HWND hwnd)
+{
+    LONG row = 0, column = 0;
+    CellOfSquare(CurrentCursor().square, &row, &column);
+    WinSetFocusCell(hwnd, row, column);
 }
 
 // The mouse is in use: the keyboard's cursor goes out of sight.
@@ -144,6 +157,7 @@ void OnChar(HWND hwnd, MPARAM mp1, MPARAM mp2)
     }
     SetCursor(cursor);
     PaintBoard(hwnd, 0);  // takes the marks of the last paint away
+    FocusCursorCell(hwnd);
 }
 
 // In single-click mode the button's press hands the square over, as a double-click does.
@@ -184,6 +198,9 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         UpdateMoveMenu(hwnd);
         WinSetMinClientSize(WinQueryWindow(hwnd, QW_PARENT), kMinClientSide, kMinClientSide);
         UpdateStatusLine(hwnd);
+        WinSetCellTable(hwnd, 8, 8);
+        FocusCursorCell(hwnd);
+        PostStartFile(hwnd);
         break;
     case WM_STATUSCHANGED:
         UpdateMoveList(hwnd);
@@ -211,6 +228,7 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         OnDoubleClick(mp1);
         break;
     case WM_BUTTON1DOWN: OnButtonDown(hwnd, mp1); break;
+    case WM_QUERYCELLNAME: NameCell(static_cast<CELLNAME*>(PVOIDFROMMP(mp1))); return TRUE;
     case WM_CHAR:
         MoveListKey(hwnd, mp1, mp2);
         OnChar(hwnd, mp1, mp2);

@@ -1,7 +1,9 @@
 #include "ui/move_menu.h"
 
+#include <algorithm>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/advice.h"
@@ -10,8 +12,10 @@
 #include "game/game_thread.h"
 #include "game/settings.h"
 #include "resources/ids.h"
-#include "rules/notation.h"
+#include "rules/record_text.h"
 #include "ui/dialogs.h"
+#include "ui/game_files.h"
+#include "ui/record_faults.h"
 
 namespace {
 
@@ -42,33 +46,37 @@ void Redo()
         ReplayTo(&GameRecord::RedoTarget);
 }
 
+// The moves alone, as every program reads them; a game from a set-up as a game file, which
+// keeps the set-up.
 void CopyGame()
 {
-    MoveList moves;
+    RecordedGame game;
     {
         std::lock_guard lock(g_gameMutex);
-        moves = g_record.moves;
-        moves.count = g_record.played;
+        game = RecordedOf(g_record);
     }
-    WinSetClipboardText(FormatGame(moves).c_str());
+    const RecordFormat format = game.start == InitialSetup() ? RecordFormat::Moves : RecordFormat::GameFile;
+    WinSetClipboardText(WriteRecord(game, format).c_str());
 }
 
+// The clipboard's text is taken whole, NULs included, and nothing changes unless it is a game.
 void PasteGame(HWND client)
 {
     const LONG length = WinQueryClipboardText(0, nullptr);
     std::vector<char> buffer(static_cast<size_t>(length) + 1);
-    WinQueryClipboardText(static_cast<LONG>(buffer.size()), buffer.data());
+    const LONG copied = WinQueryClipboardText(static_cast<LONG>(buffer.size()), buffer.data());
+    const size_t size = std::min(static_cast<size_t>(copied < 0 ? 0 : copied), buffer.size() - 1);
 
-    const GameSetup setup = SetupFromSettings();
-    const GameText game = ReadGame(buffer.data(), setup.starter);
-    if (!game.ok()) {
-        std::string line = DescribeBadMove(game) + ".";
-        line[0] = 'M';  // "Move 3 'a1': not a legal move for black."
+    const RecordReading reading = ReadRecord(std::string_view(buffer.data(), size));
+    if (!reading.ok()) {
+        const std::string line = RecordFaultText(reading);
         WinDlgBox(HWND_DESKTOP, client, BadGameDlgProc, 0, IDD_BADGAME, const_cast<char*>(line.c_str()));
         return;
     }
+    const GameSetup setup = SetupFromSettings();
+    ForgetGameFile();
     ReplayGame([&](GameRecord& record) {
-        record = GameRecord{setup, game.moves, game.moves.count};
+        record = RecordOf(reading.game, setup);
         return true;
     });
 }

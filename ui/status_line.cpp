@@ -6,6 +6,7 @@
 #include "game/opening_names.h"
 #include "platform/translate.h"
 #include "rules/position.h"
+#include "ui/game_files.h"
 #include "ui/move_list.h"
 
 namespace {
@@ -77,13 +78,16 @@ void UpdateStatusLine(HWND client)
         black = g_game.discs[BLACK];
         white = g_game.discs[WHITE];
     }
-    const HWND frame = WinQueryWindow(client, QW_PARENT);
     std::string text = StatusText(status, black, white, std::chrono::steady_clock::now());
-    if (const std::string study = MoveListStatus(); !study.empty())
+    const bool playing = status.phase == GamePhase::HumanToMove || status.phase == GamePhase::ComputerThinking;
+    if (const std::string study = MoveListStatus(); !study.empty()) {
         text = study + "   " + Counts(black, white);
-    else if (status.phase == GamePhase::HumanToMove || status.phase == GamePhase::ComputerThinking)
-        if (const std::string opening = CurrentOpeningName(); !opening.empty())
-            text += "   " + TrArg(Tr("StatusLine", "Opening: %1"), {Tr("Opening", opening.c_str())});
+    } else if (const std::string opening = playing ? CurrentOpeningName() : ""; !opening.empty()) {
+        text += "   " + TrArg(Tr("StatusLine", "Opening: %1"), {Tr("Opening", opening.c_str())});
+    }
+    if (const std::string file = GameFileName(); !file.empty())
+        text = TrArg(Tr("StatusLine", "%1 \u2014 %2"), {file, text});  // the game's file, then the status
+    const HWND frame = WinQueryWindow(client, QW_PARENT);
     WinSetWindowText(WinWindowFromID(frame, FID_STATUSLINE), text.c_str());
     if (status.phase == GamePhase::ComputerThinking)
         WinStartTimer(0, client, TID_THINKING, 1000);

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/core/clipboard_testing.h"
 #include "platform/core/front.h"
 #include "platform/pm.h"
 
@@ -51,4 +52,10 @@ LONG WinQueryClipboardText(LONG length, char* buffer)
         buffer[n] = '\0';
     }
     return static_cast<LONG>(value.size());
+}
+
+void platform::SetLayerClipboardBytes(std::string_view bytes)
+{
+    std::lock_guard lock(g_clipboardMutex);
+    g_clipboard = bytes;
 }

@@ -92,6 +92,9 @@ struct Window {
     LONG decorationCx = 0, decorationCy = 0;  // frame size minus client size, as the front reported
     // Clients: the backing image (its own lock).
     std::shared_ptr<BackingImage> image;
+    // Clients shown to screen readers as a table of cells (WinSetCellTable), and the focused cell.
+    LONG cellRows = 0, cellColumns = 0;
+    LONG focusRow = -1, focusColumn = -1;
 
     // Buttons and spin buttons.
     bool checked = false;

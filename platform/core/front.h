@@ -62,8 +62,17 @@ public:
     virtual void WakeGuiThread() = 0;
 
     // The desktop's clipboard as UTF-8 text; called on the GUI thread only.
+    // A client's cells (WinSetCellTable) have new names, or another cell has the focus; called on
+    // any thread. A front without screen readers ignores them.
+    virtual void CellsChanged(HWND /*client*/) {}
+    virtual void FocusCellChanged(HWND /*client*/) {}
+
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual std::string ClipboardText() = 0;
+
+    // The desktop's file dialog (see WinFileDlg), modal to the window `owner` (0: none); called
+    // on the GUI thread only, and returns once the user has answered.
+    virtual void FileDialog(HWND owner, FILEDLG* fileDlg) = 0;
 };
 
 // Installs the front; done once by the start-up code (and Qt tests) before WinInitialize.
@@ -93,6 +102,8 @@ struct WindowInfo {
     LONG spinValue;                 // spin buttons: the value, or the index into spinArray
     LONG spinLower, spinUpper;
     std::span<const char* const> spinArray;  // empty for numeric spin buttons
+    LONG cellRows, cellColumns;              // clients shown as a table of cells; 0 for none
+    LONG focusRow, focusColumn;              // the focused cell, -1 for none
     std::vector<std::string> items;          // list boxes
     LONG selected;                           // list boxes: the selected index or LIT_NONE
     LONG firstChar;                          // multi-line texts: the offset shown at the top

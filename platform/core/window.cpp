@@ -607,6 +607,10 @@ BOOL QueryWindowInfo(HWND hwnd, WindowInfo* info)
     info->spinLower = w->spinLower;
     info->spinUpper = w->spinUpper;
     info->spinArray = std::span<const char* const>(w->spinArray, static_cast<size_t>(w->spinCount));
+    info->cellRows = w->cellRows;
+    info->cellColumns = w->cellColumns;
+    info->focusRow = w->focusRow;
+    info->focusColumn = w->focusColumn;
     info->items = w->items;
     info->selected = w->selected;
     info->firstChar = w->firstChar;

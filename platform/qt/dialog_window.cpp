@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "platform/qt/images.h"
 #include "platform/qt/menu_bar.h"
@@ -23,6 +25,21 @@
 namespace platform::qt {
 
 namespace {
+
+// A template's text colour, unless it would hardly show on the desktop's dialog ground (black
+// text under a dark theme): then the theme's own text colour. Contrast as WCAG measures it.
+double Luminance(const QColor& c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+QColor ReadableOn(const QColor& wanted, const QPalette& palette)
+{
+    const double a = Luminance(wanted), b = Luminance(palette.color(QPalette::Window));
+    const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return contrast >= 3.0 ? wanted : palette.color(QPalette::WindowText);
+}
 
 // Buttons whose check state the core decides: a click is reported and changes nothing here.
 class CoreRadioButton : public QRadioButton {
@@ -202,7 +219,8 @@ DialogWindow::DialogWindow(HWND dialog, const WindowInfo& info, const std::vecto
             }
             if (c.foreground >= 0) {
                 QPalette palette = widget->palette();
-                palette.setColor(QPalette::WindowText, QColor::fromRgb(static_cast<QRgb>(c.foreground)));
+                palette.setColor(QPalette::WindowText,
+                                 ReadableOn(QColor::fromRgb(static_cast<QRgb>(c.foreground)), palette));
                 widget->setPalette(palette);
             }
         } else if (c.controlClass == WC_BUTTON) {

@@ -10,6 +10,8 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QPointer>
 #include <QScreen>
@@ -17,13 +19,16 @@
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/core/front.h"
 #include "platform/qt/application.h"
 #include "platform/qt/call_queue.h"
+#include "platform/qt/cell_table.h"
 #include "platform/qt/close_requests.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/frame_window.h"
@@ -43,6 +48,7 @@ public:
         wakeTimer_ = new QTimer(context_);
         wakeTimer_->setSingleShot(true);
         WatchBlockedCloseRequests([this](WId window) { return ReportFrameClose(window); });
+        InstallCellTableFactory();
         RefreshScreen();
         RefreshDialogUnit();
         QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, context_, [this](QScreen* screen) {
@@ -146,10 +152,13 @@ public:
                 DialogWindow* window = d->second;
                 if (flags & SWP_MOVE)
                     window->PlaceOuter(ToQt(info.pos));
-                if (flags & SWP_SHOW)
+                if (flags & SWP_SHOW) {
                     ShowDialog(window);
-                else
+                } else {
                     ApplyShow(window, flags);
+                    if (flags & SWP_HIDE)
+                        DialogGone(window);
+                }
             }
         });
     }
@@ -169,6 +178,22 @@ public:
             }
             if (const auto it = clients_.find(client); it != clients_.end() && it->second)
                 it->second->Client()->update();
+        });
+    }
+
+    void CellsChanged(HWND client) override
+    {
+        Post([this, client] {
+            if (const auto it = clients_.find(client); it != clients_.end() && it->second)
+                ReportCellsChanged(it->second->Client(), client);
+        });
+    }
+
+    void FocusCellChanged(HWND client) override
+    {
+        Post([this, client] {
+            if (const auto it = clients_.find(client); it != clients_.end() && it->second)
+                ReportFocusCell(it->second->Client(), client);
         });
     }
 
@@ -248,6 +273,26 @@ public:
     }
 
     std::string ClipboardText() override { return QGuiApplication::clipboard()->text().toStdString(); }
+
+    void FileDialog(HWND owner, FILEDLG* fileDlg) override
+    {
+        QWidget* parent = WidgetOf(owner);
+        if (parent != nullptr)
+            parent = parent->window();
+        const QString title = fileDlg->pszTitle ? QString::fromUtf8(fileDlg->pszTitle) : QString();
+        const QString types = fileDlg->pszIType ? QString::fromUtf8(fileDlg->pszIType) : QString();
+        const QString start = QFile::decodeName(fileDlg->szFullFile);
+        // A save dialog asks before it lets an existing file be chosen (Qt's default).
+        const QString chosen = (fileDlg->fl & FDS_SAVEAS_DIALOG)
+                                   ? QFileDialog::getSaveFileName(parent, title, start, types)
+                                   : QFileDialog::getOpenFileName(parent, title, start, types);
+        const QByteArray path = QFile::encodeName(chosen);
+        if (chosen.isEmpty() || path.size() >= static_cast<qsizetype>(CCHMAXPATH))
+            return;
+        std::memcpy(fileDlg->szFullFile, path.constData(), static_cast<size_t>(path.size()));
+        fileDlg->szFullFile[path.size()] = '\0';
+        fileDlg->lReturn = static_cast<LONG>(DID_OK);
+    }
 
 private:
     template <class F>
@@ -341,19 +386,52 @@ private:
         }
     }
 
-    static void ShowDialog(DialogWindow* window)
+    // Two dialogs of one owner can be open at once when they belong to two threads' loops (the
+    // game's result over the main thread's Settings, say). Qt lets the modal window shown last
+    // block every other window of that owner, the first dialog too, whichever one the window
+    // manager puts on top: the one on top would then take no input at all. So an owner shows one
+    // dialog at a time; the next waits, in the order they came, until the shown one goes.
+    void ShowDialog(DialogWindow* window)
     {
+        if (OtherDialogShown(window)) {
+            if (std::find(waiting_.begin(), waiting_.end(), window) == waiting_.end())
+                waiting_.push_back(window);
+            return;
+        }
+        std::erase(waiting_, window);
         // Never exec(): the core's nested message loop is what makes the dialog modal.
         window->show();
         window->raise();
         window->activateWindow();
     }
 
+    bool OtherDialogShown(const DialogWindow* window) const
+    {
+        for (const auto& [hwnd, other] : dialogs_)
+            if (other && other != window && other->isVisible() && other->parentWidget() == window->parentWidget())
+                return true;
+        return false;
+    }
+
+    // A dialog was hidden or destroyed: the first waiting one that may show now does.
+    void DialogGone(DialogWindow* window)
+    {
+        std::erase(waiting_, window);
+        std::erase_if(waiting_, [](const QPointer<DialogWindow>& each) { return each.isNull(); });
+        for (const QPointer<DialogWindow>& each : waiting_)
+            if (!OtherDialogShown(each)) {
+                ShowDialog(each);
+                return;
+            }
+    }
+
     void Forget(HWND dialog, const std::vector<HWND>& controls)
     {
+        const QPointer<DialogWindow> window = dialogs_[dialog];
         dialogs_.erase(dialog);
         for (const HWND control : controls)
             controlDialogs_.erase(control);
+        DialogGone(window);
     }
 
     void WatchScreen(QScreen* screen)
@@ -385,6 +463,7 @@ private:
     std::unordered_map<HWND, QPointer<FrameWindow>> clients_;
     std::unordered_map<HWND, QPointer<DialogWindow>> dialogs_;
     std::unordered_map<HWND, QPointer<DialogWindow>> controlDialogs_;
+    std::vector<QPointer<DialogWindow>> waiting_;  // dialogs to show once their owner's shown one goes
 
     std::mutex updateMutex_;
     std::unordered_set<HWND> updatesQueued_;    // guarded by updateMutex_

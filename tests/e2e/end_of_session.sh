@@ -13,7 +13,13 @@ unset QT_QPA_PLATFORM
 write_profile="$(dirname "$0")/write_profile.sh"
 
 failures=0
-fail() { echo "FAIL: $case_name: $*"; failures=$((failures + 1)); }
+# A failure shows the output of its own case's program (a sanitizer's report, say), not the last one's.
+fail() {
+  echo "FAIL: $case_name: $*"
+  echo "its program's output:"
+  tail -n 40 "$work/program.log"
+  failures=$((failures + 1))
+}
 
 start_display() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
@@ -145,8 +151,5 @@ start 1 2 2 1 9 1 0 && settings_change Return && {
 }
 stop_display
 
-if [ "$failures" -ne 0 ]; then
-  echo "last program output:"; cat "$work/program.log"
-  exit 1
-fi
+[ "$failures" -eq 0 ] || exit 1
 echo "all ways of ending passed"

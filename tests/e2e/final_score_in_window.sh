@@ -6,16 +6,8 @@
 # Usage: final_score_in_window.sh PROGRAM
 set -euo pipefail
 
-# A D-Bus session of its own, with a runtime directory of its own: the accessibility bus puts its
-# socket there, where no other session (another run, another user's test) can take it away.
-if [ -z "${VANTREL_E2E_SESSION:-}" ]; then
-  runtime=$(mktemp -d)
-  chmod 700 "$runtime"
-  status=0
-  XDG_RUNTIME_DIR=$runtime VANTREL_E2E_SESSION=1 dbus-run-session -- "$0" "$@" || status=$?
-  rm -rf "$runtime"
-  exit $status
-fi
+. "$(dirname "$0")/a11y.sh"
+run_in_own_session "$0" "$@"
 
 program=$1
 work=$(mktemp -d)
@@ -33,35 +25,7 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" > "$work/program.log" 2>&1 &
 program_pid=$!
 wait_for_window
 
-# ---- the accessibility tree: the names of the program's objects, depth first ----
-a11y_bus=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress \
-           | sed -E "s/^\('(.*)',\)$/\1/")
-# Never fails: an object may go away in the middle of a walk.
-a11y_call() { gdbus call --timeout 3 --address "$a11y_bus" --dest "$app" --object-path "$@" 2> /dev/null || true; }
-a11y_names() {  # PATH DEPTH; the menus are left out (asking a closed menu for its items can stall)
-  local name count i child
-  case $(a11y_call "$1" --method org.a11y.atspi.Accessible.GetRoleName) in *menu*) return 0 ;; esac
-  name=$(a11y_call "$1" --method org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible Name \
-         | sed -E "s/^\(<'(.*)'>,\)$/\1/")
-  [ -n "$name" ] && printf '%s\n' "$name"
-  [ "$2" -gt 0 ] || return 0
-  count=$(a11y_call "$1" --method org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible ChildCount \
-          | grep -o '[0-9]\+' | head -n 1)
-  for ((i = 0; i < ${count:-0}; i++)); do
-    child=$(a11y_call "$1" --method org.a11y.atspi.Accessible.GetChildAtIndex "$i" | grep -o "objectpath '[^']*'" \
-            | sed -E "s/objectpath '(.*)'/\1/")
-    [ -n "$child" ] && a11y_names "$child" $(($2 - 1))
-  done
-}
-app=""
-for _ in $(seq 50); do
-  app=$(gdbus call --address "$a11y_bus" --dest org.a11y.atspi.Registry --object-path /org/a11y/atspi/accessible/root \
-        --method org.a11y.atspi.Accessible.GetChildren 2> /dev/null | grep -o "'[^']*', objectpath" | head -n 1 \
-        | sed -E "s/'(.*)', objectpath/\1/" || true)
-  [ -n "$app" ] && break
-  sleep 0.1
-done
-[ -n "$app" ] || { echo "FAIL: the program is not on the accessibility bus"; exit 1; }
+find_program_on_bus
 # The status line's text: the one name that starts as a status does. The result dialog's text
 # starts so too ("White has won!") and comes later in the walk: it is left out, or a walk that
 # starts once the dialog is up would never see the status line's score.

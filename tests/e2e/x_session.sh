@@ -2,6 +2,9 @@
 # program's window, and the board found on the screen. Each function reports a failure itself
 # and exits; `work` must name the script's scratch directory.
 
+# The scripts read the program's English texts.
+export LANG=C.UTF-8 LANGUAGE= LC_ALL=
+
 # Xvfb at 1024x768 (it picks a free display and writes its number once ready), then openbox.
 start_x_session() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &

@@ -91,6 +91,20 @@ TEST_F(BrowseTest, TheStartAndBackToTheGameLoseNothing)
     EXPECT_FALSE(Browsing());
 }
 
+// Going through a game never shows its result again, but a game pasted meanwhile is a new game.
+TEST_F(BrowseTest, APastedGameAfterGoingBackShowsItsResult)
+{
+    Choose(IDM_BACK);
+    ASSERT_TRUE(PumpUntil([] { return Played() == 5; }));
+    WinSetClipboardText(
+        "f5d6c3d3c4f4f6f3e3b4b5e6a5e2f1g4g3d2h5b3e1c2g5a4a3d1c1f2g6h3h4h6c5b2c7c6a1a2b6h2e7b1d7f7f8d8c8e8g2b7a7a6a8"
+        "b8g7h8g8h7g1h1");
+    Choose(IDM_PASTEGAME);
+    EXPECT_TRUE(PumpUntil(
+        [] { return pt::FindDialog(IDD_BLACKWINS) || pt::FindDialog(IDD_WHITEWINS) || pt::FindDialog(IDD_DRAW); }));
+    EXPECT_FALSE(Browsing());
+}
+
 TEST_F(BrowseTest, ReviewSumsUpEachColour)
 {
     Choose(IDM_REVIEW);

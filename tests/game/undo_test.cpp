@@ -4,6 +4,7 @@
 
 #include "game/advice.h"
 #include "game/game_record.h"
+#include "platform/core/clipboard_testing.h"
 #include "rules/notation.h"
 #include "tests/game/game_fixture.h"
 #include "ui/move_menu.h"
@@ -277,8 +278,9 @@ TEST_F(UndoTest, CopyThenPasteOfAFinishedGameGivesTheSamePosition)
     EXPECT_TRUE(TakeShot().board == finished.board);
 }
 
-// A bad text opens the message naming its first bad move, on the UI thread, and leaves the game
-// as it was: the same thread waits for the same human move.
+// A bad text opens the message naming its first bad move or byte, on the UI thread, and leaves
+// the game as it was: the same thread waits for the same human move. The clipboard is taken
+// whole: a NUL does not end the text, and nothing at all is no game either.
 TEST_F(UndoTest, PastingABadTextNamesTheFirstBadMoveAndChangesNothing)
 {
     Configure(HUMAN, HUMAN, BLACK, 3);
@@ -294,8 +296,11 @@ TEST_F(UndoTest, PastingABadTextNamesTheFirstBadMoveAndChangesNothing)
     };
     for (const Case& c :
          {Case{"f5 d6 a1", "Move 3 'a1': not a legal move for black."}, Case{"f5 hello", "Move 2 'hello': not a move."},
-          Case{finished, "Move 61 'a1': the game is already over."}}) {
-        WinSetClipboardText(c.text.c_str());
+          Case{finished, "Move 61 'a1': the game is already over."},
+          Case{std::string("f5\0d6c3", 7), "Line 1 holds a character that no game record has (byte 0x00)."},
+          Case{"f5d6\n\x01", "Line 2 holds a character that no game record has (byte 0x01)."},
+          Case{"", "It holds no moves."}, Case{" \n\t\r\n", "It holds no moves."}}) {
+        platform::SetLayerClipboardBytes(c.text);
         std::string shown;
         std::thread reader([&] {
             const HWND dialog = pt::WaitForDialog(IDD_BADGAME);

@@ -51,6 +51,9 @@ expected=(
   /usr/share/man/man6/vantrel-engine.6.gz
   /usr/share/doc/vantrel/copyright
 )
+for lang in de fr es it nl pt_BR pl ru ja zh_CN; do
+  expected+=("/usr/share/vantrel/translations/vantrel_$lang.qm")
+done
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("/usr/share/icons/hicolor/${size}x$size/apps/$id.png")
 done

@@ -82,6 +82,38 @@ TEST(InitialLiberties, CountsPlayableNeighboursOutsideTheCentre)
     }
 }
 
+TEST(SetUpPosition, GivesThePositionThatTheDiscsMake)
+{
+    Position initial, setUp;
+    ResetPosition(initial);
+    std::memset(&setUp, 0x5a, sizeof setUp);
+    SetUpPosition(setUp, InitialSetup());
+    EXPECT_EQ(std::memcmp(&initial, &setUp, sizeof initial), 0);
+
+    // After some moves the set-up agrees with the played position in everything that the discs
+    // alone decide (the potentials remember the order the discs came in).
+    Position played = initial;
+    for (int colour = BLACK, moves = 0; moves < 20; ++moves, colour = OtherColour(colour)) {
+        ASSERT_TRUE(SetTurn(played, colour));
+        PlayMove(played, played.move);
+    }
+    SetUpPosition(setUp, SetupOf(played));
+    EXPECT_EQ(setUp.empties, played.empties);
+    EXPECT_EQ(setUp.discs[BLACK], played.discs[BLACK]);
+    EXPECT_EQ(setUp.discs[WHITE], played.discs[WHITE]);
+    for (int s = 11; s <= 88; ++s) {
+        if (IsFrame(s))
+            continue;
+        EXPECT_EQ(setUp.board[s], played.board[s]) << s;
+        EXPECT_EQ(setUp.liberties[s], played.liberties[s]) << s;
+        EXPECT_EQ(setUp.candidates[s], played.candidates[s]) << s;
+    }
+    BoardSetup emptyCentre = InitialSetup();
+    EXPECT_TRUE(IsPlayableSetup(emptyCentre));
+    emptyCentre.cells[CellIndex(45)] = EMPTY;
+    EXPECT_FALSE(IsPlayableSetup(emptyCentre));
+}
+
 TEST(GameResult, ComparesTheDiscCountsOnly)
 {
     struct Case {

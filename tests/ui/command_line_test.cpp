@@ -38,6 +38,26 @@ TEST(CommandLineTest, DocumentedQtOptionsReachQtInQtsSpelling)
     }
 }
 
+TEST(CommandLineTest, OneFileIsOpenedAtStart)
+{
+    const struct {
+        std::vector<const char*> arguments;
+        const char* file;
+    } cases[] = {
+        {{}, ""},
+        {{"game.txt"}, "game.txt"},
+        {{"-display", ":1", "saved/game.ggf"}, "saved/game.ggf"},
+        {{"--", "-odd name"}, "-odd name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const CommandLine line = Parse(c.arguments);
+        EXPECT_EQ(line.action, Action::Run);
+        EXPECT_EQ(line.file, c.file);
+    }
+    EXPECT_EQ(Parse({"game.txt"}).qtArguments, std::vector<std::string>{"/usr/games/vantrel"});
+}
+
 TEST(CommandLineTest, HelpAndVersionWinOverTheOptionsBeforeThem)
 {
     EXPECT_EQ(Parse({"--help"}).action, Action::PrintHelp);
@@ -61,7 +81,7 @@ TEST(CommandLineTest, EverythingElseIsRefusedWithOneLineNamingIt)
         {{"-title", "Other"}, "'-title'"},       // Qt's, but not documented: the title stays
         {{"-style=fusion"}, "'-style=fusion'"},  // likewise
         {{"--versions"}, "'--versions'"},
-        {{"game.txt"}, "'game.txt'"},
+        {{"game.txt", "other.ggf"}, "'other.ggf'"},
         {{"-"}, "'-'"},
         {{"-display"}, "'-display' needs a value"},
         {{"--platform="}, "'--platform=' needs a value"},

@@ -6,16 +6,23 @@
 //
 // It also measures every text of every dialog against its control and prints a line "cut:" for
 // each one that does not fit, and then exits 1: a translation longer than the control that the
-// dialog's layout gives it (ctest runs it so for every language).
+// dialog's layout gives it (ctest runs it so for every language). With --dark it shows everything
+// under a dark palette, as a dark desktop theme gives it, and fails with a line "unreadable:" for
+// each text that hardly shows on its ground.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -34,6 +41,62 @@ namespace {
 
 std::string g_dir;
 int g_cut = 0;
+bool g_dark = false;
+
+double Luminance(const QColor& c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// Every text of the window against the ground it is drawn on (the board, which keeps its own
+// colours, has no text widget).
+void CheckTextsReadable(QWidget* window, const std::string& name)
+{
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull())
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            text = button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            text = group->title();
+        else if (auto* menu = qobject_cast<QMenuBar*>(widget))
+            text = menu->actions().isEmpty() ? QString() : menu->actions().first()->text();
+        else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
+            text = edit->toPlainText().left(20);
+        // Disabled texts are meant to recede, as every desktop theme draws them.
+        if (text.isEmpty() || !widget->isVisible() || !widget->isEnabled())
+            continue;
+        const QPalette& p = widget->palette();
+        const QColor fore = p.color(widget->foregroundRole()), back = p.color(widget->backgroundRole());
+        const double a = Luminance(fore), b = Luminance(back);
+        const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        if (contrast < 3.0) {
+            std::printf("unreadable: %s: \"%s\" in %s on %s\n", name.c_str(), text.toStdString().c_str(),
+                        fore.name().toStdString().c_str(), back.name().toStdString().c_str());
+            ++g_cut;
+        }
+    }
+}
+
+QPalette DarkPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+    p.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    p.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    p.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
+    p.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    p.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    p.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    p.setColor(QPalette::Highlight, QColor(0x3d, 0x7a, 0xd6));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x88, 0x88, 0x88));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x88, 0x88, 0x88));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x88, 0x88, 0x88));
+    return p;
+}
 
 // A text that needs more room than its control has is cut on the screen.
 void CheckTextsFit(QWidget* dialog, const std::string& name)
@@ -114,6 +177,7 @@ MRESULT ShotProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
             if (QWidget* w = TopLevelTitled(title)) {
                 Save(w, g_name);
                 CheckTextsFit(w, g_name);
+                CheckTextsReadable(w, g_name);
             } else
                 std::printf("%s: no widget titled %s\n", g_name.c_str(), title.toStdString().c_str());
             WinDismissDlg(hwnd, DID_OK);
@@ -133,8 +197,9 @@ void ShootDialog(HWND owner, ULONG id, PFNWP proc, const std::string& name)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: ui_screenshots DIR\n");
+    g_dark = argc == 3 && std::string(argv[2]) == "--dark";
+    if (argc != 2 && !g_dark) {
+        std::fprintf(stderr, "usage: ui_screenshots DIR [--dark]\n");
         return 2;
     }
     g_dir = argv[1];
@@ -142,6 +207,10 @@ int main(int argc, char** argv)
     InstallTranslations();
     InstallResources(kModuleResources);
     InstallQtFront(argc, argv);
+    if (g_dark) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(DarkPalette());
+    }
     const HAB hab = WinInitialize(0);
     WinCreateMsgQueue(hab, 0);
     WinRegisterClass(hab, "SHOT_CLASS", ClientProc, CS_SIZEREDRAW, 0);
@@ -157,8 +226,10 @@ int main(int argc, char** argv)
     }
     WinSetWindowPos(frame, HWND_TOP, 102, 76, 816, 608, SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
     Pump(500);
-    if (QWidget* w = TopLevelTitled(QString::fromUtf8(title)))
+    if (QWidget* w = TopLevelTitled(QString::fromUtf8(title))) {
         Save(w, "board");
+        CheckTextsReadable(w, "board");
+    }
 
     ShootDialog(client, IDD_SETTINGS, SettingsDlgProc, "settings");
     ShootDialog(client, IDD_ABOUT, PlainDlgProc, "about");

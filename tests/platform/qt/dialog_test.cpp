@@ -398,4 +398,44 @@ TEST_F(QtDialogTest, DialogOnTheMainThreadRunsInItsNestedLoop)
     EXPECT_EQ(g_ownerMessages.load(), 1);
 }
 
+// The main thread's own dialog opens over one that another thread shows on the same frame, and
+// the window manager puts the other thread's dialog on top. Each answers the keys it is given:
+// the other thread's first, then the main thread's, which shows once the first has gone.
+TEST_F(QtDialogTest, DialogsOfTwoThreadsOnOneFrameEachAnswer)
+{
+    OpenDialog();
+    platform::qt::DialogWindow* const other = widget_;
+    const auto ownDialog = [&]() -> platform::qt::DialogWindow* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = dynamic_cast<platform::qt::DialogWindow*>(w); d && d->Hwnd() != dialog_)
+                return d;
+        return nullptr;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int step = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        platform::qt::DialogWindow* own = ownDialog();
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "stuck at step " << step;
+            WinDismissDlg(dialog_, DID_CANCEL);
+            if (own)
+                WinDismissDlg(own->Hwnd(), DID_OK);
+            timer.stop();
+        } else if (step == 0 && own) {
+            other->raise();
+            other->activateWindow();
+            QTest::keyClick(other->windowHandle(), Qt::Key_Return);  // as the window system delivers it
+            ++step;
+        } else if (step == 1 && !g_running && own->isVisible()) {
+            QTest::keyClick(own->windowHandle(), Qt::Key_Escape);
+            ++step;
+        }
+    });
+    timer.start(5);
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, client_, TestDlgProc, 0, ID_DIALOG, nullptr), DID_CANCEL);
+    EndDialog();
+    EXPECT_EQ(g_result.load(), DID_OK);
+}
+
 }  // namespace

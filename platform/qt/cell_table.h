@@ -1,0 +1,20 @@
+#pragma once
+// A client window shown to screen readers as a table of cells (WinSetCellTable): Qt's
+// accessibility interface for the client widget, whose cells take their names from the window
+// procedure (WM_QUERYCELLNAME), and the events that tell a reader what changed.
+
+#include "platform/pm.h"
+
+class QWidget;
+
+namespace platform::qt {
+
+// Makes Qt ask us for the client widgets' interfaces; once, when the front is installed.
+void InstallCellTableFactory();
+
+// The cells' names may have changed: readers hear of those that did. GUI thread.
+void ReportCellsChanged(QWidget* client, HWND hwnd);
+// The focused cell moved: readers move with it. GUI thread.
+void ReportFocusCell(QWidget* client, HWND hwnd);
+
+}  // namespace platform::qt

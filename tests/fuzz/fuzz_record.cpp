@@ -1,0 +1,28 @@
+// libFuzzer target: whole game records as Paste and Open read them (rules/record_text.h). Beyond
+// not crashing: a record that reads as a game reads back as the same game from what the writer
+// makes of it, in each form that keeps its start.
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "rules/record_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const RecordReading reading = ReadRecord(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!reading.ok()) {
+        if (reading.fault == RecordFault::BadMove && reading.moves.badIndex < 1)
+            std::abort();
+        return 0;
+    }
+    for (const RecordFormat format : {RecordFormat::GameFile, RecordFormat::Ggf}) {
+        const RecordReading again = ReadRecord(WriteRecord(reading.game, format));
+        if (!again.ok() || !(again.game.start == reading.game.start) || again.game.starter != reading.game.starter ||
+            again.game.moves.count != reading.game.moves.count ||
+            std::memcmp(again.game.moves.squares, reading.game.moves.squares, sizeof reading.game.moves.squares) != 0)
+            std::abort();
+    }
+    return 0;
+}

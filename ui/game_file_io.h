@@ -1,0 +1,21 @@
+#pragma once
+// Game files on disk: reading one whole, and writing one so that a crash leaves either the old
+// file or the new one, never a part.
+
+#include <string>
+
+#include "rules/record_text.h"
+
+struct GameFileReading {
+    // Empty when the file was read; otherwise why not ("not a regular file", strerror's text).
+    std::string error;
+    RecordReading record;  // when read: what it holds, which may be no game
+};
+
+// Opens only a regular file (a FIFO or a device would block, a directory has no text) and reads
+// at most kMaxRecordBytes of it: a larger file reads as RecordFault::TooLarge.
+GameFileReading ReadGameFile(const std::string& path);
+
+// Writes text to a new file beside path, flushes it and renames it over path, keeping an old
+// file's permissions. Refuses to replace anything but a regular file. Empty on success, else why.
+std::string WriteGameFile(const std::string& path, const std::string& text);

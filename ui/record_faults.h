@@ -1,0 +1,10 @@
+#pragma once
+// What is wrong with a game record, in one sentence for the message that refuses it.
+
+#include <string>
+
+#include "rules/record_text.h"
+
+// "Move 3 'a1': not a legal move for black.", "Line 2 holds a character that no game record has
+// (byte 0x00).", ...; empty for a record that is a game.
+std::string RecordFaultText(const RecordReading& reading);

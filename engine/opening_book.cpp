@@ -175,7 +175,8 @@ std::vector<BookMove> OpeningBook::Moves(const Position& p) const
     for (const StoredMove& m : it->second)
         if (const int square = SquareOfBit(InverseTransformBit(m.bit, key.symmetry)); FlipDirections(p, square) != 0)
             moves.push_back({square, m.discs});
-    std::stable_sort(moves.begin(), moves.end(), [](const BookMove& a, const BookMove& b) { return a.discs > b.discs; });
+    std::stable_sort(moves.begin(), moves.end(),
+                     [](const BookMove& a, const BookMove& b) { return a.discs > b.discs; });
     return moves;
 }
 

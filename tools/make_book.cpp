@@ -11,14 +11,20 @@
 //   make_book [--plies P] [--depth D] [--margin M] [--moves K] [--width W] [--threads T] --out FILE
 //
 // The book depends only on the options (each position's moves are valued alone, the results
-// merged in a fixed order), so a run with the same options writes the same file.
+// merged in a fixed order), so a run with the same options writes the same file. The book is
+// written again after every ply, so a run cut short leaves the book of the plies it finished.
+// dist/opening-book was made with
+//
+//   make_book --plies 12 --depth 10 --width 300 --margin 4 --moves 4 --threads 8 --out dist/opening-book
+//
+// in 14 minutes (57 minutes of CPU) on 8 threads of a busy 15-core machine: 1930 positions.
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <ctime>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
 #include <string_view>

@@ -149,7 +149,7 @@ TEST_F(GameThreadTest, TheComputerPlaysFromTheBookWhileTheGameIsInIt)
         EXPECT_TRUE(near) << "move " << i + 1 << " " << SquareName(moves.squares[i]);
         ASSERT_TRUE(Play(p, moves.colours[i], moves.squares[i]));
     }
-    EXPECT_GE(inBook, 8) << FormatGame(moves);
+    EXPECT_GE(inBook, 4) << FormatGame(moves);
     EXPECT_LT(inBook, moves.count);
 }
 

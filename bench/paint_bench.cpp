@@ -1,6 +1,6 @@
 // Painting the board into a backing image, as the game thread does after every move (discs only)
 // and the window on every resize (full): at a usual size and maximised, unscaled and on a screen
-// with twice the pixels.
+// with twice the pixels; and one frame of discs turning over.
 //
 //     build/bench/vantrel_paint_bench
 
@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "game/game.h"
+#include "game/view_options.h"
 #include "platform/pm.h"
 #include "platform/templates.h"
 #include "resources/resources.h"
@@ -50,7 +51,66 @@ void Paint(benchmark::State& state)
     platform::testing::DiscardMessages();
 }
 
+// One frame of a move that turns 18 discs over in six rings, on the three lines from the corner:
+// at 400 ms of a Slow animation the first three rings, 9 discs, are turning. The frames alternate
+// between two moments, so that every turning disc is drawn again in each.
+void AnimationFrame(benchmark::State& state)
+{
+    static const bool ready = [] {
+        InstallResources(kModuleResources);
+        const HAB hab = WinInitialize(0);
+        WinCreateMsgQueue(hab, 0);
+        WinRegisterClass(hab, "FRAME_BENCH", ClientProc, CS_SIZEREDRAW, 0);
+        return true;
+    }();
+    (void)ready;
+    ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
+    HWND client = 0;
+    const HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "FRAME_BENCH", "Bench", 4, 0, 10, &client);
+    WinSetWindowPos(frame, HWND_TOP, 0, 0, static_cast<LONG>(state.range(0)), static_cast<LONG>(state.range(1)),
+                    SWP_SIZE | SWP_MOVE | SWP_SHOW);
+    platform::testing::SetDevicePixelRatio(client, static_cast<double>(state.range(2)));
+    ViewOptions options;
+    options.animation = kAnimationSlow;
+    SetViewOptions(options);
+    LastMove move{11, BLACK, false, {}};
+    {
+        std::lock_guard lock(g_gameMutex);
+        ResetPosition(g_game);
+        for (const int step : {1, 10, 11})
+            for (int k = 1; k <= 6; ++k)
+                g_game.board[11 + k * step] = WHITE;
+        g_game.board[18] = g_game.board[81] = g_game.board[88] = BLACK;
+    }
+    PaintBoard(client, 1);
+    {
+        std::lock_guard lock(g_gameMutex);
+        g_game.board[11] = BLACK;
+        for (const int step : {1, 10, 11})
+            for (int k = 1; k <= 6; ++k) {
+                g_game.board[11 + k * step] = BLACK;
+                move.flipped.set(static_cast<size_t>(11 + k * step));
+            }
+        g_lastMove = move;
+    }
+    PaintBoard(client, 0);
+    int tick = 0;
+    for (auto _ : state)
+        PaintAnimationFrame(client, std::chrono::milliseconds(400 + 10 * (++tick % 2)));
+    EndAnimation(client);
+    SetViewOptions(ViewOptions{});
+    WinDestroyWindow(frame);
+    platform::testing::DiscardMessages();
+}
+
 }  // namespace
+
+BENCHMARK(AnimationFrame)
+    ->ArgNames({"cx", "cy", "scale"})
+    ->Args({816, 560, 1})
+    ->Args({1920, 1020, 1})
+    ->Args({1920, 1020, 2})
+    ->Unit(benchmark::kMicrosecond);
 
 // width, height, device pixels per pixel, full
 BENCHMARK(Paint)

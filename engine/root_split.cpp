@@ -18,8 +18,8 @@ constexpr int IndexOf(uint64_t key) { return 255 - static_cast<int>(key & 255); 
 
 }  // namespace
 
-RootSplit::RootSplit(const Position& p)
-    : depth_(g_searchDepth.load(std::memory_order_relaxed)), side_(p.sideToMove == BLACK ? 1 : -1)
+RootSplit::RootSplit(const Position& p, SplitPolicy policy)
+    : depth_(g_searchDepth.load(std::memory_order_relaxed)), side_(p.sideToMove == BLACK ? 1 : -1), pool_(policy)
 {
     // Before any move is searched the first one stands with the worst value: the root keeps it
     // when nothing is better than a loss.
@@ -53,19 +53,46 @@ int32_t RootSplit::Value(const Move& move, int32_t bound) const
 
 void RootSplit::Work()
 {
+    struct ForThePool {
+        SplitPool* outer = t_splitPool;
+        ~ForThePool() { t_splitPool = outer; }
+    } forThePool;
+    t_splitPool = &pool_;
     for (int i = next_.fetch_add(1, std::memory_order_relaxed); i < count_;
-         i = next_.fetch_add(1, std::memory_order_relaxed))
+         i = next_.fetch_add(1, std::memory_order_relaxed)) {
+        if (i > 0)
+            HelpUntil([this] { return moves_[0].done.load(std::memory_order_acquire); });
         SearchMove(i);
-    for (bool helped = true; helped;) {
-        helped = false;
-        for (int i = 0; i < count_; ++i) {
+    }
+    HelpUntil([this] { return done_.load(std::memory_order_acquire) == count_; });
+}
+
+// Helps with replies and split points, counted as idle while it looks for them, until `until()`.
+template <typename Until>
+void RootSplit::HelpUntil(Until until)
+{
+    pool_.idle_.fetch_add(1, std::memory_order_relaxed);
+    struct Idle {
+        std::atomic<int>& idle;
+        ~Idle() { idle.fetch_sub(1, std::memory_order_relaxed); }
+    } idle{pool_.idle_};
+    for (int turns = 0; !until();) {
+        CheckStop();
+        bool helped = false;
+        for (int i = 0; i < count_ && !helped; ++i) {
             const Replies& replies = moves_[i].replies;
             if (replies.open.load(std::memory_order_acquire) &&
                 replies.next.load(std::memory_order_relaxed) < replies.count) {
+                pool_.idle_.fetch_sub(1, std::memory_order_relaxed);
                 Help(i);
+                pool_.idle_.fetch_add(1, std::memory_order_relaxed);
                 helped = true;
             }
         }
+        if (helped || pool_.HelpOnce(nullptr, true))
+            turns = 0;
+        else
+            WaitATurn(turns);
     }
 }
 
@@ -79,11 +106,24 @@ int32_t RootSplit::Needed(int i) const
 
 void RootSplit::SearchMove(int i)
 {
+    struct Done {
+        RootSplit& split;
+        Move& move;
+        ~Done()
+        {
+            move.done.store(true, std::memory_order_release);
+            split.done_.fetch_add(1, std::memory_order_acq_rel);
+        }
+    };
     const int32_t needed = Needed(i);
-    if (needed >= WIN_SCORE)
-        return;  // the best known has reached the win score, and that stops the root
+    if (needed >= WIN_SCORE) {
+        // the best known has reached the win score, and that stops the root
+        const Done done{*this, moves_[i]};
+        return;
+    }
     const std::optional<int32_t> shared = SharedValue(i);
     const int32_t value = shared ? *shared : side_ * Value(moves_[i], side_ * needed);
+    const Done done{*this, moves_[i]};
     if (value <= needed)
         return;  // only a bound: the move is no better than the best known
     const uint64_t key = Key(value < WIN_SCORE ? value : WIN_SCORE, i);
@@ -106,11 +146,21 @@ std::optional<int32_t> RootSplit::SharedValue(int i)
         replies.cursors[replies.count++] = scan.cursor;
     } while (NextMove(scan));
     replies.best.store(WIN_SCORE, std::memory_order_relaxed);  // the child's starting best
-    replies.open.store(true, std::memory_order_release);
-    Help(i);
-    // Helpers that took a reply may still be searching it.
-    while (replies.active.load(std::memory_order_acquire) != 0)
-        CheckStop();
+    // The first reply alone, the others then searched against its value.
+    replies.next.store(1, std::memory_order_relaxed);
+    SearchReply(i, 0);
+    if (replies.count > 1 && !replies.refuted.load(std::memory_order_relaxed)) {
+        replies.open.store(true, std::memory_order_release);
+        Help(i);
+        // Helpers that took a reply may still be searching it: help them below it meanwhile.
+        for (int turns = 0; replies.active.load(std::memory_order_acquire) != 0;) {
+            CheckStop();
+            if (pool_.HelpOnce(&replies.below, false))
+                turns = 0;
+            else
+                WaitATurn(turns);
+        }
+    }
     if (replies.refuted.load(std::memory_order_relaxed))
         return -2 * WIN_SCORE;
     return replies.best.load(std::memory_order_relaxed);
@@ -120,25 +170,35 @@ std::optional<int32_t> RootSplit::SharedValue(int i)
 // holds the child to what the move must beat.
 void RootSplit::Help(int i)
 {
-    Move& move = moves_[i];
-    Replies& replies = move.replies;
+    Replies& replies = moves_[i].replies;
     replies.active.fetch_add(1, std::memory_order_acq_rel);
     for (int j = replies.next.fetch_add(1, std::memory_order_relaxed);
          j < replies.count && !replies.refuted.load(std::memory_order_relaxed);
-         j = replies.next.fetch_add(1, std::memory_order_relaxed)) {
-        const int32_t best = replies.best.load(std::memory_order_acquire);
-        // The root's best only improves, so a reply at or below what the move needs now keeps the
-        // move from being chosen whatever the other replies are worth.
-        if (best <= Needed(i)) {
-            replies.refuted.store(true, std::memory_order_relaxed);
-            break;
-        }
-        // The reply as the child's own step makes it, with `best` as the child's best so far.
-        Position scan = move.child;
-        scan.cursor = static_cast<int8_t>(replies.cursors[j] - 1);
-        NextMove(scan);
-        Position reply = ChildAfterMove(scan);
-        int32_t value;
+         j = replies.next.fetch_add(1, std::memory_order_relaxed))
+        SearchReply(i, j);
+    replies.active.fetch_sub(1, std::memory_order_acq_rel);
+}
+
+// Reply j of root move i, folded into the child's best, or the move refuted.
+void RootSplit::SearchReply(int i, int j)
+{
+    Move& move = moves_[i];
+    Replies& replies = move.replies;
+    const int32_t best = replies.best.load(std::memory_order_acquire);
+    // The root's best only improves, so a reply at or below what the move needs now keeps the
+    // move from being chosen whatever the other replies are worth.
+    if (best <= Needed(i)) {
+        Refute(replies);
+        return;
+    }
+    // The reply as the child's own step makes it, with `best` as the child's best so far.
+    Position scan = move.child;
+    scan.cursor = static_cast<int8_t>(replies.cursors[j] - 1);
+    NextMove(scan);
+    Position reply = ChildAfterMove(scan);
+    int32_t value;
+    try {
+        const SplitScope scope(&replies.below);
         if (NextMove(reply)) {
             value = side_ * Search(reply, depth_ - 2, side_ * best);
         } else {
@@ -147,15 +207,23 @@ void RootSplit::Help(int i)
             reply.opponent = scan.opponent;
             value = side_ * (NextMove(reply) ? Search(reply, depth_ - 2, WinScore[reply.sideToMove]) : Evaluate(reply));
         }
-        if (value >= best)
-            continue;  // no better for the child than its best known, so perhaps only a bound
-        int32_t seen = best;
-        while (value < seen && !replies.best.compare_exchange_weak(seen, value, std::memory_order_acq_rel)) {
-        }
-        if (value <= Needed(i))
-            replies.refuted.store(true, std::memory_order_relaxed);
+    } catch (const SplitAborted&) {
+        return;  // another reply refuted the move meanwhile
     }
-    replies.active.fetch_sub(1, std::memory_order_acq_rel);
+    if (value >= best)
+        return;  // no better for the child than its best known, so perhaps only a bound
+    int32_t seen = best;
+    while (value < seen && !replies.best.compare_exchange_weak(seen, value, std::memory_order_acq_rel)) {
+    }
+    if (value <= Needed(i))
+        Refute(replies);
+}
+
+// The move is no better than the best known: its replies still being searched are given up.
+void RootSplit::Refute(Replies& replies)
+{
+    replies.refuted.store(true, std::memory_order_relaxed);
+    replies.below.aborted.store(true, std::memory_order_release);
 }
 
 int32_t RootSplit::Result() const { return moves_[IndexOf(best_.load(std::memory_order_acquire))].square; }

@@ -15,12 +15,15 @@
 // are taken within the win scores, as the root's starting best and its stop at the win score
 // make Search do.
 //
-// A thread that finds no root move left helps with the replies of a root move still being
-// searched. That child's full value is the best of its replies' full values for the opponent,
-// each reply searched against the child's best so far, and it is wanted only when it beats the
-// bound that its root move must beat: the replies are shared out in the same way, the child's
-// best taken over those that improve it, and the search of the child given up as soon as one
-// reply holds it to the bound. Neither depends on the order in which the replies finish.
+// The first root move is searched before any other, so that the others have its value to beat
+// (young brothers wait); the threads that find no root move to take meanwhile help deeper down,
+// at the split points of engine/split_points.h, where nodes share their moves in the same way.
+// A root move's replies are shared too, once the first of them has been searched alone. That
+// child's full value is the best of its replies' full values for the opponent, each reply
+// searched against the child's best so far, and it is wanted only when it beats the bound that
+// its root move must beat: the child's best is taken over the replies that improve it, and the
+// search of the child given up as soon as one reply holds it to the bound, the replies still
+// being searched with it. Neither depends on the order in which the replies finish.
 //
 // Nothing here knows about threads beyond atomic words and the stop check: the caller runs Work
 // on as many threads as it likes and reads Result once all of them have returned.
@@ -29,19 +32,21 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/split_points.h"
 #include "rules/position.h"
 
 class RootSplit {
 public:
     // p as for a root Search: its colours set and NextMove has just found its first move. The
     // root depth is g_searchDepth, which must not change until every Work has returned.
-    explicit RootSplit(const Position& p);
+    explicit RootSplit(const Position& p, SplitPolicy policy = {});
 
     RootSplit(const RootSplit&) = delete;
     RootSplit& operator=(const RootSplit&) = delete;
 
-    // Searches moves that no one has taken yet until none is left, then helps with the replies
-    // of moves that others are still searching. Any number of threads may call it at once.
+    // Searches moves that no one has taken yet until none is left, helping with the replies of
+    // moves and the split points below them whenever there is nothing to take, and returns once
+    // every move is searched. Any number of threads may call it at once.
     // Throws StopRequested when the calling thread is stopped; the result is then never to be
     // read, and the other threads are to be stopped too.
     void Work();
@@ -67,6 +72,7 @@ private:
         std::atomic<int> active{0};     // threads searching a reply now
         std::atomic<int32_t> best{0};   // the child's best so far
         std::atomic<bool> refuted{false};
+        SplitPoint below;  // the parent of the split points under the replies; refuted, it abandons them
         int count = 0;
         int8_t cursors[60] = {};  // the MoveOrder index of each reply
     };
@@ -75,6 +81,7 @@ private:
         Position child;  // after the move; the colour to move next set up with its first move found
         Kind kind;
         int8_t square;
+        std::atomic<bool> done{false};
         Replies replies;
     };
 
@@ -83,12 +90,18 @@ private:
     int32_t Value(const Move& move, int32_t bound) const;
     std::optional<int32_t> SharedValue(int i);
     void Help(int i);
+    void SearchReply(int i, int j);
+    static void Refute(Replies& replies);
+    template <typename Until>
+    void HelpUntil(Until until);
 
     Move moves_[60];
     int count_ = 0;
     int32_t depth_;
     int side_;  // +1 when black moves at the root, -1 when white does: values times side_ are better when larger
     std::atomic<int> next_{0};
+    std::atomic<int> done_{0};  // moves whose search is over
     // The best move so far as one ordered word (see Key): the higher, the better.
     std::atomic<uint64_t> best_;
+    SplitPool pool_;
 };

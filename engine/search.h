@@ -42,7 +42,8 @@ inline int32_t EndgameRootDepth(const Position& p, int32_t depth)
 }
 
 // Before the call, NextMove has just found the first move of p.sideToMove, and depth is at most
-// g_searchDepth. Only p's cursor, move and directions change. A root call passes g_searchDepth
+// g_searchDepth. Only p's cursor, move and directions change (below the root, on a thread that
+// shares nodes, not even those). A root call passes g_searchDepth
 // and WinScore[p.sideToMove]. Checks the thread's stop flag at every node and throws
 // StopRequested when it is set. Counts nothing: engine/counting_search.h counts the same nodes.
 int32_t Search(Position& p, int32_t depth, int32_t bound);

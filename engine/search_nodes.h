@@ -19,6 +19,7 @@
 #include "base/stop.h"
 #include "engine/search.h"
 #include "engine/search_tables.h"
+#include "engine/split_points.h"
 #include "rules/position.h"
 
 #ifndef SEARCH_COPY_NAMESPACE
@@ -401,13 +402,13 @@ inline uint64_t InMoveOrder(uint64_t mask)
 }
 
 // Tries the moves of an endgame node in MoveOrder, from `candidates` (a superset of the
-// moves, as bits by MoveOrder index), while the bound is not reached, and returns the best score; `value` gives each
-// move's score, `found` whether there was any move at all.
+// moves, as bits by MoveOrder index), while the bound is not reached, and returns the best
+// score, starting from `best`; `value` gives each move's score, `found` whether there was any
+// move at all.
 template <typename N, typename MoveValue>
-inline int32_t BestOf(const N& n, uint64_t candidates, int32_t bound, bool& found, MoveValue value)
+inline int32_t BestOfFrom(const N& n, uint64_t candidates, int32_t bound, int32_t best, bool& found, MoveValue value)
 {
     const bool black = n.side == BLACK;
-    int32_t best = WinScore[3 - n.side];
     found = false;
     for (uint64_t left = candidates; left != 0; left &= left - 1) {
         const int bit = BitOfOrder[LowestBit(left)];
@@ -423,13 +424,20 @@ inline int32_t BestOf(const N& n, uint64_t candidates, int32_t bound, bool& foun
     return best;
 }
 
-// Tries a normal node's moves, `moves` (as bits by MoveOrder index, at least one), in MoveOrder
-// while the bound is not reached and returns the best score; `value` gives each move's score.
+// The same from the node's starting best.
+template <typename N, typename MoveValue>
+inline int32_t BestOf(const N& n, uint64_t candidates, int32_t bound, bool& found, MoveValue value)
+{
+    return BestOfFrom(n, candidates, bound, WinScore[3 - n.side], found, value);
+}
+
+// Tries a normal node's moves, `moves` (as bits by MoveOrder index), in MoveOrder while the
+// bound is not reached and returns the best score, starting from `best`; `value` gives each
+// move's score.
 template <typename MoveValue>
-inline int32_t BestMove(const Node& n, uint64_t moves, int32_t bound, MoveValue value)
+inline int32_t BestMoveFrom(const Node& n, uint64_t moves, int32_t bound, int32_t best, MoveValue value)
 {
     const bool black = n.side == BLACK;
-    int32_t best = WinScore[3 - n.side];
     for (uint64_t left = moves; left != 0; left &= left - 1) {
         if (BoundReached(black, best, bound))
             return best;
@@ -440,44 +448,112 @@ inline int32_t BestMove(const Node& n, uint64_t moves, int32_t bound, MoveValue 
     return best;
 }
 
+// The same from the node's starting best, for its moves (at least one).
+template <typename MoveValue>
+inline int32_t BestMove(const Node& n, uint64_t moves, int32_t bound, MoveValue value)
+{
+    return BestMoveFrom(n, moves, bound, WinScore[3 - n.side], value);
+}
+
+// ---- Sharing a node's moves with idle threads (engine/split_points.h) ----
+
+// Whether a node at `depth` at least `minDepth` is to offer its moves now: this thread searches
+// for a pool and some thread is idle.
+inline bool WorthSharing(int32_t depth, int32_t SplitPolicy::*minDepth)
+{
+    const SplitPool* pool = t_splitPool;
+    return pool != nullptr && depth >= pool->policy_.*minDepth &&
+           (pool->policy_.always || pool->idle_.load(std::memory_order_relaxed) > 0);
+}
+
+// Gives up the node's search when a split point that the thread is inside was abandoned.
+inline void SplitCheck()
+{
+    if (t_splitAt != nullptr) [[unlikely]]
+        CheckSplitAborted();
+}
+
+template <typename N>
+inline SplitJob JobOf(const N& n, SplitMoveValue value, int32_t depth, int32_t bound, uint64_t moves, int32_t best)
+{
+    static_assert(sizeof(N) <= sizeof(SplitPoint::node));
+    return {&n, sizeof(N), value, depth, bound, n.side == BLACK, moves, best};
+}
+
+template <typename N>
+inline N NodeAt(const SplitPoint& at)
+{
+    N n;
+    __builtin_memcpy(&n, at.node, sizeof n);
+    return n;
+}
+
 // A node's turn: its side's moves, or after a pass the other colour's against no bound from
 // above, or when neither can move the evaluation of the finished game. `search(n, moves,
-// bound)` scores the moves of the side to move.
+// bound, passed)` scores the moves of the side to move.
 template <typename SearchMoves>
 inline int32_t NodeTurns(Node n, int32_t bound, SearchMoves search)
 {
     CheckStop();
     uint64_t moves = LegalMoves(n.mine, n.theirs);
-    if (moves == 0) {
+    const bool passed = moves == 0;
+    if (passed) {
         n = {n.theirs, n.mine, 3 - n.side, n.potential, n.patterns};
         bound = WinScore[n.side];
         moves = LegalMoves(n.mine, n.theirs);
         if (moves == 0)
             return NormalScore(n);
     }
-    return search(n, InMoveOrder(moves), bound);
+    return search(n, InMoveOrder(moves), bound, passed);
 }
 
 // The score of a node at depth 1, whose children are leaves and are scored by Evaluate alone.
 inline int32_t LeafParentValue(const Node& node, int32_t bound)
 {
-    return NodeTurns(node, bound, [](const Node& n, uint64_t moves, int32_t b) {
+    return NodeTurns(node, bound, [](const Node& n, uint64_t moves, int32_t b, bool) {
         const LibertyPlanes l = LibertyPlanesOf(n);
         return BestMove(n, moves, b,
                         [&n, &l](int bit, uint64_t flips, int32_t) { return NormalScore(Child(n, bit, flips, l)); });
     });
 }
 
+// The score of move `bit` of a node at depth 2 or more, searched against `best`.
+inline int32_t NormalMoveValue(const Node& n, const LibertyPlanes& l, int32_t depth, int bit, uint64_t flips,
+                               int32_t best)
+{
+    const Node child = Child(n, bit, flips, l);
+    return g_leafDepth > depth - 2 ? LeafParentValue(child, best) : NormalValue(child, depth - 1, best);
+}
+
+int32_t SharedNormalMove(const SplitPoint& at, int order, int32_t best)
+{
+    const Node n = NodeAt<Node>(at);
+    const int bit = BitOfOrder[order];
+    return NormalMoveValue(n, LibertyPlanesOf(n), at.depth.load(std::memory_order_relaxed), bit,
+                           FlipsAt(n.mine, n.theirs, bit), best);
+}
+
 // The score of a node below the one that was called, at a depth of at least 2; a child at
-// depth 1 is scored in this node's loop, without a call.
+// depth 1 is scored in this node's loop, without a call. Once its first move is searched, the
+// rest may be shared with idle threads.
 int32_t NormalValue(Node node, int32_t depth, int32_t bound)
 {
-    return NodeTurns(node, bound, [depth](const Node& n, uint64_t moves, int32_t b) {
+    SplitCheck();
+    return NodeTurns(node, bound, [depth](const Node& n, uint64_t moves, int32_t b, bool passed) {
         const LibertyPlanes l = LibertyPlanesOf(n);
-        return BestMove(n, moves, b, [&n, &l, depth](int bit, uint64_t flips, int32_t best) {
-            const Node child = Child(n, bit, flips, l);
-            return g_leafDepth > depth - 2 ? LeafParentValue(child, best) : NormalValue(child, depth - 1, best);
-        });
+        const auto value = [&n, &l, depth](int bit, uint64_t flips, int32_t best) {
+            return NormalMoveValue(n, l, depth, bit, flips, best);
+        };
+        const uint64_t rest = moves & (moves - 1);
+        if (passed || rest == 0 || t_splitPool == nullptr)
+            return BestMove(n, moves, b, value);
+        const int32_t best = BestMoveFrom(n, moves & (0 - moves), b, WinScore[3 - n.side], value);
+        if (!BoundReached(n.side == BLACK, best, b) && WorthSharing(depth, &SplitPolicy::minDepth)) {
+            int32_t shared;
+            if (t_splitPool->Share(JobOf(n, SharedNormalMove, depth, b, rest, best), shared))
+                return shared;
+        }
+        return BestMoveFrom(n, rest, b, best, value);
     });
 }
 
@@ -636,12 +712,63 @@ inline int32_t EndgameValue(const EndNode& n, int32_t depth, int32_t bound)
     return FewSquaresValue(n, depth, bound);
 }
 
+int32_t SharedEndgameMove(const SplitPoint& at, int order, int32_t best)
+{
+    const EndNode n = NodeAt<EndNode>(at);
+    const int bit = BitOfOrder[order];
+    return EndgameValue(Child(n, bit, FlipsAt(n.mine, n.theirs, bit)), at.depth.load(std::memory_order_relaxed) - 1,
+                        best);
+}
+
+// EndgameLoop's first turn, with the moves after the first shared with idle threads; `found`
+// tells whether the side to move had a move at all.
+inline int32_t SharedEndgameTurn(const EndNode& n, int32_t depth, int32_t bound, bool& found)
+{
+    const auto value = [&n, depth](int bit, uint64_t flips, int32_t best) {
+        return EndgameValue(Child(n, bit, flips), depth - 1, best);
+    };
+    uint64_t left = n.empties;
+    while (left != 0 && FlipsAt(n.mine, n.theirs, BitOfOrder[LowestBit(left)]) == 0)
+        left &= left - 1;
+    const uint64_t first = left & (0 - left);
+    left ^= first;
+    const int32_t best = BestOfFrom(n, first, bound, WinScore[3 - n.side], found, value);
+    if (!found || left == 0 || BoundReached(n.side == BLACK, best, bound))
+        return best;
+    if (WorthSharing(depth, &SplitPolicy::minEndgameDepth)) {
+        uint64_t moves = 0;
+        for (uint64_t rest = left; rest != 0; rest &= rest - 1)
+            if (FlipsAt(n.mine, n.theirs, BitOfOrder[LowestBit(rest)]) != 0)
+                moves |= rest & (0 - rest);
+        int32_t shared;
+        if (moves != 0 && t_splitPool->Share(JobOf(n, SharedEndgameMove, depth, bound, moves, best), shared))
+            return shared;
+    }
+    bool more;
+    return BestOfFrom(n, left, bound, best, more, value);
+}
+
 int32_t GeneralEndgameValue(EndNode n, int32_t depth, int32_t bound)
 {
-    return EndgameLoop(n, depth, bound, EndgameValue);
+    SplitCheck();
+    if (t_splitPool == nullptr || g_leafDepth > depth - 1)
+        return EndgameLoop(n, depth, bound, EndgameValue);
+    CheckStop();
+    bool found;
+    const int32_t best = SharedEndgameTurn(n, depth, bound, found);
+    // Without a move the colour passes, and the other colour's turn is not shared.
+    return found ? best : EndgameLoop(Passed(n), depth, WinScore[3 - n.side], EndgameValue);
 }
 
 // ---- The node that was called ----
+
+// Whether a called node below the root, at `depth`, is searched as the nodes below it are, so
+// that its moves too may be shared: the value is the same, and its record is left as it was.
+inline bool SharedBelowRoot(int32_t depth, int32_t SplitPolicy::*minDepth)
+{
+    const SplitPool* pool = t_splitPool;
+    return pool != nullptr && depth >= pool->policy_.*minDepth;
+}
 
 inline uint64_t DiscsOf(const Position& p, int colour)
 {
@@ -703,6 +830,8 @@ int32_t Search(Position& p, int32_t depth, int32_t bound, int32_t rootDepth)
         const EndNode n{mine, theirs, side, p.discs[BLACK] - p.discs[WHITE], InMoveOrder(~(mine | theirs))};
         if (g_leafDepth > depth)
             return n.diff;
+        if (depth < rootDepth && SharedBelowRoot(depth, &SplitPolicy::minEndgameDepth) && CountBits(n.empties) >= 4)
+            return GeneralEndgameValue(n, depth, bound);
         best = RootBest(p, mine, theirs, bound, bestMove, [&n, depth](int bit, uint64_t flips, int32_t best) {
             const EndNode child = Child(n, bit, flips);
             return g_leafDepth > depth - 1 ? child.diff : EndgameValue(child, depth - 1, best);
@@ -713,6 +842,8 @@ int32_t Search(Position& p, int32_t depth, int32_t bound, int32_t rootDepth)
         const Node n{mine, theirs, side, 2 * (p.potential[BLACK] - p.potential[WHITE]), PatternValue(black, white)};
         if (g_leafDepth > depth)
             return NormalScore(n);
+        if (depth < rootDepth && SharedBelowRoot(depth, &SplitPolicy::minDepth))
+            return NormalValue(n, depth, bound);
         const LibertyPlanes l = LibertyPlanesOf(n);
         best = RootBest(p, mine, theirs, bound, bestMove, [&n, &l, depth](int bit, uint64_t flips, int32_t best) {
             const Node child = Child(n, bit, flips, l);

@@ -31,12 +31,16 @@ GameView g_gameView;
 
 namespace {
 
+// How long a human's pass is on the status line before the computer's reply is shown.
+constexpr std::chrono::milliseconds kPassNotice{1500};
+
 // Whether the next game thread replays g_record; written by the UI thread only before it starts one.
 bool g_replayNextGame = false;
 
-// The computer's own search shares the root's moves out to helper threads, one per core the
-// process may use besides the game thread, which searches too. The table and the split it works
-// on outlive a stopped game thread: its helpers go on until New stops them, after the game thread.
+// The computer's own search shares its work (the root's moves and the moves of nodes below
+// them) out to helper threads, one per core the process may use besides the game thread, which
+// searches too. The table and the split it works on outlive a stopped game thread: its helpers
+// go on until New stops them, after the game thread.
 constexpr int MAX_HELPERS = 63;
 std::atomic<TID> g_searchHelpers[MAX_HELPERS];
 std::atomic<int> g_searchHelperCount{0};
@@ -54,8 +58,7 @@ int32_t SearchOnEveryCore()
         return Search(g_game, g_searchDepth.load(std::memory_order_relaxed), WinScore[g_game.sideToMove]);
     g_rootSplit = std::make_unique<RootSplit>(g_game);
     RootSplit& split = *g_rootSplit;
-    // No more helpers than moves left for them: the rest would find nothing to take.
-    const int helpers = std::min({cores, split.MoveCount(), MAX_HELPERS + 1}) - 1;
+    const int helpers = std::min(cores, MAX_HELPERS + 1) - 1;
     for (int i = 0; i < helpers; ++i) {
         TID tid = 0;
         DosCreateThread(&tid, SearchHelper, reinterpret_cast<uintptr_t>(&split), 0, SEARCH_STACK_SIZE);
@@ -63,7 +66,7 @@ int32_t SearchOnEveryCore()
         g_searchHelperCount.store(i + 1);
     }
     split.Work();
-    // Each helper ends once no move is left to take; the last ones may still be searching.
+    // Each helper ends once every root move is searched.
     for (int i = 0; i < helpers; ++i) {
         TID tid = g_searchHelpers[i].load();
         DosWaitThread(&tid, DCWW_WAIT);
@@ -132,6 +135,7 @@ public:
                 break;
         }
 
+        AwaitBoard();
         const int result = GameResult(g_game);
         ChangeGameStatus([result](GameStatus& status) {
             status.phase = GamePhase::Over;
@@ -147,6 +151,10 @@ private:
         if (!SetTurn(g_game, colour)) {
             noMove_[colour] = 1;
             ChangeGameStatus([colour](GameStatus& status) { status.passed = colour; });
+            // A computer's pass stays on the status line while the human thinks; a human's would
+            // go with the computer's reply at once, so the reply waits until it has been read.
+            if (replayed_ == replay_.count && setup_.player[colour] == HUMAN)
+                passShownUntil_ = std::chrono::steady_clock::now() + kPassNotice;
             return;
         }
         noMove_[colour] = 0;
@@ -236,6 +244,13 @@ private:
     // one is in the record already and is painted with the rest of the replay.
     void Play(int32_t chosenMove, bool byComputer, bool live)
     {
+        // The human's move turns over, and a human's pass is read, before the computer's reply
+        // is shown; the search has gone on meanwhile.
+        if (live && byComputer) {
+            AwaitBoard();
+            while (std::chrono::steady_clock::now() < passShownUntil_)
+                DosSleep(HUMAN_POLL_MS);
+        }
         if (!FindMove(g_game, chosenMove)) {
             SetTurn(g_game, g_game.sideToMove);
             chosenMove = g_game.move;
@@ -259,6 +274,13 @@ private:
             g_gameView.paintBoard(clientWindow_, 0);
     }
 
+    // Waits until the board no longer turns discs over; stopped as every wait of this thread.
+    static void AwaitBoard()
+    {
+        while (g_gameView.animating && g_gameView.animating())
+            DosSleep(HUMAN_POLL_MS);
+    }
+
     static GameSetup RecordedSetup()
     {
         std::lock_guard lock(g_gameMutex);
@@ -270,7 +292,8 @@ private:
     const bool replaying_;
     int noMove_[3] = {0, 0, 0};
     int32_t lastHumanMove_ = 0;
-    MoveList replay_;  // the moves to replay before the game goes on
+    std::chrono::steady_clock::time_point passShownUntil_{};  // no computer move is shown before
+    MoveList replay_;                                         // the moves to replay before the game goes on
     BoardSetup start_ = InitialSetup();
     int32_t replayed_ = 0;
 };

@@ -13,6 +13,9 @@ struct GameView {
     void (*showResult)(HWND clientWindow, int result) = nullptr;
     // The game status changed (game/game_status.h); called on any thread, must not wait.
     void (*statusChanged)(HWND hwnd) = nullptr;
+    // True while the board still turns the discs of the last move over; any thread, never waits.
+    // The game thread shows a computer's move, and a game's result, only once it is false.
+    bool (*animating)() = nullptr;
 };
 
 extern GameView g_gameView;

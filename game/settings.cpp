@@ -42,7 +42,7 @@ void LoadSettings()
     }
 }
 
-void SaveSettings()
+bool SaveSettings()
 {
     Settings copy;
     {
@@ -52,5 +52,5 @@ void SaveSettings()
     unsigned char bytes[sizeof(Settings)];
     for (size_t i = 0; i < sizeof bytes; ++i)
         bytes[i] = static_cast<unsigned char>(static_cast<uint32_t>(copy.*kFields[i / 4]) >> (8 * (i % 4)));
-    PrfWriteProfileData(HINI_USERPROFILE, kSettingsApp, kSettingsKey, bytes, sizeof bytes);
+    return PrfWriteProfileData(HINI_USERPROFILE, kSettingsApp, kSettingsKey, bytes, sizeof bytes) != FALSE;
 }

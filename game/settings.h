@@ -45,5 +45,6 @@ inline constexpr const char* kSettingsKey = "SETTINGS";
 // game decide what values outside the codes mean. No entry: g_settings stays as it is.
 void LoadSettings();
 
-// Writes g_settings as the profile entry; a failure is ignored.
-void SaveSettings();
+// Writes g_settings as the profile entry; false when that failed (the profile has said why on
+// stderr, and PrfQueryWriteProblem tells it).
+bool SaveSettings();

@@ -21,6 +21,17 @@ constexpr Switch kSwitches[] = {
     {"values", &ViewOptions::values},         {"movelist", &ViewOptions::moveList},
 };
 
+// A choice of several, numbered 0 .. highest.
+struct Choice {
+    const char* name;
+    int ViewOptions::*field;
+    int highest;
+};
+
+constexpr Choice kChoices[] = {
+    {"animation", &ViewOptions::animation, kAnimationSlow},
+};
+
 // The entry is a few dozen bytes; anything longer than this is not ours to keep.
 constexpr ULONG kMaxEntry = 4096;
 
@@ -33,6 +44,14 @@ const Switch* FindSwitch(std::string_view name)
     for (const Switch& s : kSwitches)
         if (name == s.name)
             return &s;
+    return nullptr;
+}
+
+const Choice* FindChoice(std::string_view name)
+{
+    for (const Choice& c : kChoices)
+        if (name == c.name)
+            return &c;
     return nullptr;
 }
 
@@ -53,6 +72,13 @@ ViewOptions ParseViewOptions(const std::string& text, std::string* unknown)
             continue;
         const size_t eq = line.find('=');
         const Switch* known = eq == std::string_view::npos ? nullptr : FindSwitch(line.substr(0, eq));
+        const Choice* choice = eq == std::string_view::npos ? nullptr : FindChoice(line.substr(0, eq));
+        if (choice) {
+            const std::string_view value = line.substr(eq + 1);
+            if (value.size() == 1 && value[0] >= '0' && value[0] <= '0' + choice->highest)
+                options.*choice->field = value[0] - '0';
+            continue;  // anything else is damaged, as below
+        }
         if (!known) {
             // Printable ASCII only: a line of binary garbage is damage, not a later version's switch.
             bool printable = true;
@@ -80,6 +106,12 @@ std::string FormatViewOptions(const ViewOptions& options, const std::string& unk
     for (const Switch& s : kSwitches) {
         text += s.name;
         text += options.*s.field ? "=1\n" : "=0\n";
+    }
+    for (const Choice& c : kChoices) {
+        text += c.name;
+        text += '=';
+        text += std::to_string(options.*c.field);
+        text += '\n';
     }
     if (!unknown.empty()) {
         text += unknown;
@@ -120,12 +152,13 @@ void LoadViewOptions()
     g_unknownLines = unknown;
 }
 
-void SaveViewOptions()
+bool SaveViewOptions()
 {
     std::string text;
     {
         std::lock_guard lock(g_viewMutex);
         text = FormatViewOptions(g_viewOptions, g_unknownLines);
     }
-    PrfWriteProfileData(HINI_USERPROFILE, kSettingsApp, kViewKey, text.data(), static_cast<ULONG>(text.size()));
+    return PrfWriteProfileData(HINI_USERPROFILE, kSettingsApp, kViewKey, text.data(),
+                               static_cast<ULONG>(text.size())) != FALSE;
 }

@@ -2,20 +2,27 @@
 // The View menu's switches and their own profile entry.
 //
 // The entry sits beside SETTINGS under the key "VIEW" as short ASCII text, one `name=0` or
-// `name=1` per line, so that a later switch needs no new format: names this version does not know
+// `name=1` per line (a choice of several: `name=` and its number), so that a later switch needs
+// no new format: names this version does not know
 // are kept and written back unchanged, and a missing name or a damaged value gives that switch's
 // default. The SETTINGS record is never touched.
 
 #include <mutex>
 #include <string>
 
+inline constexpr int kAnimationOff = 0;
+inline constexpr int kAnimationFast = 1;
+inline constexpr int kAnimationNormal = 2;
+inline constexpr int kAnimationSlow = 3;
+
 struct ViewOptions {
-    bool status = true;        // the status line below the board
-    bool lastMove = true;      // the last move's mark, and the computer's flipped discs
-    bool legalMoves = false;   // dots on a human's legal moves
-    bool singleClick = false;  // a single click on a square hands it over as a double-click does
-    bool values = false;       // the value of each legal move of a human, on its square
-    bool moveList = true;      // the moves of the game in a list at the right of the board
+    bool status = true;                // the status line below the board
+    bool lastMove = true;              // the last move's mark, and the computer's flipped discs
+    bool legalMoves = false;           // dots on a human's legal moves
+    bool singleClick = false;          // a single click on a square hands it over as a double-click does
+    bool values = false;               // the value of each legal move of a human, on its square
+    bool moveList = true;              // the moves of the game in a list at the right of the board
+    int animation = kAnimationNormal;  // how fast discs turn over: kAnimationOff .. kAnimationSlow
 
     friend bool operator==(const ViewOptions&, const ViewOptions&) = default;
 };
@@ -28,8 +35,8 @@ void SetViewOptions(const ViewOptions& options);
 
 // Reads the entry (no entry: the defaults) and remembers its unknown lines for the next save.
 void LoadViewOptions();
-// Writes the switches now in force, followed by the unknown lines last loaded.
-void SaveViewOptions();
+// Writes the switches now in force, followed by the unknown lines last loaded; false when that failed.
+bool SaveViewOptions();
 
 // The text form of the entry, apart from the profile; `unknown` collects the lines that name no
 // switch of ours (without their newline) and is written after ours.

@@ -234,6 +234,8 @@ inline constexpr USHORT MIS_TEXT = 0x0001;
 inline constexpr USHORT MIS_SEPARATOR = 0x0004;
 inline constexpr USHORT MIS_SUBMENU = 0x0010;
 inline constexpr USHORT MIS_CHECKABLE = 0x8000;  // ours: a check item, shown with its box even when clear
+// Ours: a choice of one among the radio items next to it in its menu, checked by the program.
+inline constexpr USHORT MIS_RADIO = 0x4000;
 inline constexpr USHORT MIA_CHECKED = 0x2000;
 inline constexpr USHORT MIA_DISABLED = 0x4000;
 inline constexpr USHORT MIT_END = 0xFFFF;  // also the id of separators
@@ -428,3 +430,7 @@ LONG WinQueryClipboardText(LONG length, char* buffer);
 // FALSE (and *length 0) when there is no such entry.
 BOOL PrfQueryProfileData(HINI ini, const char* app, const char* key, void* buffer, ULONG* length);
 BOOL PrfWriteProfileData(HINI ini, const char* app, const char* key, const void* data, ULONG length);
+// Beyond the platform: why this process's last PrfWriteProfileData failed, as "PATH: reason" (also
+// said on stderr), or "" after one that succeeded. Copies at most size - 1 bytes and a NUL;
+// returns the whole length.
+ULONG PrfQueryWriteProblem(char* buffer, ULONG size);

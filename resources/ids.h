@@ -29,6 +29,11 @@ inline constexpr unsigned IDM_LASTMOVE = 62;
 inline constexpr unsigned IDM_LEGALMOVES = 63;
 inline constexpr unsigned IDM_SINGLECLICK = 65;
 inline constexpr unsigned IDM_MOVEVALUES = 64;
+inline constexpr unsigned IDM_ANIMATION = 66;  // submenu: Off, Fast, Normal, Slow, in this order
+inline constexpr unsigned IDM_ANIMATIONOFF = 67;
+inline constexpr unsigned IDM_ANIMATIONFAST = 68;
+inline constexpr unsigned IDM_ANIMATIONNORMAL = 69;
+inline constexpr unsigned IDM_ANIMATIONSLOW = 70;
 // Going through the game and its review (ui/move_list.h).
 inline constexpr unsigned IDM_BACK = 90;
 inline constexpr unsigned IDM_FORWARD = 91;

@@ -30,6 +30,16 @@ constexpr MenuItemTemplate kGameMenu[] = {
 };
 // clang-format on
 
+// How fast discs turn over: one of the four is checked.
+// clang-format off
+constexpr MenuItemTemplate kAnimationMenu[] = {
+    {IDM_ANIMATIONOFF,    TR_NOOP("Menu", "~Off"),    MIS_TEXT | MIS_RADIO,  0,  {}},
+    {IDM_ANIMATIONFAST,   TR_NOOP("Menu", "~Fast"),   MIS_TEXT | MIS_RADIO,  0,  {}},
+    {IDM_ANIMATIONNORMAL, TR_NOOP("Menu", "~Normal"), MIS_TEXT | MIS_RADIO,  0,  {}},
+    {IDM_ANIMATIONSLOW,   TR_NOOP("Menu", "~Slow"),   MIS_TEXT | MIS_RADIO,  0,  {}},
+};
+// clang-format on
+
 // Switches kept in the VIEW profile entry; the main window sets their checks when it is created.
 // clang-format off
 constexpr MenuItemTemplate kViewMenu[] = {
@@ -38,6 +48,7 @@ constexpr MenuItemTemplate kViewMenu[] = {
     {IDM_LEGALMOVES, TR_NOOP("Menu", "L~egal moves"),   MIS_TEXT | MIS_CHECKABLE,  0,  {}},
     {IDM_MOVEVALUES, TR_NOOP("Menu", "Show move ~values"), MIS_TEXT | MIS_CHECKABLE, 0, {}},
     {IDM_MOVELIST,   TR_NOOP("Menu", "~Move list"), MIS_TEXT | MIS_CHECKABLE, 0, {}},
+    {IDM_ANIMATION,  TR_NOOP("Menu", "~Animation"), MIS_TEXT | MIS_SUBMENU, 0, kAnimationMenu},
     {MIT_END,        nullptr,          MIS_SEPARATOR,             MIA_DISABLED,  {}},
     {IDM_SINGLECLICK, TR_NOOP("Menu", "Play with a single ~click"), MIS_TEXT | MIS_CHECKABLE,  0,  {}},
 };

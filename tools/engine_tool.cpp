@@ -38,10 +38,12 @@ const char* const Usage =
     "      is met. Prints the count of every depth up to DEPTH as it is done, or with --divide the\n"
     "      leaves below each first move. On one core of a current desktop depth 11 takes 1 s, and\n"
     "      each further depth about 10 times as long (12: 8 s, 13: 80 s, 14: 15 min, 15: 2.5 h)\n"
-    "  search --depth D [--first black|white] [--moves \"SEQ\"] [--threads N] [--book [--seed N]]\n"
+    "  search --depth D [--first black|white] [--moves \"SEQ\"] [--threads N] [--no-count]\n"
+    "         [--book [--seed N]]\n"
     "      play SEQ from the initial position, then make one computer turn with depth D (1..13;\n"
     "      13 when 13 or fewer squares are empty) and print the move, the depth used, the number\n"
-    "      of search calls and the time\n"
+    "      of search calls and the time; --no-count leaves out the counting run and the number\n"
+    "      of calls with it\n"
     "  selfplay --depth D [--first black|white] [--moves \"SEQ\"] [--threads N] [--times]\n"
     "           [--book [--seed N]]\n"
     "      play a whole game computer against computer from the position after SEQ and print\n"
@@ -68,8 +70,9 @@ const char* const Usage =
     "a square as a1..h8 (letter = column, digit = 9 - row) or \"pass\"; a colour that must pass\n"
     "may also be left out. --first gives the colour that moves first (black by default).\n"
     "Errors print one line on stderr and exit with code 2.\n"
-    "--threads N: the computer's turn shares the root's moves out to N threads (search and\n"
-    "selfplay: all the cores the tool may use; bench: 1); the chosen square is the same.\n"
+    "--threads N: the computer's turn shares its work (the root's moves, and the moves of nodes\n"
+    "below it) out to N threads (search and selfplay: all the cores the tool may use; bench: 1);\n"
+    "the chosen square is the same.\n"
     "--book: while the position is in the opening book, the computer plays a book move without\n"
     "searching (\"book: 1\", or \"book\" on the move's line): one of those within 2 discs of the\n"
     "best, picked by the seed, which --seed N gives (else a random one, printed as \"seed:\").\n"
@@ -225,6 +228,7 @@ struct Options {
     std::string moves;
     int threads = UsableCores();
     bool times = false;
+    bool noCount = false;
     bool book = false;
     uint64_t seed = 0;
 };
@@ -243,17 +247,18 @@ int BookSquare(const Options& options, const Position& p)
     return ChooseBookMove(book, p, options.seed);
 }
 
-// Returns -1 when the options parsed, else the exit code (after printing the error). allowTimes:
-// --times is one of the command's options.
-int ParseOptions(int argc, char** argv, bool allowTimes, Options& options, bool needsDepth = true)
+// Returns -1 when the options parsed, else the exit code (after printing the error). flag: the
+// command's own switch besides the common options, --times (selfplay) or --no-count (search),
+// or none.
+int ParseOptions(int argc, char** argv, std::string_view flag, Options& options, bool needsDepth = true)
 {
     const std::string command = argv[1];
     bool hasDepth = false;
     bool hasSeed = false;
     for (int i = 2; i < argc; ++i) {
         const std::string_view option = argv[i];
-        if (allowTimes && option == "--times") {
-            options.times = true;
+        if (!flag.empty() && option == flag) {
+            (flag == "--times" ? options.times : options.noCount) = true;
             continue;
         }
         if (option == "--book" && command != "review") {
@@ -335,7 +340,7 @@ Turn ComputerTurn(Position& p, int threads, bool count = true)
 int RunSearch(int argc, char** argv)
 {
     Options options;
-    if (const int code = ParseOptions(argc, argv, false, options); code >= 0)
+    if (const int code = ParseOptions(argc, argv, "--no-count", options); code >= 0)
         return code;
     Position p;
     std::string lastMove;
@@ -355,13 +360,15 @@ int RunSearch(int argc, char** argv)
                     SquareName(square).c_str(), static_cast<unsigned long long>(options.seed));
         return 0;
     }
-    const Turn turn = ComputerTurn(p, options.threads);
-    std::printf(
-        "side: %s\nmove: %d\nnotation: %s\ndepth: %d\nthreads: %d\nnodes: %llu\nseconds: %.6f\n"
-        "nodes_per_second: %.0f\n",
-        ColourName(colour), turn.square, SquareName(turn.square).c_str(), turn.depth, options.threads,
-        static_cast<unsigned long long>(turn.nodes), turn.seconds,
-        turn.seconds > 0 ? static_cast<double>(turn.nodes) / turn.seconds : 0.0);
+    const Turn turn = ComputerTurn(p, options.threads, !options.noCount);
+    std::printf("side: %s\nmove: %d\nnotation: %s\ndepth: %d\nthreads: %d\n", ColourName(colour), turn.square,
+                SquareName(turn.square).c_str(), turn.depth, options.threads);
+    if (!options.noCount)
+        std::printf("nodes: %llu\n", static_cast<unsigned long long>(turn.nodes));
+    std::printf("seconds: %.6f\n", turn.seconds);
+    if (!options.noCount)
+        std::printf("nodes_per_second: %.0f\n",
+                    turn.seconds > 0 ? static_cast<double>(turn.nodes) / turn.seconds : 0.0);
     return 0;
 }
 
@@ -404,7 +411,7 @@ void PrintTimes(std::vector<TimedMove> moves)
 int RunSelfplay(int argc, char** argv)
 {
     Options options;
-    if (const int code = ParseOptions(argc, argv, true, options); code >= 0)
+    if (const int code = ParseOptions(argc, argv, "--times", options); code >= 0)
         return code;
     Position game;
     std::string lastMove;
@@ -472,7 +479,7 @@ int RunReview(int argc, char** argv)
 {
     Options options;
     options.depth = kDefaultReviewDepth;
-    if (const int code = ParseOptions(argc, argv, false, options, false); code >= 0)
+    if (const int code = ParseOptions(argc, argv, "", options, false); code >= 0)
         return code;
     if (options.depth > 10)
         return UsageError("review: --depth must be a whole number from 1 to 10, not " + std::to_string(options.depth));

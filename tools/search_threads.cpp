@@ -51,8 +51,7 @@ int ParallelRootSearch(Position& p, int threads)
     if (threads <= 1)
         return Search(p, g_searchDepth.load(std::memory_order_relaxed), WinScore[p.sideToMove]);
     RootSplit split(p);
-    // No more helpers than moves: the rest would find nothing to take.
-    WorkOnThreads(split, std::min(threads, split.MoveCount()));
+    WorkOnThreads(split, threads);
     return split.Result();
 }
 

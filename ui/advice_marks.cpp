@@ -109,7 +109,7 @@ void DrawValueMark(HPS hps, const RECTL& square, const std::string& text, bool e
     // The figures know one character beyond ASCII: "≈", drawn as '~'.
     std::string figures = text;
     if (const size_t at = figures.find("\u2248"); at != std::string::npos)
-        figures.replace(at, std::strlen("\u2248"), "~");
+        figures.replace(at, std::strlen("\u2248"), 1, '~');
     GpiSetColor(hps, exact ? kExactValueColour : kValueColour);
     DrawText(hps, square, figures.c_str());
 }

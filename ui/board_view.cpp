@@ -1,13 +1,18 @@
 #include "ui/board_view.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bitset>
+#include <chrono>
+#include <optional>
 #include <vector>
 
 #include "game/game.h"
 #include "game/view_options.h"
 #include "rules/position.h"
+#include "ui/board_animation.h"
 #include "ui/board_marks.h"
+#include "ui/disc_drawing.h"
 #include "ui/keyboard_cursor.h"
 
 SquareRect g_squareRects[64] = {};
@@ -32,11 +37,93 @@ namespace {
 // just before a move could erase the disc that the game thread's discs-only paint had just drawn
 // for that move, and leave the board wrong until the next move.
 std::mutex g_paintMutex;
-// The squares that carried a mark after the last paint; guarded by g_paintMutex.
+// The squares that carried a mark after the last paint, and those of an animation that ended
+// half way, which the next discs-only paint gives their green back; guarded by g_paintMutex.
 std::bitset<100> g_markedSquares;
 
-constexpr int kDiscInset = 4;
-constexpr LONG kDiscRounding = 90;  // a circle up to a 90-pixel disc, rounded corners beyond
+// The board as the view shows it when nothing turns over, and the position that a running
+// animation ends in; guarded by g_paintMutex. A move is animated when the game's board is this
+// one with the game's last move played.
+uint8_t g_shown[100] = {};
+
+// The move whose discs are turning over, since `start` on the monotonic clock, with what each of
+// its squares showed at the last frame drawn.
+struct RunningAnimation {
+    BoardAnimation animation;
+    std::chrono::steady_clock::time_point start;
+    DiscFrame drawn[100];
+};
+std::optional<RunningAnimation> g_running;  // guarded by g_paintMutex
+
+// The steady clock's time at which the running animation's last disc is down, 0 without one;
+// read without the lock by the game thread, which shows no further move before it.
+std::atomic<std::chrono::steady_clock::rep> g_animationEnd{0};
+
+// About the display's rate.
+constexpr ULONG kFrameMs = 16;
+
+using Clock = std::chrono::steady_clock;
+
+void ComputeRects(HWND hwnd, RECTL* client, SquareRect* rects)
+{
+    WinQueryWindowRect(hwnd, client);
+    const auto width = static_cast<uint32_t>(client->xRight - client->xLeft);
+    const auto height = static_cast<uint32_t>(client->yTop - client->yBottom);
+    const uint32_t s = std::min(width, height) / 10;
+    // W / 2 ≥ 5s, so the corner is never negative.
+    const auto x0 = static_cast<int32_t>(width / 2 - 4 * s);
+    const auto y0 = static_cast<int32_t>(height / 2 - 4 * s);
+    const auto size = static_cast<int32_t>(s);
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+            rects[8 * r + c] = {x0 + c * size, y0 + r * size, x0 + (c + 1) * size, y0 + (r + 1) * size};
+}
+
+RECTL SquareOf(const SquareRect& rect) { return {rect.xLeft, rect.yBottom, rect.xRight, rect.yTop}; }
+
+// The square's plain green inside back, the grid left alone.
+void ClearSquare(HPS hps, const SquareRect& rect)
+{
+    const RECTL inside{rect.xLeft + 1, rect.yBottom + 1, rect.xRight, rect.yTop};
+    WinFillRect(hps, &inside, CLR_DARKGREEN);
+}
+
+// One square of a running animation, drawn over whatever it showed before.
+void DrawFrame(HPS hps, const SquareRect& rect, const DiscFrame& frame)
+{
+    ClearSquare(hps, rect);
+    if (frame.cell == BLACK || frame.cell == WHITE)
+        DrawDisc(hps, SquareOf(rect), frame.cell, frame.widthPermille);
+}
+
+void FinishAnimation(HWND hwnd)
+{
+    if (!g_running)
+        return;
+    std::copy(g_running->animation.Final(), g_running->animation.Final() + 100, g_shown);
+    g_markedSquares |= g_running->animation.Squares();
+    g_running.reset();
+    g_animationEnd.store(0);
+    WinStopTimer(0, hwnd, TID_ANIMATION);
+}
+
+// Brings the view's own position up to the game's `board`: a running animation that does not end
+// there ends at once; the game's last move, when it is all that differs, starts one in a
+// discs-only paint.
+void FollowGame(HWND hwnd, int full, const uint8_t* board, int lastMove, int speed, Clock::time_point now)
+{
+    if (g_running && (now >= g_running->start + g_running->animation.Duration() ||
+                      !std::equal(board, board + 100, g_running->animation.Final())))
+        FinishAnimation(hwnd);
+    if (!g_running && full != 1 && speed != kAnimationOff)
+        if (std::optional<BoardAnimation> animation =
+                BoardAnimation::ForMove(g_shown, board, lastMove, PaceOf(speed))) {
+            g_running.emplace(RunningAnimation{*animation, now, {}});
+            g_animationEnd.store((now + animation->Duration()).time_since_epoch().count());
+            WinStartTimer(0, hwnd, TID_ANIMATION, kFrameMs);
+        }
+    std::copy(board, board + 100, g_shown);
+}
 
 }  // namespace
 
@@ -46,19 +133,8 @@ void PaintBoard(HWND hwnd, int full)
     const HPS hps = WinGetPS(hwnd);
 
     RECTL client{};
-    WinQueryWindowRect(hwnd, &client);
-    const auto width = static_cast<uint32_t>(client.xRight - client.xLeft);
-    const auto height = static_cast<uint32_t>(client.yTop - client.yBottom);
-    const uint32_t s = std::min(width, height) / 10;
-    // W / 2 ≥ 5s, so the corner is never negative.
-    const auto x0 = static_cast<int32_t>(width / 2 - 4 * s);
-    const auto y0 = static_cast<int32_t>(height / 2 - 4 * s);
-    const auto size = static_cast<int32_t>(s);
-
     SquareRect rects[64];
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c)
-            rects[8 * r + c] = {x0 + c * size, y0 + r * size, x0 + (c + 1) * size, y0 + (r + 1) * size};
+    ComputeRects(hwnd, &client, rects);
     {
         std::lock_guard lock(g_squareRectsMutex);
         std::copy(std::begin(rects), std::end(rects), g_squareRects);
@@ -75,7 +151,10 @@ void PaintBoard(HWND hwnd, int full)
     if (const KeyboardCursor cursor = CurrentCursor(); cursor.visible)
         sources.cursor = cursor.square;
     sources.advice = CurrentAdvice();
-    const std::vector<BoardMark> marks = CollectMarks(sources, CurrentViewOptions());
+    const ViewOptions options = CurrentViewOptions();
+    const std::vector<BoardMark> marks = CollectMarks(sources, options);
+    const Clock::time_point now = Clock::now();
+    FollowGame(hwnd, full, board, sources.lastMove.square, options.animation, now);
 
     if (full == 1) {
         WinFillRect(hps, &client, CLR_DARKGRAY);
@@ -96,33 +175,37 @@ void PaintBoard(HWND hwnd, int full)
         // Marks of the last paint that may no longer apply: their squares get their plain green
         // inside back (the grid is left alone), and the disc pass below redraws their discs.
         for (int j = 0; j < 64; ++j)
-            if (g_markedSquares.test(static_cast<size_t>(SquareOfRect[j]))) {
-                const RECTL inside{rects[j].xLeft + 1, rects[j].yBottom + 1, rects[j].xRight, rects[j].yTop};
-                WinFillRect(hps, &inside, CLR_DARKGREEN);
-            }
+            if (g_markedSquares.test(static_cast<size_t>(SquareOfRect[j])))
+                ClearSquare(hps, rects[j]);
     }
     g_markedSquares.reset();
 
     // A disc's smoothed rim fades into the board: drawn again over itself, or over a disc of
     // the other colour, it comes out the same.
     GpiSetBackColor(hps, CLR_DARKGREEN);
+    const std::bitset<100> turning = g_running ? g_running->animation.Squares() : std::bitset<100>();
     for (int j = 0; j < 64; ++j) {
-        const uint8_t cell = board[SquareOfRect[j]];
+        const int square = SquareOfRect[j];
+        if (turning.test(static_cast<size_t>(square))) {
+            DiscFrame& drawn = g_running->drawn[square];
+            drawn = g_running->animation.FrameAt(
+                square, std::chrono::duration_cast<std::chrono::milliseconds>(now - g_running->start));
+            DrawFrame(hps, rects[j], drawn);
+            continue;
+        }
+        const uint8_t cell = board[square];
         if (cell != BLACK && cell != WHITE)
             continue;  // never erase: a discs-only paint draws over the old picture
-        const POINTL from{rects[j].xLeft + kDiscInset, rects[j].yBottom + kDiscInset};
-        const POINTL to{rects[j].xRight - kDiscInset, rects[j].yTop - kDiscInset};
-        GpiMove(hps, &from);
-        GpiSetColor(hps, cell == BLACK ? CLR_BLACK : CLR_WHITE);
-        GpiBox(hps, DRO_OUTLINEFILL, &to, kDiscRounding, kDiscRounding);
+        DrawDisc(hps, SquareOf(rects[j]), cell);
     }
 
+    // The turning discs get their marks when they are down.
     for (const BoardMark& mark : marks) {
+        if (turning.test(static_cast<size_t>(mark.square)))
+            continue;
         for (int j = 0; j < 64; ++j)
-            if (SquareOfRect[j] == mark.square) {
-                const RECTL square{rects[j].xLeft, rects[j].yBottom, rects[j].xRight, rects[j].yTop};
-                DrawMark(hps, square, mark, board[mark.square]);
-            }
+            if (SquareOfRect[j] == mark.square)
+                DrawMark(hps, SquareOf(rects[j]), mark, board[mark.square]);
         g_markedSquares.set(static_cast<size_t>(mark.square));
     }
 
@@ -132,6 +215,56 @@ void PaintBoard(HWND hwnd, int full)
     // What a screen reader reads of the board changes with what is drawn.
     WinCellsChanged(hwnd);
 }
+
+void EndAnimation(HWND hwnd)
+{
+    std::lock_guard paintLock(g_paintMutex);
+    FinishAnimation(hwnd);
+}
+
+bool PaintAnimationFrame(HWND hwnd, std::chrono::milliseconds elapsed)
+{
+    std::lock_guard paintLock(g_paintMutex);
+    if (!g_running || elapsed >= g_running->animation.Duration())
+        return false;
+    const HPS hps = WinGetPS(hwnd);
+    RECTL client{};
+    SquareRect rects[64];
+    ComputeRects(hwnd, &client, rects);
+    GpiSetBackColor(hps, CLR_DARKGREEN);
+    for (int j = 0; j < 64; ++j) {
+        const int square = SquareOfRect[j];
+        if (!g_running->animation.Squares().test(static_cast<size_t>(square)))
+            continue;
+        const DiscFrame frame = g_running->animation.FrameAt(square, elapsed);
+        if (frame == g_running->drawn[square])
+            continue;
+        g_running->drawn[square] = frame;
+        DrawFrame(hps, rects[j], frame);
+    }
+    GpiSetColor(hps, CLR_DEFAULT);
+    GpiSetBackColor(hps, CLR_BACKGROUND);
+    WinReleasePS(hps);
+    return true;
+}
+
+void AnimationTick(HWND hwnd)
+{
+    std::chrono::milliseconds elapsed{0};
+    {
+        std::lock_guard paintLock(g_paintMutex);
+        if (!g_running) {
+            WinStopTimer(0, hwnd, TID_ANIMATION);
+            return;
+        }
+        elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - g_running->start);
+    }
+    // After the last frame comes the final position with its marks, which ends the animation.
+    if (!PaintAnimationFrame(hwnd, elapsed))
+        PaintBoard(hwnd, 0);
+}
+
+bool BoardAnimating() { return Clock::now().time_since_epoch().count() < g_animationEnd.load(); }
 
 int SquareAtPoint(SHORT x, SHORT y)
 {

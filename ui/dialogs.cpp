@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "game/game_thread.h"
 #include "game/settings.h"
 #include "platform/translate.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
 #include "rules/position.h"
+#include "ui/save_note.h"
 
 const char* const LevelNames[3] = {TR_NOOP("Settings", "Beginner"), TR_NOOP("Settings", "Amateur"),
                                    TR_NOOP("Settings", "Expert")};
@@ -248,7 +250,7 @@ MRESULT SettingsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         StoreSettings(hwnd);
         // Saved at once as well as at close, so that a session that ends without closing the
         // window (a signal, a lost display, a crash) keeps what was chosen.
-        SaveSettings();
+        NoteSave(g_clientWindow, SaveSettings());
     }
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }

@@ -23,6 +23,7 @@
 #include "ui/keyboard_cursor.h"
 #include "ui/move_list.h"
 #include "ui/move_menu.h"
+#include "ui/save_note.h"
 #include "ui/status_line.h"
 
 namespace {
@@ -59,6 +60,9 @@ void ShowViewOptions(HWND client)
     WinCheckMenuItem(menu, IDM_SINGLECLICK, options.singleClick ? TRUE : FALSE);
     WinCheckMenuItem(menu, IDM_MOVEVALUES, options.values ? TRUE : FALSE);
     WinCheckMenuItem(menu, IDM_MOVELIST, options.moveList ? TRUE : FALSE);
+    for (int speed = kAnimationOff; speed <= kAnimationSlow; ++speed)
+        WinCheckMenuItem(menu, static_cast<USHORT>(IDM_ANIMATIONOFF + speed),
+                         options.animation == speed ? TRUE : FALSE);
     WinShowWindow(WinWindowFromID(frame, FID_STATUSLINE), options.status ? TRUE : FALSE);
     WinShowWindow(WinWindowFromID(frame, FID_MOVELIST), options.moveList ? TRUE : FALSE);
 }
@@ -68,9 +72,19 @@ void ToggleViewOption(HWND client, bool ViewOptions::*field)
     ViewOptions options = CurrentViewOptions();
     options.*field = !(options.*field);
     SetViewOptions(options);
-    SaveViewOptions();
+    NoteSave(client, SaveViewOptions());
     ShowViewOptions(client);
     WinPostMsg(client, WM_PAINT, 0, 0);  // the marks change
+}
+
+void ChooseAnimation(HWND client, int speed)
+{
+    ViewOptions options = CurrentViewOptions();
+    options.animation = speed;
+    SetViewOptions(options);
+    SaveViewOptions();
+    ShowViewOptions(client);
+    WinPostMsg(client, WM_PAINT, 0, 0);  // a running animation ends
 }
 
 bool OnCommand(HWND hwnd, USHORT command)
@@ -94,6 +108,10 @@ bool OnCommand(HWND hwnd, USHORT command)
         ToggleViewOption(hwnd, &ViewOptions::values);
         ShowMoveValues(CurrentViewOptions().values);
         break;
+    case IDM_ANIMATIONOFF:
+    case IDM_ANIMATIONFAST:
+    case IDM_ANIMATIONNORMAL:
+    case IDM_ANIMATIONSLOW: ChooseAnimation(hwnd, command - IDM_ANIMATIONOFF); break;
     default: return MoveMenuCommand(hwnd, command) || MoveListCommand(hwnd, command) || GameFileCommand(hwnd, command);
     }
     return true;
@@ -189,7 +207,7 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
             std::lock_guard lock(g_gameMutex);
             ResetPosition(g_game);
         }
-        g_gameView = GameView{PaintBoard, ShowResult, PostStatusChanged};
+        g_gameView = GameView{PaintBoard, ShowResult, PostStatusChanged, BoardAnimating};
         g_clientWindow = hwnd;
         SetGameStatus(GameStatus{});
         LoadViewOptions();
@@ -213,9 +231,14 @@ MRESULT MainWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     case WM_TIMER:
         if (SHORT1FROMMP(mp1) == TID_THINKING)
             UpdateStatusLine(hwnd);
+        else if (SHORT1FROMMP(mp1) == TID_ANIMATION)
+            AnimationTick(hwnd);
         break;
     case WM_COMMAND: OnCommand(hwnd, SHORT1FROMMP(mp1)); break;
-    case WM_PAINT: PaintBoard(hwnd, 1); break;
+    case WM_PAINT:
+        EndAnimation(hwnd);
+        PaintBoard(hwnd, 1);
+        break;
     case WM_CLOSE:
         // The game ends before the settings are saved, as it ends for New: no result dialog
         // comes up and no thread runs on while the program ends.

@@ -99,7 +99,8 @@ std::vector<MoveRow> MoveRows(const MoveList& moves, int starter, const std::vec
     std::vector<MoveRow> rows;
     for (size_t t = 0; t < turns.size(); t += 2) {
         const size_t number = t / 2 + 1;
-        std::string text = (number < 10 ? " " : "") + std::to_string(number) + ". " + cells[t];
+        std::string text(number < 10 ? 1 : 0, ' ');
+        text += std::to_string(number) + ". " + cells[t];
         int last = turns[t].move;
         if (t + 1 < turns.size()) {
             text += std::string(width + 1 - Columns(cells[t]), ' ') + cells[t + 1];

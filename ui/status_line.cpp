@@ -8,6 +8,7 @@
 #include "rules/position.h"
 #include "ui/game_files.h"
 #include "ui/move_list.h"
+#include "ui/save_note.h"
 
 namespace {
 
@@ -87,6 +88,8 @@ void UpdateStatusLine(HWND client)
     }
     if (const std::string file = GameFileName(); !file.empty())
         text = TrArg(Tr("StatusLine", "%1 \u2014 %2"), {file, text});  // the game's file, then the status
+    if (const std::string note = SaveNoteText(); !note.empty())
+        text = note + "   " + text;
     const HWND frame = WinQueryWindow(client, QW_PARENT);
     WinSetWindowText(WinWindowFromID(frame, FID_STATUSLINE), text.c_str());
     if (status.phase == GamePhase::ComputerThinking)

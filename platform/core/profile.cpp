@@ -117,12 +117,15 @@ std::string FollowLinks(std::string path)
     return {};
 }
 
-bool MakeDirectories(const std::string& dir)
+// On failure *failed names the folder that could not be made and why.
+bool MakeDirectories(const std::string& dir, std::string* failed)
 {
     for (size_t slash = dir.find('/', 1);; slash = dir.find('/', slash + 1)) {
         const std::string prefix = dir.substr(0, slash);
-        if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST)
+        if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) {
+            *failed = prefix + " (" + std::strerror(errno) + ")";
             return false;
+        }
         if (slash == std::string::npos)
             return true;
     }
@@ -212,6 +215,7 @@ enum class FileState { Missing, Good, Damaged, Unreadable };
 struct Profile {
     FileState state = FileState::Missing;
     ProfileEntries entries;  // empty unless Good
+    std::string problem;     // why it is Unreadable
 };
 
 // What tells one version of the file from another without reading it.
@@ -250,22 +254,22 @@ Profile ReadProfile(const std::string& path)
 {
     struct stat st {};
     if (stat(path.c_str(), &st) != 0)
-        return {errno == ENOENT ? FileState::Missing : FileState::Unreadable, {}};
+        return {errno == ENOENT ? FileState::Missing : FileState::Unreadable, {}, std::strerror(errno)};
     if (!S_ISREG(st.st_mode)) {
         Warn(path, "is not a regular file: it is left as it is and not used");
-        return {FileState::Unreadable, {}};
+        return {FileState::Unreadable, {}, "it is not a regular file"};
     }
     if (st.st_size > kMaxProfileSize) {
         Warn(path, "is larger than 1 MiB: it is not used and will be kept aside");
-        return {FileState::Damaged, {}};
+        return {FileState::Damaged, {}, {}};
     }
     // Not blocking, in case something else has taken the path's place since.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return {errno == ENOENT ? FileState::Missing : FileState::Unreadable, {}};
+        return {errno == ENOENT ? FileState::Missing : FileState::Unreadable, {}, std::strerror(errno)};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
-        return {FileState::Unreadable, {}};
+        return {FileState::Unreadable, {}, "it is not a regular file"};
     }
     const FileVersion version(st);
     if (g_lastRead.path == path && g_lastRead.version == version) {
@@ -284,21 +288,22 @@ Profile ReadProfile(const std::string& path)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
+            const std::string problem = std::strerror(errno);
             close(fd);
-            return {FileState::Unreadable, {}};
+            return {FileState::Unreadable, {}, problem};
         }
         if (n == 0)
             break;
         filled += static_cast<size_t>(n);
         if (filled > static_cast<size_t>(kMaxProfileSize)) {  // it grew while we read
             close(fd);
-            return {FileState::Damaged, {}};
+            return {FileState::Damaged, {}, {}};
         }
     }
     close(fd);
     text.resize(filled);
     auto entries = platform::ParseProfile(text);
-    Profile profile = entries ? Profile{FileState::Good, std::move(*entries)} : Profile{FileState::Damaged, {}};
+    Profile profile = entries ? Profile{FileState::Good, std::move(*entries), {}} : Profile{FileState::Damaged, {}, {}};
     Remember(path, version, profile);
     return profile;
 }
@@ -339,22 +344,28 @@ bool WriteAll(int fd, const char* data, size_t size)
 }
 
 // Replaces the file at path by text: a new file in the same directory, flushed, then renamed.
-bool ReplaceFile(const std::string& path, const Profile& profile)
+// On failure *problem says why.
+bool ReplaceFile(const std::string& path, const Profile& profile, std::string* problem)
 {
     const std::string dir = DirectoryOf(path);
     const std::string text = platform::SerialiseProfile(profile.entries);
-    if (text.size() > static_cast<size_t>(kMaxProfileSize))
-        return false;  // the next load would not take it
+    if (text.size() > static_cast<size_t>(kMaxProfileSize)) {
+        *problem = "it would be larger than 1 MiB";  // the next load would not take it
+        return false;
+    }
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = dir + "/" + std::string(kTempPrefix) + std::to_string(getpid()) + "-" + std::to_string(g_tempCounter++);
         fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
-            return false;
+            break;
     }
-    if (fd < 0)
+    if (fd < 0) {
+        const std::string why = std::strerror(errno);
+        *problem = "no new file can be made in " + dir + " (" + why + ")";
         return false;
+    }
     const size_t half = text.size() / 2;
     bool ok = WriteAll(fd, text.data(), half);
     if (ok && g_midWriteHook)
@@ -363,8 +374,16 @@ bool ReplaceFile(const std::string& path, const Profile& profile)
     ok = ok && fsync(fd) == 0;
     struct stat written {};
     ok = ok && fstat(fd, &written) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok)
+        *problem = std::string("the new file cannot be written (") + std::strerror(errno) + ")";
+    if (close(fd) != 0 && ok) {
+        *problem = std::string("the new file cannot be written (") + std::strerror(errno) + ")";
+        ok = false;
+    }
+    if (ok && rename(temp.c_str(), path.c_str()) != 0) {
+        *problem = std::string("the new file cannot take its place (") + std::strerror(errno) + ")";
+        ok = false;
+    }
     if (!ok) {
         unlink(temp.c_str());
         return false;
@@ -382,6 +401,19 @@ bool ReplaceFile(const std::string& path, const Profile& profile)
 }
 
 bool ValidName(const char* name) { return name != nullptr && name[0] != '\0'; }
+
+// Why the last save of this process failed, "PATH: reason"; empty after one that succeeded.
+std::string g_writeProblem;  // guarded by g_profileMutex
+
+// A save that failed: one line on stderr (once per path and reason), kept for PrfQueryWriteProblem.
+BOOL SaveFailed(const std::string& path, const std::string& why)
+{
+    g_writeProblem = path + ": " + why;
+    static std::set<std::string> said;  // guarded by g_profileMutex
+    if (said.insert(g_writeProblem).second)
+        std::fprintf(stderr, "vantrel: the settings could not be saved to %s\n", g_writeProblem.c_str());
+    return FALSE;
+}
 
 // The profile's folder, the path of the file itself (links followed) and what is there now, with
 // the temporaries that crashes left removed first. Caller holds g_profileMutex.
@@ -439,16 +471,39 @@ BOOL PrfWriteProfileData(HINI ini, const char* app, const char* key, const void*
         return FALSE;
 
     std::lock_guard lock(g_profileMutex);
-    if (const std::string dir = ProfileDirectory(); dir.empty() || !MakeDirectories(dir))
-        return FALSE;
+    const std::string dir = ProfileDirectory();
+    if (dir.empty())
+        return SaveFailed("the profile",
+                          "no folder for it: XDG_CONFIG_HOME and HOME name none, and the user has no home");
+    if (std::string failed; !MakeDirectories(dir, &failed))
+        return SaveFailed(dir + "/profile", "the folder " + failed + " cannot be made");
     std::optional<Located> found = Locate();
-    if (!found || found->profile.state == FileState::Unreadable)
-        return FALSE;  // what it holds is unknown, so it must not be replaced
-    if (found->profile.state == FileState::Damaged && !KeepAside(found->path))
-        return FALSE;
+    if (!found)
+        return SaveFailed(dir + "/profile", "its symbolic links go round in a circle or cannot be read");
+    if (found->profile.state == FileState::Unreadable)  // what it holds is unknown, so it must not be replaced
+        return SaveFailed(found->path, "it cannot be read (" + found->profile.problem + "), so it is not replaced");
+    if (found->profile.state == FileState::Damaged && !KeepAside(found->path)) {
+        const std::string why = std::strerror(errno);
+        return SaveFailed(found->path, "the damaged file cannot be kept aside (" + why + ")");
+    }
     found->profile.state = FileState::Good;
     found->profile.entries[{app, key}] = length ? std::string(static_cast<const char*>(data), length) : std::string();
-    return ReplaceFile(found->path, found->profile) ? TRUE : FALSE;
+    std::string problem;
+    if (!ReplaceFile(found->path, found->profile, &problem))
+        return SaveFailed(found->path, problem);
+    g_writeProblem.clear();
+    return TRUE;
+}
+
+ULONG PrfQueryWriteProblem(char* buffer, ULONG size)
+{
+    std::lock_guard lock(g_profileMutex);
+    if (buffer != nullptr && size > 0) {
+        const size_t n = std::min<size_t>(g_writeProblem.size(), size - 1);
+        std::memcpy(buffer, g_writeProblem.data(), n);
+        buffer[n] = '\0';
+    }
+    return static_cast<ULONG>(g_writeProblem.size());
 }
 
 namespace platform {

@@ -99,9 +99,17 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t != QAccessible::Name || CellsOf(hwnd_).rows == 0)
+        if (CellsOf(hwnd_).rows == 0)
             return QAccessibleWidget::text(t);
-        return QString::fromUtf8(AskCell(hwnd_, -1, -1).name);
+        if (t == QAccessible::Name)
+            return QString::fromUtf8(AskCell(hwnd_, -1, -1).name);
+        if (t == QAccessible::Description) {
+            // What the frame's status line says now.
+            char text[512] = {};
+            WinQueryWindowText(WinWindowFromID(WinQueryWindow(hwnd_, QW_PARENT), FID_STATUSLINE), sizeof text, text);
+            return QString::fromUtf8(text);
+        }
+        return QAccessibleWidget::text(t);
     }
     int childCount() const override
     {
@@ -249,6 +257,14 @@ void ReportCellsChanged(QWidget* client, HWND hwnd)
         event.setChild(static_cast<int>(i));
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void ReportStatusChanged(QWidget* client)
+{
+    if (!QAccessible::isActive() || !TableOf(client))
+        return;
+    QAccessibleEvent event(client, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ReportFocusCell(QWidget* client, HWND hwnd)

@@ -17,4 +17,8 @@ void ReportCellsChanged(QWidget* client, HWND hwnd);
 // The focused cell moved: readers move with it. GUI thread.
 void ReportFocusCell(QWidget* client, HWND hwnd);
 
+// The frame's status line says something new. The board keeps the keyboard, so a reader, which
+// speaks what changes on the focused object, hears it as the board's description. GUI thread.
+void ReportStatusChanged(QWidget* client);
+
 }  // namespace platform::qt

@@ -279,6 +279,8 @@ DialogWindow::DialogWindow(HWND dialog, const WindowInfo& info, const std::vecto
         widget->setVisible((c.style & WS_VISIBLE) != 0);
     }
 
+    NameUnlabelledControls(controls);
+
     // Qt's own Tab order as a fallback: template order among the controls that take focus by Tab.
     QWidget* previous = nullptr;
     for (const HWND hwnd : order_) {
@@ -293,6 +295,34 @@ DialogWindow::DialogWindow(HWND dialog, const WindowInfo& info, const std::vecto
     for (const Entry* stop : TabStops()) {
         stop->widget->setFocus();
         break;
+    }
+}
+
+// A screen reader names a control by its text. A spin button has none: the text on its line to
+// its left says what it sets ("Individual search depth:"); a text field, whose text is what it
+// holds, is named by the dialog's title ("Help").
+void DialogWindow::NameUnlabelledControls(const std::vector<ControlRecord>& controls)
+{
+    for (const ControlRecord& control : controls) {
+        const WindowInfo& c = control.info;
+        QWidget* widget = controls_.count(control.hwnd) ? controls_[control.hwnd] : nullptr;
+        if (widget && c.controlClass == WC_MLE) {
+            widget->setAccessibleName(windowTitle());
+            continue;
+        }
+        if (!widget || !c.text.empty() || c.controlClass == WC_STATIC)
+            continue;
+        const ControlRecord* label = nullptr;
+        for (const ControlRecord& other : controls) {
+            const WindowInfo& o = other.info;
+            const bool sameLine = std::abs((o.pos.y + o.pos.cy / 2) - (c.pos.y + c.pos.cy / 2)) <= c.pos.cy / 2;
+            if (o.text.empty() || !sameLine || o.pos.x >= c.pos.x)
+                continue;
+            if (!label || o.pos.x > label->info.pos.x)
+                label = &other;
+        }
+        if (label)
+            widget->setAccessibleName(PlainText(label->info.text.c_str()));
     }
 }
 

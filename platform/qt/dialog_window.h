@@ -71,6 +71,7 @@ private:
     };
 
     static Kind KindOf(const WindowInfo& control);
+    void NameUnlabelledControls(const std::vector<ControlRecord>& controls);
     const Entry* EntryOf(const QWidget* widget) const;
     bool CanFocus(const Entry& entry) const;
     // The stops of Tab in template order: one per radio group (its checked button when it can take

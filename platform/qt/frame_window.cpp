@@ -17,6 +17,7 @@
 #include <QWindow>
 #include <vector>
 
+#include "platform/qt/cell_table.h"
 #include "platform/qt/images.h"
 #include "platform/qt/menu_bar.h"
 
@@ -291,6 +292,7 @@ void FrameWindow::Refresh()
         if (statusText_->text() != text) {
             statusText_->setText(text);
             statusText_->setAccessibleName(text);
+            ReportStatusChanged(client_);
         }
         if (statusBar()->isVisible() != (status.visible != FALSE))
             statusBar()->setVisible(status.visible != FALSE);

@@ -1,5 +1,6 @@
 #include "platform/qt/menu_bar.h"
 
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,8 +57,11 @@ template <class Container>
 void AddItems(Container* container, std::span<const MenuItemTemplate> items, const std::function<void(USHORT)>& command,
               std::unordered_map<USHORT, QAction*>* actions)
 {
+    QActionGroup* radios = nullptr;  // the run of radio items that the next one joins
     for (const MenuItemTemplate& item : items) {
         const bool disabled = (item.attribute & MIA_DISABLED) != 0;
+        if (!(item.style & MIS_RADIO))
+            radios = nullptr;
         if (item.style & MIS_SEPARATOR) {
             container->addSeparator();
         } else if (item.style & MIS_SUBMENU) {
@@ -69,9 +73,14 @@ void AddItems(Container* container, std::span<const MenuItemTemplate> items, con
             QAction* action = container->addAction(MnemonicText(TrTemplate("Menu", item.text).c_str()));
             action->setEnabled(!disabled);
             action->setShortcuts(Shortcuts(item));
-            if (item.style & MIS_CHECKABLE) {
+            if (item.style & (MIS_CHECKABLE | MIS_RADIO)) {
                 action->setCheckable(true);
                 action->setChecked((item.attribute & MIA_CHECKED) != 0);
+            }
+            if (item.style & MIS_RADIO) {
+                if (!radios)
+                    radios = new QActionGroup(container);
+                radios->addAction(action);
             }
             (*actions)[item.id] = action;
             const USHORT id = item.id;

@@ -18,8 +18,9 @@ QString MnemonicText(const char* utf8);
 QString PlainText(const char* utf8);
 
 // Fills `bar` with the template's items: submenus, separators, MIA_DISABLED items disabled,
-// MIS_CHECKABLE items with a check box. `command` is called with the item's id when the user
-// chooses an enabled item. Returns the actions by id (submenus included).
+// MIS_CHECKABLE items with a check box, a run of MIS_RADIO items as one exclusive group.
+// `command` is called with the item's id when the user chooses an enabled item. Returns the actions by id (submenus
+// included).
 std::unordered_map<USHORT, QAction*> BuildMenuBar(QMenuBar* bar, const MenuTemplate& menu,
                                                   const std::function<void(USHORT)>& command);
 

@@ -2,7 +2,7 @@
 # Reads the real window as a screen reader does (through the accessibility bus), under Xvfb with
 # a window manager: after five moves played by double-clicks, the board is a table of 8 × 8 cells
 # whose names say what the screen shows on each square ("f5, black"), the last move and the legal
-# moves included; then, started again with LANG=de_DE.UTF-8, the menu bar speaks German.
+# moves included, and whose description is the status line; then, started again with LANG=de_DE.UTF-8, the menu bar speaks German.
 # Usage: board_for_screen_readers.sh PROGRAM
 set -euo pipefail
 
@@ -75,6 +75,12 @@ done
 [ "$mismatch" -eq 0 ] || fail "$mismatch cells' names differ from the board on the screen"
 legal=$(printf '%s\n' "${names[@]}" | grep -c ', legal move$' || true)
 [ "$legal" -gt 0 ] || fail "no cell names a legal move for white"
+# The status line rides on the board, which has the keyboard: its description is what the status
+# line says, so a reader hears each change where the focus is.
+description=$(a11y_call "$table" --method org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible Description \
+              | sed -E "s/^\(<'(.*)'>,\)$/\1/")
+echo "the board's description: $description"
+[[ "$description" == "White to move (you)"* ]] || fail "the board's description is \"$description\""
 echo "the board as a screen reader reads it, row by row:"
 for ((r = 0; r < 8; r++)); do printf '  %s\n' "$(IFS='|'; echo "${names[*]:$((r * 8)):8}" | sed 's/|/; /g')"; done
 

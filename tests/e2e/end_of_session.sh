@@ -90,9 +90,10 @@ settings_change() {
   sleep 0.3
 }
 
-# Computer against computer at depth 1: the result dialog is up within seconds.
+# Computer against computer at depth 1, no discs turning over: the result dialog is up within
+# seconds.
 start_to_result() {
-  start 1 1 1 0 1 0 0 || return 1
+  VIEW_TEXT=$'animation=0\n' start 1 1 1 0 1 0 0 || return 1
   xdotool key --clearmodifiers alt+g; sleep 0.4; xdotool key n
   [ -n "$(window_named ' (has won!|a draw!)$')" ] || { fail "no result dialog"; return 1; }
 }

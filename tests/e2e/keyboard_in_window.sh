@@ -86,6 +86,7 @@ for move in 1 2 3 4; do
     if [ "${board[$square]}" = W ] && [ "$(discs)" -ge $((before + 2)) ]; then answered=1; break; fi
   done
   [ "$answered" = 1 ] || { fail "move $move: white's $square by the keys, or the computer's answer, did not show"; break; }
+  sleep 0.6  # the answer's discs turn over before the board is read again
 done
 [ -n "$keep_shot" ] && cp "$work/shot.png" "$keep_shot"
 echo "played four moves by the keys: $(discs) discs on the board"

@@ -75,6 +75,7 @@ new_game_and_play 35 black || { echo "FAIL: New did not start a game"; exit 1; }
 play 34 white || true   # white
 play 11         # black: not a legal move, ignored
 play 33 black || true   # black: flips 44 and 34
+sleep 0.6               # which turn over after the new disc is down
 shot
 [ -n "$keep_shot" ] && cp "$work/shot.png" "$keep_shot"
 expect 33 black; expect 34 black; expect 35 black; expect 44 black; expect 45 black; expect 55 black

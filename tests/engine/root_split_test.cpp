@@ -1,4 +1,5 @@
-// The root's moves shared out among threads choose exactly the square of the search alone.
+// The root's moves, and the moves of nodes below it, shared out among threads choose exactly
+// the square of the search alone.
 
 #include "engine/root_split.h"
 
@@ -77,6 +78,9 @@ std::vector<Case> Cases()
     for (const Position& p : RandomPositions(101, 24, 20, 54))
         for (int depth = 1; depth <= 4; ++depth)
             cases.push_back({p, depth, "midgame " + std::to_string(n++) + " depth " + std::to_string(depth)});
+    // Deep enough for nodes below the replies of the root's moves to be shared.
+    for (const Position& p : RandomPositions(303, 6, 20, 48))
+        cases.push_back({p, 6, "midgame " + std::to_string(n++) + " depth 6"});
     for (const Position& p : RandomPositions(202, 60, 1, 11))
         cases.push_back({p, g_endgameEmpties, "endgame " + std::to_string(n++)});
     for (int depth = 1; depth <= 3; ++depth)
@@ -91,10 +95,13 @@ int Sequential(const Case& c)
     return Search(p, c.depth, WinScore[p.sideToMove]);
 }
 
-int OnThreads(const Case& c, int threads)
+// Nodes shared from depth 2 on, where the cases' searches have plenty of them.
+constexpr SplitPolicy Shallow{.minDepth = 2, .minEndgameDepth = 4};
+
+int OnThreads(const Case& c, int threads, SplitPolicy policy = {})
 {
     g_searchDepth.store(c.depth);
-    RootSplit split(c.p);
+    RootSplit split(c.p, policy);
     std::vector<std::thread> helpers;
     for (int i = 1; i < threads; ++i)
         helpers.emplace_back([&split] { split.Work(); });
@@ -156,6 +163,25 @@ TEST_F(RootSplitTest, AnyNumberOfThreadsChoosesTheSearchsSquare)
         const int expected = Sequential(c);
         for (int threads : {1, 2, 3, 16})
             EXPECT_EQ(OnThreads(c, threads), expected) << c.name << ", " << threads << " threads";
+        for (int threads : {2, 5, 16})
+            EXPECT_EQ(OnThreads(c, threads, Shallow), expected)
+                << c.name << ", " << threads << " threads sharing every node";
+    }
+}
+
+// One thread that shares every node it may goes through every split point alone, taking the
+// moves of each in their order or against it: the node's value must not depend on that, nor on
+// the cut-offs met on the way, which give up the moves left.
+TEST_F(RootSplitTest, EverySplitPointInEitherOrderChoosesTheSearchsSquare)
+{
+    for (const Case& c : Cases()) {
+        const int expected = Sequential(c);
+        for (bool lastFirst : {false, true}) {
+            SplitPolicy policy = Shallow;
+            policy.always = true;
+            policy.lastFirst = lastFirst;
+            EXPECT_EQ(OnThreads(c, 1, policy), expected) << c.name << (lastFirst ? ", last first" : ", in order");
+        }
     }
 }
 

@@ -19,6 +19,7 @@ set(cases
     "search|--depth|3|--colour|black"
     "selfplay|--depth|3|--times|yes"
     "search|--depth|3|--times"
+    "selfplay|--depth|3|--no-count"
     "search|--depth|3|--threads|0"
     "bench|--depth|9"
     "bench|--threads"

@@ -87,7 +87,8 @@ struct PathCase {
     std::function<void(const Paths&)> setUp;
     bool asOrdinaryUser;                      // permissions hold for it, also when the tests run as root
     Settings loaded;                          // what LoadSettings gives
-    bool warns;                               // one line on stderr about the path
+    bool warns;                               // one line on stderr about what is at the path
+    bool saved;                               // else one line on stderr says where and why not
     std::function<void(const Paths&)> check;  // after LoadSettings, a change and SaveSettings
 };
 
@@ -114,8 +115,7 @@ Outcome LoadChangeSave(const Settings& expectLoaded, bool asOrdinaryUser)
         if (!(g_settings == expectLoaded))
             _exit(2);
         g_settings = kChanged;
-        SaveSettings();
-        _exit(0);
+        _exit(SaveSettings() ? 0 : 4);
     }
     close(pipeFds[1]);
     Outcome outcome;
@@ -146,17 +146,19 @@ TEST(ProfilePathTest, WhateverIsAtThePathNothingBlocksAndNothingIsLost)
     const std::vector<std::string> onlyProfile{"profile"};
     const PathCase cases[] = {
         {"a regular file", [](const Paths& p) { WriteFile(p.profile, ProfileText(kStored)); }, false, kStored, false,
+         true,
          [&](const Paths& p) {
              EXPECT_EQ(RecordIn(p.profile), kChanged);
              EXPECT_EQ(Names(p.dir), onlyProfile);
          }},
         {"a FIFO", [](const Paths& p) { ASSERT_EQ(mkfifo(p.profile.c_str(), 0600), 0); }, false, kDefaultSettings, true,
+         false,
          [&](const Paths& p) {
              EXPECT_TRUE(fs::is_fifo(fs::symlink_status(p.profile)));
              EXPECT_EQ(Names(p.dir), onlyProfile);
          }},
         {"a directory", [](const Paths& p) { fs::create_directories(p.profile / "inside"); }, false, kDefaultSettings,
-         true,
+         true, false,
          [&](const Paths& p) {
              EXPECT_TRUE(fs::is_directory(p.profile / "inside"));
              EXPECT_EQ(Names(p.dir), onlyProfile);
@@ -166,7 +168,7 @@ TEST(ProfilePathTest, WhateverIsAtThePathNothingBlocksAndNothingIsLost)
              WriteFile(p.elsewhere / "real", ProfileText(kStored));
              fs::create_symlink("../elsewhere/real", p.profile);
          },
-         false, kStored, false,
+         false, kStored, false, true,
          [&](const Paths& p) {
              EXPECT_TRUE(IsLinkTo(p.profile, "../elsewhere/real"));
              EXPECT_EQ(RecordIn(p.elsewhere / "real"), kChanged);
@@ -178,32 +180,33 @@ TEST(ProfilePathTest, WhateverIsAtThePathNothingBlocksAndNothingIsLost)
              fs::create_directories(p.elsewhere);
              fs::create_symlink(p.elsewhere / "new", p.profile);
          },
-         false, kDefaultSettings, false,
+         false, kDefaultSettings, false, true,
          [&](const Paths& p) {
              EXPECT_TRUE(IsLinkTo(p.profile, p.elsewhere / "new"));
              EXPECT_EQ(RecordIn(p.elsewhere / "new"), kChanged);
          }},
         {"a dangling symlink into no folder",
          [](const Paths& p) { fs::create_symlink(p.root / "nowhere/new", p.profile); }, false, kDefaultSettings, false,
+         false,
          [&](const Paths& p) {
              EXPECT_TRUE(IsLinkTo(p.profile, p.root / "nowhere/new"));
              EXPECT_FALSE(fs::exists(p.root / "nowhere"));
          }},
         {"a symlink to /dev/null", [](const Paths& p) { fs::create_symlink("/dev/null", p.profile); }, false,
-         kDefaultSettings, true,
+         kDefaultSettings, true, false,
          [&](const Paths& p) {
              EXPECT_TRUE(IsLinkTo(p.profile, "/dev/null"));
              EXPECT_TRUE(fs::is_character_file("/dev/null"));
              EXPECT_EQ(Names(p.dir), onlyProfile);
          }},
         {"a symlink to itself", [](const Paths& p) { fs::create_symlink("profile", p.profile); }, false,
-         kDefaultSettings, false,
+         kDefaultSettings, false, false,
          [&](const Paths& p) {
              EXPECT_TRUE(IsLinkTo(p.profile, "profile"));
              EXPECT_EQ(Names(p.dir), onlyProfile);
          }},
         {"a file over the size limit", [&](const Paths& p) { WriteFile(p.profile, big); }, false, kDefaultSettings,
-         true,
+         true, true,
          [&](const Paths& p) {
              EXPECT_EQ(ReadFile(p.dir / "profile.damaged"), big);
              EXPECT_EQ(RecordIn(p.profile), kChanged);
@@ -213,7 +216,7 @@ TEST(ProfilePathTest, WhateverIsAtThePathNothingBlocksAndNothingIsLost)
              WriteFile(p.profile, ProfileText(kStored));
              fs::permissions(p.profile, fs::perms::none);
          },
-         true, kDefaultSettings, false,
+         true, kDefaultSettings, false, false,
          [&](const Paths& p) {
              EXPECT_EQ(RecordIn(p.profile), kStored);
              EXPECT_EQ(Names(p.dir), onlyProfile);
@@ -223,7 +226,7 @@ TEST(ProfilePathTest, WhateverIsAtThePathNothingBlocksAndNothingIsLost)
              WriteFile(p.profile, ProfileText(kStored));
              fs::permissions(p.dir, fs::perms::owner_read | fs::perms::owner_exec);
          },
-         true, kStored, false,
+         true, kStored, false, false,
          [&](const Paths& p) {
              EXPECT_EQ(RecordIn(p.profile), kStored);
              EXPECT_EQ(Names(p.dir), onlyProfile);
@@ -244,9 +247,12 @@ TEST(ProfilePathTest, WhateverIsAtThePathNothingBlocksAndNothingIsLost)
             continue;
         }
         EXPECT_NE(WEXITSTATUS(outcome.status), 2) << "loaded other settings than expected";
-        EXPECT_EQ(WEXITSTATUS(outcome.status), 0) << outcome.errors;
+        EXPECT_EQ(WEXITSTATUS(outcome.status), c.saved ? 0 : 4) << outcome.errors;
         const auto lines = std::count(outcome.errors.begin(), outcome.errors.end(), '\n');
-        EXPECT_EQ(lines, c.warns ? 1 : 0) << outcome.errors;
+        EXPECT_EQ(lines, (c.warns ? 1 : 0) + (c.saved ? 0 : 1)) << outcome.errors;
+        if (!c.saved) {
+            EXPECT_NE(outcome.errors.find("could not be saved to /"), std::string::npos) << outcome.errors;
+        }
         c.check(paths);
     }
 }

@@ -14,7 +14,7 @@
 void PrintTo(const ViewOptions& o, std::ostream* out)
 {
     *out << "{status " << o.status << ", lastmove " << o.lastMove << ", legalmoves " << o.legalMoves << ", values "
-         << o.values << "}";
+         << o.values << ", animation " << o.animation << "}";
 }
 
 namespace {
@@ -51,6 +51,9 @@ TEST(ViewOptionsText, EachLineSetsItsSwitchAndDamageGivesTheDefault)
         {"status=0\nstatus=1\n", kDefaults, ""},                    // the last one counts
         {"values=1\nstatus=0\nsingleclick=1\nsounds=0\n", {false, true, false, true, true}, "sounds=0"},
         {"garbage\n\x01\x02=1\nlastmove=0\n", {true, false, false}, "garbage"},  // binary is not kept
+        {"animation=0\n", {.animation = kAnimationOff}, ""},
+        {"animation=3\n", {.animation = kAnimationSlow}, ""},
+        {"animation=4\nanimation=-1\nanimation=\nanimation=22\n", kDefaults, ""},  // out of range
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -74,7 +77,8 @@ TEST_F(ViewOptionsTest, SaveWritesEverySwitchAndKeepsUnknownNames)
 
     SetViewOptions({true, false, true, false, true});
     SaveViewOptions();
-    EXPECT_EQ(StoredView(), "status=1\nlastmove=0\nlegalmoves=1\nsingleclick=0\nvalues=1\nmovelist=1\nfuture=1\n");
+    EXPECT_EQ(StoredView(),
+              "status=1\nlastmove=0\nlegalmoves=1\nsingleclick=0\nvalues=1\nmovelist=1\nanimation=2\nfuture=1\n");
 
     SetViewOptions(kDefaults);
     LoadViewOptions();
@@ -97,7 +101,8 @@ TEST_F(ViewOptionsTest, AnOversizedEntryKeepsNoPartOfALine)
     EXPECT_FALSE(CurrentViewOptions().status);
     SaveViewOptions();
     const std::string stored = StoredView();
-    const std::string switches = "status=0\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\nmovelist=1\n";
+    const std::string switches =
+        "status=0\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\nmovelist=1\nanimation=2\n";
     ASSERT_EQ(stored.substr(0, switches.size()), switches);
     const std::string kept = stored.substr(switches.size());
     EXPECT_GT(kept.size(), 3000u);
@@ -118,7 +123,7 @@ TEST_F(ViewOptionsTest, NoEntryOrADamagedOneGivesTheDefaultsAndLeavesSettingsAlo
     LoadViewOptions();
     EXPECT_EQ(CurrentViewOptions(), kDefaults);
     SaveViewOptions();
-    EXPECT_EQ(StoredView(), "status=1\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\nmovelist=1\n");
+    EXPECT_EQ(StoredView(), "status=1\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\nmovelist=1\nanimation=2\n");
 
     unsigned char stored[64];
     ULONG length = sizeof stored;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <latch>
 #include <thread>
+#include <vector>
 
 #include "game/game.h"
 #include "game/view_options.h"
@@ -228,7 +229,7 @@ uint32_t ExpectedPixel(const Position& p, LONG cx, LONG cy, LONG x, LONG y, bool
 
 TEST_F(BoardViewTest, WithEveryViewSwitchOffTheBoardIsAsBeforeButForTheDiscsRims)
 {
-    SetViewOptions({false, false, false});
+    SetViewOptions({.status = false, .lastMove = false, .legalMoves = false, .animation = kAnimationOff});
     Position p;
     SetPosition([&](Position& g) {
         ResetPosition(g);
@@ -321,6 +322,88 @@ TEST_F(BoardViewTest, MarksFollowTheMoveAndADiscsOnlyPaintTakesOldOnesAway)
     PaintBoard(client_, 0);
     EXPECT_EQ(CountInSquare(53, kDot), 0);
     EXPECT_EQ(CountInSquare(64, kGreen), 39 * 39) << "the square is plain green again";
+}
+
+// Every pixel of the client, row by row.
+std::vector<uint32_t> Picture(HWND client)
+{
+    RECTL rect{};
+    WinQueryWindowRect(client, &rect);
+    std::vector<uint32_t> pixels;
+    for (LONG y = 0; y < rect.yTop; ++y)
+        for (LONG x = 0; x < rect.xRight; ++x)
+            pixels.push_back(Pixel(client, x, y));
+    return pixels;
+}
+
+TEST_F(BoardViewTest, AMoveTurnsOverFrameByFrameAndEndsOnTheBoardAnimationOffDraws)
+{
+    SetClientSize(600, 400);
+    ViewOptions slow, off;
+    slow.animation = kAnimationSlow;
+    off.animation = kAnimationOff;
+    SetViewOptions(slow);
+    PaintBoard(client_, 1);
+    const int wholeDiscGreen = CountInSquare(45, kGreen);
+    const int wholeDisc = CountInSquare(45, kWhiteDisc);  // without the smoothed rim
+
+    // Black's 35 turns 45 over. The new disc is down at once, the turned one still white, and
+    // neither carries a mark yet.
+    SetPosition([](Position& p) { p.board[35] = p.board[45] = BLACK; });
+    LastMove black{35, BLACK, true, {}};
+    black.flipped.set(45);
+    SetMarks(black, {});
+    PaintBoard(client_, 0);
+    EXPECT_TRUE(BoardAnimating());
+    EXPECT_EQ(CountInSquare(35, kBlackDisc), wholeDisc);
+    EXPECT_EQ(CountInSquare(45, kWhiteDisc), wholeDisc);
+    EXPECT_EQ(CountInSquare(35, 0xFF0000), 0);
+
+    // The ticks narrow the disc on the way and end on exactly what Animation Off draws.
+    bool narrowed = false;
+    while (BoardAnimating()) {
+        AnimationTick(client_);
+        narrowed = narrowed || CountInSquare(45, kGreen) > wholeDiscGreen + 200;
+        DosSleep(5);
+    }
+    AnimationTick(client_);
+    EXPECT_TRUE(narrowed);
+    const std::vector<uint32_t> ticked = Picture(client_);
+    EXPECT_GT(CountInSquare(35, 0xFF0000), 20) << "the marks come with the last frame";
+    SetViewOptions(off);
+    PaintBoard(client_, 1);
+    EXPECT_EQ(Picture(client_), ticked);
+
+    // White's 36 turns 45 back; half way through, black's 37 (turning 36) ends it at once:
+    // 45 is left whole and white, as Animation Off shows it.
+    SetViewOptions(slow);
+    SetPosition([](Position& p) { p.board[36] = p.board[45] = WHITE; });
+    LastMove white{36, WHITE, false, {}};
+    white.flipped.set(45);
+    SetMarks(white, {});
+    PaintBoard(client_, 0);
+    DosSleep(300);
+    AnimationTick(client_);
+    SetPosition([](Position& p) { p.board[37] = p.board[36] = BLACK; });
+    black = LastMove{37, BLACK, false, {}};
+    black.flipped.set(36);
+    SetMarks(black, {});
+    PaintBoard(client_, 0);
+    EXPECT_TRUE(BoardAnimating()) << "black's move turns over in its turn";
+    EXPECT_EQ(CountInSquare(45, kWhiteDisc), wholeDisc);
+    EXPECT_EQ(CountInSquare(45, kGreen), wholeDiscGreen);
+
+    // A full paint draws the moment's frame; the window's own (a resize, a View switch) ends
+    // the animation at once on the final board.
+    PaintBoard(client_, 1);
+    EXPECT_TRUE(BoardAnimating());
+    EndAnimation(client_);
+    PaintBoard(client_, 1);
+    EXPECT_FALSE(BoardAnimating());
+    const std::vector<uint32_t> finished = Picture(client_);
+    SetViewOptions(off);
+    PaintBoard(client_, 1);
+    EXPECT_EQ(Picture(client_), finished);
 }
 
 TEST_F(BoardViewTest, LargeSquaresGetDiscsWithRoundedCorners)

@@ -11,6 +11,7 @@
 // each text that hardly shows on its ground.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -77,6 +78,21 @@ void CheckTextsReadable(QWidget* window, const std::string& name)
                         fore.name().toStdString().c_str(), back.name().toStdString().c_str());
             ++g_cut;
         }
+    }
+}
+
+// Every control a user can reach has a name that a screen reader says.
+void CheckControlsNamed(QWidget* dialog, const std::string& name)
+{
+    for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+        if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisible() || widget->parentWidget() != dialog)
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+        if (a && !a->text(QAccessible::Name).trimmed().isEmpty())
+            continue;
+        std::printf("unnamed: %s: a %s at %d,%d has no name for screen readers\n", name.c_str(),
+                    widget->metaObject()->className(), widget->x(), widget->y());
+        ++g_cut;
     }
 }
 
@@ -178,6 +194,7 @@ MRESULT ShotProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
                 Save(w, g_name);
                 CheckTextsFit(w, g_name);
                 CheckTextsReadable(w, g_name);
+                CheckControlsNamed(w, g_name);
             } else
                 std::printf("%s: no widget titled %s\n", g_name.c_str(), title.toStdString().c_str());
             WinDismissDlg(hwnd, DID_OK);

@@ -154,6 +154,24 @@ TEST_F(ViewTest, StatusLineSaysWhatHappensFromTheStartToTheFinalScore)
     EXPECT_EQ(Status(), score) << "the score stays once the dialog is closed";
 }
 
+TEST_F(ViewTest, AHumansPassIsSaidWithTheComputersTurnBeforeItsReply)
+{
+    // Black the computer, white a human who starts: after this game white has no move, and the
+    // computer's reply with two squares left takes no time at all.
+    Configure(COMPUTER, HUMAN, WHITE, 1);
+    const GameText game = ReadGame(
+        "d6e6f5g6g5g4h5c6f4f3h3f6g3h4c5f2e2e3d3h6h7c3c4b5f1b4b3e1d1d2c1g2c2a3h1h2a6"
+        "h8a5g7b6g1a4a7c7a2f7e8b7a8b2d8e7d7g8f8c8b8",
+        WHITE);
+    ASSERT_TRUE(game.ok());
+    ReplayGame([&](GameRecord& record) {
+        record = GameRecord{SetupFromSettings(), game.moves, game.moves.count};
+        return true;
+    });
+    ASSERT_TRUE(StatusBecomes("White has no move and passes.   Black is thinking", true));
+    EXPECT_TRUE(StatusBecomes("White to move (you)", true)) << "the reply follows, and white has a move again";
+}
+
 TEST_F(ViewTest, ThinkingComputerIsTimedOnTheWindowsOwnThread)
 {
     Configure(COMPUTER, HUMAN, BLACK, 10);
@@ -186,6 +204,8 @@ TEST_F(ViewTest, LastMoveIsMarkedWithTheComputersFlipsUntilTheNextMove)
     int flipped = 0;
     while (!computer.flipped.test(static_cast<size_t>(flipped)))
         ++flipped;
+    // The marks come once the discs have turned over.
+    ASSERT_TRUE(PumpUntil([&] { return CountInSquare(flipped, kGrey) > 0; }, 5s));
     for (int square = 11; square <= 88; ++square) {
         if (square % 10 == 0 || square % 10 == 9)
             continue;

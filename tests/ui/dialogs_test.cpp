@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -303,8 +304,12 @@ TEST_F(DialogsTest, HelpOpensTheHelpAtTheSettings)
             // The help window is modal on this thread: another one reads and closes it.
             std::thread user([] {
                 const HWND help = platform::testing::WaitForDialog(IDD_HELP);
+                // The dialog is there before its procedure has set it up.
                 WindowInfo text{};
-                EXPECT_TRUE(platform::testing::ControlInfo(help, IDC_HELPTEXT, &text));
+                for (int i = 0; i < 1000 && text.firstChar == 0; ++i) {
+                    EXPECT_TRUE(platform::testing::ControlInfo(help, IDC_HELPTEXT, &text));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
                 EXPECT_TRUE(text.text.substr(static_cast<size_t>(text.firstChar)).starts_with("The settings ("))
                     << text.firstChar;
                 Click(help, DID_OK);

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <random>
 
+#include "game/master_level.h"
 #include "game/settings.h"
 #include "rules/position.h"
 
@@ -21,6 +22,7 @@ GameSetup SetupFromSettings()
     setup.searchDepth = g_settings.searchDepth < 1 ? 1 : g_settings.searchDepth > 10 ? 10 : g_settings.searchDepth;
     setup.useOpeningBook = g_settings.useOpeningBook == 1;
     setup.bookSeed = (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+    setup.master = MasterLevelChosen();
     return setup;
 }
 

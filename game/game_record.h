@@ -22,6 +22,7 @@ struct GameSetup {
     int32_t searchDepth;
     bool useOpeningBook;
     uint64_t bookSeed;  // picks among the book's moves; a new one for every new game
+    bool master;        // the Master level (game/master_level.h) plays the computer's moves
 };
 
 // The settings as they are now (holds g_settingsMutex while it copies them).

@@ -27,5 +27,6 @@ void NoteSave(HWND client, bool saved)
 
 std::string SaveNoteText()
 {
-    return g_problem.empty() ? std::string() : TrArg(Tr("StatusLine", "The settings could not be saved: %1."), {g_problem});
+    return g_problem.empty() ? std::string()
+                             : TrArg(Tr("StatusLine", "The settings could not be saved: %1."), {g_problem});
 }

@@ -20,8 +20,7 @@ TEST_F(GameWindowTest, AFailedSaveIsOnTheStatusLineUntilOneWorks)
     std::filesystem::create_directories(profile / "inside");
     pt::ChooseMenu(frame_, IDM_LASTMOVE);
     const std::string failed = StatusLine(frame_);
-    EXPECT_NE(failed.find("The settings could not be saved: " + profile.string() + ": "), std::string::npos)
-        << failed;
+    EXPECT_NE(failed.find("The settings could not be saved: " + profile.string() + ": "), std::string::npos) << failed;
 
     std::filesystem::remove_all(profile);
     pt::ChooseMenu(frame_, IDM_LASTMOVE);

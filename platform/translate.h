@@ -16,8 +16,9 @@
 
 std::string Tr(const char* context, const char* text);
 // The same with a count: "%n" in the text is replaced by n, and a translation may have one form
-// per plural case. The comment (or nullptr) tells the translator what the text is about; it is
-// the third argument because that is where the translation tools look for it.
+// per plural case. The English text writes its plural as "(s)", "%n mistake(s)": without a
+// translation it reads "1 mistake" and "2 mistakes". The comment (or nullptr) tells the translator what the text is
+// about; it is the third argument because that is where the translation tools look for it.
 std::string Tr(const char* context, const char* text, const char* comment, int n);
 
 // A template's text (a menu item, a dialog's title or control): a long text such as the help is
@@ -27,6 +28,9 @@ std::string TrTemplate(const char* context, const char* text);
 
 // Replaces %1, %2, ... in the pattern by the arguments in order.
 std::string TrArg(std::string pattern, std::initializer_list<std::string> args);
+
+// "(s)" in an English text with a count: "" for 1, "s" otherwise.
+std::string EnglishPlural(std::string text, int n);
 
 // Installed once by the front before the first window exists.
 using TranslateFunction = std::string (*)(const char* context, const char* text, int n);

@@ -119,10 +119,10 @@ std::string ReviewSummary(const std::vector<MoveReview>& reviewed)
         mistakes[r.colour] += IsMistake(r) ? 1 : 0;
         lost[r.colour] += CostInDiscs(r);
     }
-    return TrArg(Tr("Review", "Black: %n mistakes, %1 discs lost", "review summary", mistakes[BLACK]),
+    return TrArg(Tr("Review", "Black: %n mistake(s), %1 discs lost", "review summary", mistakes[BLACK]),
                  {std::to_string(lost[BLACK])}) +
            "   " +
-           TrArg(Tr("Review", "White: %n mistakes, %1 discs lost", "review summary", mistakes[WHITE]),
+           TrArg(Tr("Review", "White: %n mistake(s), %1 discs lost", "review summary", mistakes[WHITE]),
                  {std::to_string(lost[WHITE])});
 }
 

@@ -17,6 +17,14 @@ std::string ReplaceCount(std::string text, int n)
 
 }  // namespace
 
+std::string EnglishPlural(std::string text, int n)
+{
+    const std::string ending = n == 1 ? "" : "s";
+    for (size_t at = text.find("(s)"); at != std::string::npos; at = text.find("(s)", at + ending.size()))
+        text.replace(at, 3, ending);
+    return text;
+}
+
 void SetTranslateFunction(TranslateFunction translate) { g_translate.store(translate); }
 
 std::string Tr(const char* context, const char* text)
@@ -28,7 +36,7 @@ std::string Tr(const char* context, const char* text)
 std::string Tr(const char* context, const char* text, const char* /*comment*/, int n)
 {
     const TranslateFunction translate = g_translate.load();
-    return translate ? translate(context, text, n) : ReplaceCount(text, n);
+    return translate ? translate(context, text, n) : ReplaceCount(EnglishPlural(text, n), n);
 }
 
 std::string TrTemplate(const char* context, const char* text)

@@ -282,10 +282,16 @@ public:
         const QString title = fileDlg->pszTitle ? QString::fromUtf8(fileDlg->pszTitle) : QString();
         const QString types = fileDlg->pszIType ? QString::fromUtf8(fileDlg->pszIType) : QString();
         const QString start = QFile::decodeName(fileDlg->szFullFile);
+        const bool save = (fileDlg->fl & FDS_SAVEAS_DIALOG) != 0;
+        // On the heap, watched: its parent could take it along while its loop runs.
+        QPointer<QFileDialog> dialog = new QFileDialog(parent, title, start, types);
         // A save dialog asks before it lets an existing file be chosen (Qt's default).
-        const QString chosen = (fileDlg->fl & FDS_SAVEAS_DIALOG)
-                                   ? QFileDialog::getSaveFileName(parent, title, start, types)
-                                   : QFileDialog::getOpenFileName(parent, title, start, types);
+        dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        fileDialog_ = dialog;
+        const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+        const QString chosen = accepted ? dialog->selectedFiles().value(0) : QString();
+        delete dialog.data();
         const QByteArray path = QFile::encodeName(chosen);
         if (chosen.isEmpty() || path.size() >= static_cast<qsizetype>(CCHMAXPATH))
             return;
@@ -301,9 +307,18 @@ private:
         calls_->Post(std::forward<F>(call));
     }
 
+    // A close of the program's window ends an open file dialog as Cancel would, so that the main
+    // thread gets to the close, which waits in its queue until the dialog's loop returns.
+    void CancelFileDialog()
+    {
+        if (fileDialog_)
+            fileDialog_->reject();
+    }
+
     // What the window manager's close of every frame does; false when there is none.
     bool ReportCloseOfEveryFrame()
     {
+        CancelFileDialog();
         bool any = false;
         for (const auto& [hwnd, frame] : frames_)
             if (frame) {
@@ -318,6 +333,7 @@ private:
     {
         for (const auto& [hwnd, frame] : frames_)
             if (frame && frame->internalWinId() == window) {
+                CancelFileDialog();
                 ReportClose(hwnd);
                 return true;
             }
@@ -460,6 +476,7 @@ private:
     CallQueue* calls_ = nullptr;  // lives as long as the front
     // GUI thread only.
     std::unordered_map<HWND, QPointer<FrameWindow>> frames_;
+    QPointer<QFileDialog> fileDialog_;  // while WinFileDlg shows one
     std::unordered_map<HWND, QPointer<FrameWindow>> clients_;
     std::unordered_map<HWND, QPointer<DialogWindow>> dialogs_;
     std::unordered_map<HWND, QPointer<DialogWindow>> controlDialogs_;

@@ -35,7 +35,7 @@ std::string Translate(const char* context, const char* text, int n)
 {
     QString translated = g_program->translate(context, text, nullptr, n);
     if (translated.isEmpty())
-        translated = QString::fromUtf8(text);
+        translated = QString::fromStdString(n >= 0 ? EnglishPlural(text, n) : std::string(text));
     if (n >= 0)
         translated.replace(QLatin1String("%n"), QString::number(n));
     return translated.toStdString();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The ways a session ends, with the real program under Xvfb and openbox: a signal (SIGTERM,
-# SIGINT, SIGHUP), the window manager's close while a dialog is open, the display going away.
+# SIGINT, SIGHUP), the window manager's close while a dialog (ours or the desktop's file dialog)
+# is open, the display going away.
 # Each must end the program the way closing its window does, keeping what was chosen.
 # Usage: end_of_session.sh PROGRAM SEND_CLOSE
 set -uo pipefail
@@ -133,6 +134,19 @@ start 1 2 2 1 9 1 0 && settings_change && {
   expect_end 0
   expect_black_player 1
 }
+
+# The desktop's file dialog runs a loop of its own; the close ends it as Cancel would.
+for how in SIGTERM close; do
+  case_name="$how with the open game dialog open"
+  start 1 2 2 1 9 1 0 && {
+    xdotool key --clearmodifiers ctrl+o
+    [ -n "$(window_named '^Open game')" ] || fail "no open game dialog"
+    forget_profile
+    if [ "$how" = SIGTERM ]; then kill -TERM "$pid"; else "$send_close" "$frame"; fi
+    expect_end 0
+    expect_black_player 1
+  }
+done
 
 case_name="SIGHUP with the result dialog open"
 start_to_result && {

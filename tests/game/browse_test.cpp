@@ -165,7 +165,7 @@ TEST(MoveRows, TurnsPassesAndTheReview)
     EXPECT_TRUE(IsMistake(exactMistake));
     EXPECT_FALSE(IsMistake(small));
     EXPECT_EQ(ReviewSummary({exactMistake, small}),
-              "Black: 1 mistakes, 6 discs lost   White: 0 mistakes, 2 discs lost");
+              "Black: 1 mistake, 6 discs lost   White: 0 mistakes, 2 discs lost");
 
     rows = MoveRows(moves, WHITE, {});
     EXPECT_EQ(rows[0].text, " 1. pass f5");  // white, the starter, passed first

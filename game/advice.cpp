@@ -3,8 +3,11 @@
 #include <mutex>
 
 #include "engine/disc_scale.h"
+#include "engine/evaluate.h"
+#include "engine/master_search.h"
 #include "engine/move_value.h"
 #include "engine/search.h"
+#include "engine/transposition.h"
 #include "game/game_status.h"
 #include "game/game_thread.h"
 #include "game/game_view.h"
@@ -23,6 +26,7 @@ struct Offer {
     uint32_t serial = 0;  // counts the turns offered, so a late result of an old one is dropped
     Position position{};
     int32_t depth = 0;
+    bool master = false;
     HWND client = 0;
     bool showValues = false;
     TID hintThread = 0;
@@ -34,9 +38,14 @@ struct Offer {
 struct Job {
     Position position;
     int32_t depth;
+    bool master;
     uint32_t serial;
     HWND client;
 };
+
+// The Master level's hint, and each of its move values, take this long.
+constexpr double kMasterHintSeconds = kMasterSeconds;
+constexpr double kMasterValueSeconds = kMasterSeconds / 2;
 Job g_hintJob;
 Job g_valuesJob;
 
@@ -67,7 +76,10 @@ void Repaint(HWND client)
 void HintWorker(uintptr_t)
 {
     const Job job = g_hintJob;
-    const int32_t square = HintSquare(job.position, job.depth);
+    MasterReport master;
+    if (job.master)
+        master = MasterHint(job.position, kMasterHintSeconds);
+    const int32_t square = job.master ? master.square : HintSquare(job.position, job.depth);
     {
         std::lock_guard lock(g_adviceMutex);
         if (!g_offer.open || g_offer.serial != job.serial)
@@ -80,12 +92,12 @@ void HintWorker(uintptr_t)
     Position p = job.position;
     if (square == 0 || !FindMove(p, square))
         return;
-    const int32_t black = MoveValue(p, job.depth);
-    const int32_t value = p.sideToMove == BLACK ? black : -black;
+    const int32_t black = job.master ? 0 : MoveValue(p, job.depth);
+    const int32_t value = job.master ? master.value : p.sideToMove == BLACK ? black : -black;
     std::lock_guard lock(g_adviceMutex);
     if (!g_offer.open || g_offer.serial != job.serial)
         return;
-    const std::string text = ValueText(value, job.depth == g_endgameEmpties, p.empties);
+    const std::string text = ValueText(value, job.master ? master.exact : job.depth == g_endgameEmpties, p.empties);
     SetHintNote(TrArg(Tr("StatusLine", "Hint: %1 (%2)"), {SquareName(square), text}));
 }
 
@@ -95,11 +107,13 @@ void ValuesWorker(uintptr_t)
     Position p = job.position;
     p.cursor = -1;
     while (NextMove(p)) {
-        const int32_t value = MoveValue(p, job.depth);
+        bool exact = true;
+        const int32_t value = job.master ? MasterMoveValue(p, kMasterValueSeconds, exact) : MoveValue(p, job.depth);
         {
             std::lock_guard lock(g_adviceMutex);
             if (!g_offer.open || g_offer.serial != job.serial)
                 return;
+            g_offer.advice.valuesExact = g_offer.advice.valuesExact && exact;
             g_offer.advice.known[p.move] = true;
             g_offer.advice.values[p.move] = p.sideToMove == BLACK ? value : -value;
         }
@@ -110,7 +124,7 @@ void ValuesWorker(uintptr_t)
 // With g_adviceMutex held.
 void StartValuesLocked()
 {
-    g_valuesJob = {g_offer.position, g_offer.depth, g_offer.serial, g_offer.client};
+    g_valuesJob = {g_offer.position, g_offer.depth, g_offer.master, g_offer.serial, g_offer.client};
     DosCreateThread(&g_offer.valuesThread, ValuesWorker, 0, 0, SEARCH_STACK_SIZE);
 }
 
@@ -133,7 +147,38 @@ int32_t HintSquare(const Position& p, int32_t depth)
     return SearchWithRoot(copy, depth, WinScore[copy.sideToMove], depth);
 }
 
-void OfferHumanTurn(const Position& p, int32_t depth, HWND client)
+// The Master searches share one table of their own, apart from the game's computer turns.
+TranspositionTable& AdviceTable()
+{
+    static TranspositionTable& table = *new TranspositionTable(18);
+    return table;
+}
+
+MasterReport MasterHint(const Position& p, double seconds)
+{
+    MasterSearch search(p, seconds, AdviceTable());
+    search.Work();
+    return search.Result();
+}
+
+// Black's view, as MoveValue's.
+int32_t MasterMoveValue(const Position& p, double seconds, bool& exact)
+{
+    Position child;
+    const int sign = MasterChild(p, child);
+    int32_t mover = child.discs[p.sideToMove] - child.discs[p.opponent];
+    exact = true;
+    if (sign != 0) {
+        MasterSearch search(child, seconds, AdviceTable());
+        search.Work();
+        const MasterReport r = search.Result();
+        exact = r.exact;
+        mover = sign * r.value;
+    }
+    return p.sideToMove == BLACK ? mover : -mover;
+}
+
+void OfferHumanTurn(const Position& p, int32_t depth, HWND client, bool master)
 {
     {
         std::lock_guard lock(g_adviceMutex);
@@ -142,9 +187,12 @@ void OfferHumanTurn(const Position& p, int32_t depth, HWND client)
         g_offer.position = p;
         g_offer.position.cursor = -1;
         g_offer.depth = depth;
+        g_offer.master = master;
         g_offer.client = client;
         g_offer.advice = Advice{};
-        g_offer.advice.valuesExact = depth == g_endgameEmpties;
+        // The Master values start exact where every move's position can be solved; a value that
+        // is not clears it.
+        g_offer.advice.valuesExact = master ? p.empties - 1 <= kMasterSolveEmpties : depth == g_endgameEmpties;
         g_offer.advice.empties = p.empties;
         if (g_offer.showValues)
             StartValuesLocked();
@@ -183,7 +231,7 @@ bool RequestHint()
         if (g_offer.hintThread != 0)
             return true;  // searching or found already
         g_offer.advice.hintThinking = true;
-        g_hintJob = {g_offer.position, g_offer.depth, g_offer.serial, g_offer.client};
+        g_hintJob = {g_offer.position, g_offer.depth, g_offer.master, g_offer.serial, g_offer.client};
         DosCreateThread(&g_offer.hintThread, HintWorker, 0, 0, SEARCH_STACK_SIZE);
         SetHintNote(Tr("StatusLine", kHintNote));
     }

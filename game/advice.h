@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/master_search.h"
 #include "platform/pm.h"
 #include "rules/position.h"
 
@@ -24,9 +25,10 @@ struct Advice {
 };
 
 // The game thread, at a human turn: p has the human's colours set; depth is the root depth that
-// the computer would search with there (the endgame rule applied). Starts the values' worker
-// when the values are shown.
-void OfferHumanTurn(const Position& p, int32_t depth, HWND client);
+// the computer would search with there (the endgame rule applied); with `master` the hint and the
+// values come from the Master search instead (its values in its own units, exact where it solved
+// the position). Starts the values' worker when the values are shown.
+void OfferHumanTurn(const Position& p, int32_t depth, HWND client, bool master = false);
 void WithdrawHumanTurn();
 
 // UI thread. Starts the hint's search; false when no human turn is on offer.
@@ -46,3 +48,8 @@ std::string ValueText(int32_t value, bool exact, int32_t empties);
 // engine/move_value.h). p has its colours set. The square that Search at the root would choose
 // with this root depth.
 int32_t HintSquare(const Position& p, int32_t depth);
+// The same from the Master search, on the calling thread alone, for `seconds` each: the hint's
+// square and its value, and the value (black's point of view) of the move that NextMove last
+// found in p, exact when `exact` comes back true.
+MasterReport MasterHint(const Position& p, double seconds);
+int32_t MasterMoveValue(const Position& p, double seconds, bool& exact);

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "game/master_level.h"
 #include "game/settings.h"
 #include "rules/position.h"
 
@@ -18,6 +19,7 @@ GameSetup SetupFromSettings()
     setup.starter = CodeOrDefault(g_settings.starter, defaults.starter);
     setup.thinkOnOpponentsTime = g_settings.thinkOnOpponentsTime;
     setup.searchDepth = g_settings.searchDepth < 1 ? 1 : g_settings.searchDepth > 10 ? 10 : g_settings.searchDepth;
+    setup.master = MasterLevelChosen();
     return setup;
 }
 

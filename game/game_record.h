@@ -20,6 +20,7 @@ struct GameSetup {
     int32_t starter;
     int32_t thinkOnOpponentsTime;
     int32_t searchDepth;
+    bool master;  // the Master level (game/master_level.h) plays the computer's moves
 };
 
 // The settings as they are now (holds g_settingsMutex while it copies them).

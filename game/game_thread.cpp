@@ -5,12 +5,18 @@
 #include <algorithm>
 #include <bitset>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "base/cores.h"
+#include "engine/disc_scale.h"
+#include "engine/master_evaluate.h"
+#include "engine/master_search.h"
 #include "engine/root_split.h"
 #include "engine/search.h"
+#include "engine/transposition.h"
 #include "game/advice.h"
 #include "game/browse.h"
 #include "game/game.h"
@@ -19,6 +25,7 @@
 #include "game/game_view.h"
 #include "game/ponder.h"
 #include "game/settings.h"
+#include "platform/translate.h"
 #include "rules/moves.h"
 #include "rules/position.h"
 
@@ -49,6 +56,11 @@ auto& g_rootSplit = *new std::unique_ptr<RootSplit>;
 
 void SearchHelper(uintptr_t split) { reinterpret_cast<RootSplit*>(split)->Work(); }
 
+// The Master search's table: 2^20 buckets, 32 MB.
+constexpr int kMasterTableBits = 20;
+// The Master search of the last computer turn; outlives a stopped game thread as g_rootSplit does.
+auto& g_masterSearch = *new std::unique_ptr<MasterSearch>;
+
 // As Search(g_game, g_searchDepth, WinScore[side to move]), the same square, on every core.
 int32_t SearchOnEveryCore()
 {
@@ -72,6 +84,47 @@ int32_t SearchOnEveryCore()
     }
     g_searchHelperCount.store(0);
     return split.Result();
+}
+
+void MasterHelper(uintptr_t search) { reinterpret_cast<MasterSearch*>(search)->Work(); }
+
+// "Master thinking… depth 14, ≈+4": the depth of the last finished iteration and the result it
+// expects for the side that thinks.
+std::string MasterThinkingNote(const MasterReport& r)
+{
+    // A win or a loss found within the depth searched is shown as its margin, which it has at least.
+    const bool decided = std::abs(r.value) >= kMasterWin;
+    const int32_t margin = r.value > 0 ? r.value - kMasterWin : r.value + kMasterWin;
+    const std::string value = DiscValueText(decided ? margin : r.value, r.empties, decided || r.exact);
+    return TrArg(Tr("StatusLine", "Master thinking\u2026 depth %1, %2"), {std::to_string(r.depth), value});
+}
+
+// The Master level's move in g_game, on every core, its progress shown on the status line. The
+// helpers share the process's one table and are stopped as the specified search's are.
+int32_t MasterOnEveryCore()
+{
+    static TranspositionTable& table = *new TranspositionTable(kMasterTableBits);
+    g_masterSearch = std::make_unique<MasterSearch>(g_game, kMasterSeconds, table);
+    MasterSearch& search = *g_masterSearch;
+    search.OnProgress([](const MasterReport& r) {
+        const std::string note = MasterThinkingNote(r);
+        ChangeGameStatus([&note](GameStatus& status) { status.note = note; });
+    });
+    const int helpers = std::min(UsableCores(), MAX_HELPERS + 1) - 1;
+    for (int i = 0; i < helpers; ++i) {
+        TID tid = 0;
+        DosCreateThread(&tid, MasterHelper, reinterpret_cast<uintptr_t>(&search), 0, SEARCH_STACK_SIZE);
+        g_searchHelpers[i].store(tid);
+        g_searchHelperCount.store(i + 1);
+    }
+    search.Work();
+    for (int i = 0; i < helpers; ++i) {
+        TID tid = g_searchHelpers[i].load();
+        DosWaitThread(&tid, DCWW_WAIT);
+    }
+    g_searchHelperCount.store(0);
+    ChangeGameStatus([](GameStatus& status) { status.note.clear(); });
+    return search.Result().square;
 }
 
 // The game thread's registration and queue, given back however the thread ends.
@@ -183,7 +236,9 @@ private:
             // A reply of 0 would mean that no worker finished the answer to the human's move;
             // New stops this thread before any worker, so it cannot happen, but a search is the
             // sound answer rather than playing no move.
-            if (chosenMove == 0) {
+            if (chosenMove == 0 && setup_.master) {
+                chosenMove = MasterOnEveryCore();
+            } else if (chosenMove == 0) {
                 ApplyEndgameDepth(g_game);
                 chosenMove = SearchOnEveryCore();
             }
@@ -191,8 +246,9 @@ private:
             // The turn is on offer (Hint, the values) before the ponder workers start: they take
             // every core, and a Hint pressed as soon as the reply is drawn must find the turn.
             PublishLegalMoves();
-            OfferHumanTurn(g_game, EndgameRootDepth(g_game, setup_.searchDepth), clientWindow_);
-            if (setup_.player[BLACK] != setup_.player[WHITE] && setup_.thinkOnOpponentsTime == 1)
+            OfferHumanTurn(g_game, EndgameRootDepth(g_game, setup_.searchDepth), clientWindow_, setup_.master);
+            // The Master level does not ponder: its replies would each need the whole machine.
+            if (setup_.player[BLACK] != setup_.player[WHITE] && setup_.thinkOnOpponentsTime == 1 && !setup_.master)
                 StartPondering();
             chosenMove = WaitForHumanMove();
             WithdrawHumanTurn();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "game/master_level.h"
 #include "platform/pm.h"
 
 Settings g_settings = kDefaultSettings;
@@ -28,6 +29,7 @@ static_assert(sizeof kFields / sizeof kFields[0] * 4 == sizeof(Settings));
 
 void LoadSettings()
 {
+    LoadMasterLevel();
     unsigned char bytes[sizeof(Settings)];
     ULONG length = sizeof bytes;
     if (!PrfQueryProfileData(HINI_USERPROFILE, kSettingsApp, kSettingsKey, bytes, &length))
@@ -52,5 +54,7 @@ bool SaveSettings()
     unsigned char bytes[sizeof(Settings)];
     for (size_t i = 0; i < sizeof bytes; ++i)
         bytes[i] = static_cast<unsigned char>(static_cast<uint32_t>(copy.*kFields[i / 4]) >> (8 * (i % 4)));
-    return PrfWriteProfileData(HINI_USERPROFILE, kSettingsApp, kSettingsKey, bytes, sizeof bytes) != FALSE;
+    const bool saved = PrfWriteProfileData(HINI_USERPROFILE, kSettingsApp, kSettingsKey, bytes, sizeof bytes) != FALSE;
+    SaveMasterLevel();
+    return saved;
 }

@@ -40,6 +40,7 @@ extern std::mutex g_settingsMutex;
 inline constexpr const char* kSettingsApp = "Vantrel";
 inline constexpr const char* kSettingsKey = "SETTINGS";
 
+// Both also load and save the Master level's own entry (game/master_level.h).
 // Replaces g_settings by the stored entry, as far as it goes: a shorter entry replaces only its
 // leading bytes, a longer one gives its first 28. Values are taken as stored; the dialog and the
 // game decide what values outside the codes mean. No entry: g_settings stays as it is.

@@ -16,8 +16,11 @@
 #include "engine/search.h"
 #include "engine/search_copy.h"
 #include "rules/moves.h"
+#include "tools/arguments.h"
 #include "tools/bench_positions.h"
+#include "tools/levels.h"
 #include "tools/line.h"
+#include "tools/match.h"
 #include "tools/perft.h"
 #include "tools/search_threads.h"
 
@@ -36,22 +39,29 @@ const char* const Usage =
     "      is met. Prints the count of every depth up to DEPTH as it is done, or with --divide the\n"
     "      leaves below each first move. On one core of a current desktop depth 11 takes 1 s, and\n"
     "      each further depth about 10 times as long (12: 8 s, 13: 80 s, 14: 15 min, 15: 2.5 h)\n"
-    "  search --depth D [--first black|white] [--moves \"SEQ\"] [--threads N] [--no-count]\n"
+    "  search --depth D|--level LEVEL [--time S] [--first black|white] [--moves \"SEQ\"] [--threads N]\n"
+    "         [--no-count]\n"
     "      play SEQ from the initial position, then make one computer turn with depth D (1..13;\n"
     "      13 when 13 or fewer squares are empty) and print the move, the depth used, the number\n"
     "      of search calls and the time; --no-count leaves out the counting run and the number\n"
-    "      of calls with it\n"
-    "  selfplay --depth D [--first black|white] [--moves \"SEQ\"] [--threads N] [--times]\n"
+    "      of calls with it. With --level master: the Master search for S seconds (default 1),\n"
+    "      printing the depth it reached, its value (value_exact: 1 when it is the final disc\n"
+    "      difference) and the nodes of all its threads\n"
+    "  selfplay --depth D|--level LEVEL [--time S] [--first black|white] [--moves \"SEQ\"]\n"
+    "           [--threads N] [--times]\n"
     "      play a whole game computer against computer from the position after SEQ and print\n"
     "      every move and the result; --times leaves out the counting run and ends with the\n"
     "      median, 90th percentile and worst time of the computer's moves and the moves before\n"
     "      the worst one\n"
-    "  review --moves \"SEQ\" [--depth D] [--first black|white] [--threads N]\n"
+    "  review --moves \"SEQ\" [--depth D|--level LEVEL [--time S]] [--first black|white] [--threads N]\n"
     "      search every position of the game SEQ as the computer would at depth D (1..10, by\n"
     "      default 9; 13 when 13 or fewer squares are empty) and print one line per move:\n"
     "      its number, colour, the move, the best move, the move's value, the best move's value\n"
     "      and what the move cost against the best one; values are from the mover's side, final\n"
-    "      disc differences within the endgame depth, the evaluation's units before it\n"
+    "      disc differences within the endgame depth, the evaluation's units before it. With\n"
+    "      --level master each position has a Master search of S seconds (and the move played,\n"
+    "      when it is not the best, one to the same depth), and lines whose values are both solved end in\n"
+    "      \"exact\"\n"
     "  bench [--quick] [--baseline] [--threads N]\n"
     "      search the benchmark positions (depth 9, and 13 empty squares to the end) and print\n"
     "      the compiled copy of the search that ran, the chosen moves, the search calls and\n"
@@ -69,6 +79,8 @@ const char* const Usage =
     "--threads N: the computer's turn shares its work (the root's moves, and the moves of nodes\n"
     "below it) out to N threads (search and selfplay: all the cores the tool may use; bench: 1);\n"
     "the chosen square is the same.\n"
+    "LEVEL: beginner (depth 3), amateur (6), expert (9), a depth 1..10, or master (the Master\n"
+    "search: S seconds a move, on N threads sharing one table; S may be a fraction such as 0.25).\n"
     "nodes: calls of Search, the root included, counted by a separate counting run of the same\n"
     "search on one thread; seconds: the time of the game's own Search, which counts nothing.\n";
 
@@ -143,23 +155,6 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Whole decimal number in [low, high], or false.
-bool ParseInt(std::string_view text, int low, int high, int& value)
-{
-    if (text.empty() || text.size() > 6)
-        return false;
-    int v = 0;
-    for (char ch : text) {
-        if (ch < '0' || ch > '9')
-            return false;
-        v = 10 * v + (ch - '0');
-    }
-    if (v < low || v > high)
-        return false;
-    value = v;
-    return true;
-}
-
 // ---- perft -------------------------------------------------------------------------------
 
 int RunPerft(int argc, char** argv)
@@ -217,6 +212,8 @@ int RunPerft(int argc, char** argv)
 
 struct Options {
     int depth = 0;
+    Level level;  // --level; when not given, the specified search at `depth`
+    double seconds = kMasterSeconds;
     int first = BLACK;
     std::string moves;
     int threads = UsableCores();
@@ -231,13 +228,15 @@ int ParseOptions(int argc, char** argv, std::string_view flag, Options& options,
 {
     const std::string command = argv[1];
     bool hasDepth = false;
+    bool hasLevel = false;
     for (int i = 2; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (!flag.empty() && option == flag) {
             (flag == "--times" ? options.times : options.noCount) = true;
             continue;
         }
-        if (option != "--depth" && option != "--first" && option != "--moves" && option != "--threads")
+        if (option != "--depth" && option != "--first" && option != "--moves" && option != "--threads" &&
+            option != "--level" && option != "--time")
             return UsageError(command + ": unknown option " + Quoted(option));
         if (i + 1 >= argc)
             return UsageError(command + ": " + std::string(option) + " needs a value");
@@ -246,6 +245,16 @@ int ParseOptions(int argc, char** argv, std::string_view flag, Options& options,
             if (!ParseInt(value, 1, 13, options.depth))
                 return UsageError(command + ": --depth must be a whole number from 1 to 13, not " + Quoted(value));
             hasDepth = true;
+        } else if (option == "--level") {
+            if (!ParseLevel(value, options.level))
+                return UsageError(command +
+                                  ": --level must be beginner, amateur, expert, master or a depth from 1 to 10, not " +
+                                  Quoted(value));
+            hasLevel = true;
+        } else if (option == "--time") {
+            if (!ParseSeconds(value, options.seconds))
+                return UsageError(command + ": --time must be a number of seconds above 0 and up to 3600, not " +
+                                  Quoted(value));
         } else if (option == "--first") {
             if (value == "black")
                 options.first = BLACK;
@@ -261,8 +270,12 @@ int ParseOptions(int argc, char** argv, std::string_view flag, Options& options,
             options.moves = value;
         }
     }
-    if (!hasDepth && needsDepth)
-        return UsageError(command + ": --depth is missing");
+    if (hasDepth && hasLevel)
+        return UsageError(command + ": --depth and --level exclude each other");
+    if (!hasDepth && !hasLevel && needsDepth)
+        return UsageError(command + ": --depth or --level is missing");
+    if (hasLevel && !options.level.master)
+        options.depth = options.level.depth;
     return -1;
 }
 
@@ -311,6 +324,17 @@ int RunSearch(int argc, char** argv)
         if (!SetTurn(p, OtherColour(colour)))
             return Fail("the game is over after " + (lastMove.empty() ? std::string("the line") : lastMove));
         std::printf("side: %s\nmove: pass\nnodes: 0\n", ColourName(colour));
+        return 0;
+    }
+    if (options.level.master) {
+        TranspositionTable table;
+        const MasterReport r = ParallelMasterSearch(p, options.seconds, options.threads, table);
+        std::printf(
+            "side: %s\nmove: %d\nnotation: %s\ndepth: %d\nvalue: %d\nvalue_exact: %d\nthreads: %d\nnodes: %llu\n"
+            "seconds: %.6f\nnodes_per_second: %.0f\n",
+            ColourName(colour), r.square, SquareName(r.square).c_str(), r.depth, r.value, r.exact ? 1 : 0,
+            options.threads, static_cast<unsigned long long>(r.nodes), r.seconds,
+            r.seconds > 0 ? static_cast<double>(r.nodes) / r.seconds : 0.0);
         return 0;
     }
     const Turn turn = ComputerTurn(p, options.threads, !options.noCount);
@@ -377,6 +401,7 @@ int RunSelfplay(int argc, char** argv)
     uint64_t nodes = 0;
     double searchSeconds = 0;
     std::vector<TimedMove> times;
+    TranspositionTable table;
     const auto start = std::chrono::steady_clock::now();
     // The turns alternate as in the game; a colour without a move passes, and the game is over
     // once neither colour has one, so no pass is reported after the last move. With --times the
@@ -388,7 +413,13 @@ int RunSelfplay(int argc, char** argv)
             std::printf("move_%d: %s pass\n", ++ply, ColourName(colour));
             continue;
         }
-        const Turn turn = ComputerTurn(game, options.threads, !options.times);
+        Turn turn;
+        if (options.level.master) {
+            const MasterReport r = ParallelMasterSearch(game, options.seconds, options.threads, table);
+            turn = {r.square, r.depth, r.nodes, r.seconds};
+        } else {
+            turn = ComputerTurn(game, options.threads, !options.times);
+        }
         nodes += turn.nodes;
         searchSeconds += turn.seconds;
         times.push_back({turn.seconds, ply + 1, line});
@@ -420,6 +451,49 @@ int RunSelfplay(int argc, char** argv)
 
 // ---- review ------------------------------------------------------------------------------
 
+// The value for p's side to move of the move that NextMove last found in p, by the Master search.
+// The search goes as deep as the one that found the best move went, so that the two compare.
+MasterReport MasterValueOfMove(const Position& p, const MasterReport& best, const Options& options,
+                               TranspositionTable& table)
+{
+    Position child;
+    const int sign = MasterChild(p, child);
+    if (sign == 0)
+        return {p.move, 0, child.discs[p.sideToMove] - child.discs[p.opponent], true, child.empties, 0, 0};
+    // A pass keeps the depth: the same side moves again.
+    const int depth = best.exact ? 64 : std::max(1, best.depth - (sign < 0 ? 1 : 0));
+    MasterReport r = ParallelMasterSearch(child, 3600, options.threads, table, depth);
+    r.value *= sign;
+    return r;
+}
+
+// The review by the Master search: each position searched for its best move and value, and the
+// move played, when it is another, valued by a search of the position after it to the same depth.
+// Values are in the evaluation's units, or final disc differences where both searches solved
+// their position.
+int MasterReview(const MoveList& moves, const Options& options)
+{
+    Position p;
+    ResetPosition(p);
+    TranspositionTable table;
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < moves.count; ++i) {
+        const int colour = moves.colours[i];
+        SetTurn(p, colour);
+        const MasterReport best = ParallelMasterSearch(p, options.seconds, options.threads, table);
+        FindMove(p, moves.squares[i]);
+        const MasterReport played = moves.squares[i] == best.square ? best : MasterValueOfMove(p, best, options, table);
+        const bool exact = best.exact && played.exact;
+        std::printf("move_%d: %s %s best %s value %d best_value %d cost %d%s\n", i + 1, ColourName(colour),
+                    SquareName(moves.squares[i]).c_str(), SquareName(best.square).c_str(), played.value, best.value,
+                    std::max(0, best.value - played.value), exact ? " exact" : "");
+        std::fflush(stdout);
+        PlayMove(p, moves.squares[i]);
+    }
+    std::printf("level: master\nthreads: %d\nseconds: %.6f\n", options.threads, SecondsSince(begin));
+    return 0;
+}
+
 int RunReview(int argc, char** argv)
 {
     Options options;
@@ -431,6 +505,8 @@ int RunReview(int argc, char** argv)
     const GameText game = ReadGame(options.moves, options.first);
     if (!game.ok())
         return Fail(DescribeBadMove(game));
+    if (options.level.master)
+        return MasterReview(game.moves, options);
     Position start;
     ResetPosition(start);
     const auto begin = std::chrono::steady_clock::now();
@@ -555,5 +631,9 @@ int main(int argc, char** argv)
         return RunBench(argc, argv);
     if (command == "review")
         return RunReview(argc, argv);
+    if (command == "match")
+        return RunMatch(argc, argv, UsageError);
+    if (command == "openings")
+        return RunOpenings(argc, argv, UsageError);
     return UsageError("unknown command " + Quoted(command));
 }

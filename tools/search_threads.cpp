@@ -61,3 +61,12 @@ std::vector<MoveReview> ParallelReview(const Position& start, const MoveList& mo
     WorkOnThreads(review, threads);
     return review.Result();
 }
+
+MasterReport ParallelMasterSearch(const Position& p, double seconds, int threads, TranspositionTable& table,
+                                  int maxDepth)
+{
+    MasterSearch search(p, seconds, table);
+    search.LimitDepth(maxDepth);
+    WorkOnThreads(search, threads);
+    return search.Result();
+}

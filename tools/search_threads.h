@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "engine/master_search.h"
 #include "engine/review.h"
+#include "engine/transposition.h"
 #include "rules/notation.h"
 #include "rules/position.h"
 
@@ -14,3 +16,7 @@ int ParallelRootSearch(Position& p, int threads);
 
 // As ReviewGame, with the searches shared out to `threads` threads; the result is the same.
 std::vector<MoveReview> ParallelReview(const Position& start, const MoveList& moves, int depth, int threads);
+
+// A Master search of p on `threads` threads sharing `table`, at most maxDepth plies deep.
+MasterReport ParallelMasterSearch(const Position& p, double seconds, int threads, TranspositionTable& table,
+                                  int maxDepth = 64);

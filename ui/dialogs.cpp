@@ -7,14 +7,15 @@
 #include <string>
 
 #include "game/game_thread.h"
+#include "game/master_level.h"
 #include "game/settings.h"
 #include "platform/translate.h"
 #include "resources/ids.h"
 #include "rules/position.h"
 #include "ui/save_note.h"
 
-const char* const LevelNames[3] = {TR_NOOP("Settings", "Beginner"), TR_NOOP("Settings", "Amateur"),
-                                   TR_NOOP("Settings", "Expert")};
+const char* const LevelNames[4] = {TR_NOOP("Settings", "Beginner"), TR_NOOP("Settings", "Amateur"),
+                                   TR_NOOP("Settings", "Expert"), TR_NOOP("Settings", "Master")};
 
 // clang-format off
 const LevelDepths kLevelDepths[3] = {
@@ -88,7 +89,7 @@ void InitSettingsDialog(HWND hwnd)
 {
     CenterDialog(hwnd);
     WinSendDlgItemMsg(hwnd, IDC_DEPTHSPIN, SPBM_SETLIMITS, MPFROMLONG(kMaxDepth), MPFROMLONG(kMinDepth));
-    WinSendDlgItemMsg(hwnd, IDC_LEVELSPIN, SPBM_SETARRAY, MPFROMP(LevelNamesShown().pointers), MPFROMLONG(3));
+    WinSendDlgItemMsg(hwnd, IDC_LEVELSPIN, SPBM_SETARRAY, MPFROMP(LevelNamesShown().pointers), MPFROMLONG(4));
 
     Settings s;
     {
@@ -104,7 +105,9 @@ void InitSettingsDialog(HWND hwnd)
     Check(hwnd, starter == BLACK ? IDC_STARTBLACK : IDC_STARTWHITE);
     // A depth outside 1..10 can only come from a damaged profile entry: the level keeps its first
     // entry and the depth spin button shows the nearest valid depth, which OK then stores.
-    if (const int level = LevelOfDepth(s.searchDepth); level >= 0)
+    if (s.usePredefinedLevel == 1 && MasterLevelChosen())
+        SetSpin(hwnd, IDC_LEVELSPIN, kMasterLevelIndex);
+    else if (const int level = LevelOfDepth(s.searchDepth); level >= 0)
         SetSpin(hwnd, IDC_LEVELSPIN, level);
     SetSpin(hwnd, IDC_DEPTHSPIN, std::clamp<LONG>(s.searchDepth, kMinDepth, kMaxDepth));
     if (s.usePredefinedLevel == 1) {
@@ -145,6 +148,8 @@ void OnControl(HWND hwnd, USHORT id, USHORT code)
                 SetSpin(hwnd, IDC_DEPTHSPIN, kLevelDepths[i].depthSet);
                 break;
             }
+        if (std::strcmp(text, LevelNamesShown().pointers[kMasterLevelIndex]) == 0)
+            SetSpin(hwnd, IDC_DEPTHSPIN, kMasterRecordDepth);
         break;
     }
     case IDC_DEPTHSPIN: {
@@ -171,6 +176,11 @@ void StoreSettings(HWND hwnd)
     const int32_t searchDepth = std::clamp<LONG>(DepthSpinValue(hwnd), kMinDepth, kMaxDepth);
     const int32_t thinkOnOpponentsTime = IsChecked(hwnd, IDC_PONDER) ? 1 : 0;
     const int32_t useOpeningBook = IsChecked(hwnd, IDC_OPENINGBOOK) ? 1 : 0;
+    char level[kLevelTextSize] = {};
+    WinSendDlgItemMsg(hwnd, IDC_LEVELSPIN, SPBM_QUERYVALUE, MPFROMP(level),
+                      MPFROM2SHORT(kLevelTextSize, SPBQ_DONOTUPDATE));
+    ChooseMasterLevel(usePredefinedLevel == 1 &&
+                      std::strcmp(level, LevelNamesShown().pointers[kMasterLevelIndex]) == 0);
 
     std::lock_guard lock(g_settingsMutex);
     g_settings.blackPlayer = blackPlayer;

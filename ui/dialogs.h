@@ -5,8 +5,10 @@
 
 #include "platform/pm.h"
 
-// The named levels in the order of the level spin button.
-extern const char* const LevelNames[3];
+// The named levels in the order of the level spin button; the fourth, Master, has no depth range
+// of its own (game/master_level.h).
+extern const char* const LevelNames[4];
+inline constexpr int kMasterLevelIndex = 3;
 
 // Per level: the depth that choosing it sets, and the depths that are shown as it.
 struct LevelDepths {

@@ -23,6 +23,17 @@ set(cases
     "search|--depth|3|--threads|0"
     "bench|--depth|9"
     "bench|--threads"
+    "search|--level|grandmaster"
+    "search|--level|11"
+    "search|--level|master|--time|0"
+    "search|--level|master|--time|1s"
+    "search|--depth|3|--level|expert"
+    "selfplay|--level|master|--no-count"
+    "match|--a|master|--b|expert"
+    "match|--a|master|--b|expert|--openings|/nonexistent/openings.txt"
+    "match|--a|master|--b|0|--openings|x"
+    "openings|--plies|0"
+    "openings|--count"
     # Text from the command line reaches the message escaped: the line stays one line and the
     # terminal gets no escape sequence.
     "search|--depth|3|--first|bl\nack${escape}[2J"

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "game/master_level.h"
 #include "platform/pm.h"
 #include "tests/support/temp_config_home.h"
 
@@ -96,6 +97,62 @@ TEST_F(SettingsTest, EntryOfOtherLengthsReplacesOnlyTheBytesItHas)
         LoadSettings();
         EXPECT_EQ(g_settings, c.expected);
     }
+}
+
+}  // namespace
+
+namespace {
+
+bool HasEngineEntry()
+{
+    char buffer[64];
+    ULONG length = sizeof buffer;
+    return PrfQueryProfileData(HINI_USERPROFILE, "Vantrel", kEngineKey, buffer, &length);
+}
+
+// The Master level lives in its own entry, written only once it has been chosen; the record stays
+// as the dialog left it.
+TEST_F(SettingsTest, MasterLevelHasItsOwnEntryWrittenOnlyOnceChosen)
+{
+    SaveSettings();
+    EXPECT_FALSE(HasEngineEntry());
+
+    ChooseMasterLevel(true);
+    g_settings.searchDepth = kMasterRecordDepth;
+    SaveSettings();
+    ChooseMasterLevel(false);
+    g_settings = kDefaultSettings;
+    LoadSettings();
+    EXPECT_TRUE(MasterLevelChosen());
+    EXPECT_EQ(g_settings.searchDepth, kMasterRecordDepth);
+
+    // Chosen away again, the entry says so and stays.
+    ChooseMasterLevel(false);
+    SaveSettings();
+    ChooseMasterLevel(true);
+    LoadSettings();
+    EXPECT_FALSE(MasterLevelChosen());
+    EXPECT_TRUE(HasEngineEntry());
+    ChooseMasterLevel(false);
+}
+
+TEST(EngineEntry, OnlyItsOwnLineChoosesMaster)
+{
+    struct Case {
+        const char* text;
+        bool master;
+    } const cases[] = {
+        {"level=master\n", true},
+        {"level=master", true},
+        {"other=1\r\nlevel=master\r\n", true},
+        {"", false},
+        {"level=Master\n", false},
+        {"level=master2\n", false},
+        {"level=record\n", false},
+        {"xlevel=master\n", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseEngineEntry(c.text), c.master) << c.text;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/master_level.h"
 #include "game/settings.h"
 #include "platform/pm.h"
 #include "platform/templates.h"
@@ -67,6 +68,7 @@ protected:
 
     void TearDown() override
     {
+        ChooseMasterLevel(false);
         s_body = nullptr;
         WinDestroyWindow(frame_);
         platform::testing::DiscardMessages();
@@ -239,6 +241,38 @@ TEST_F(DialogsTest, TurningTheEnabledSpinButtonDrivesTheOther)
     });
     EXPECT_EQ(after.searchDepth, 7);
     EXPECT_EQ(after.usePredefinedLevel, 0);
+}
+
+// Master, after Expert, keeps the record at Expert's depth 10 and its choice apart; the dialog
+// shows it again, and Expert or an individual depth chooses it away.
+TEST_F(DialogsTest, MasterIsTheFourthLevelWithTheRecordAtDepthTen)
+{
+    Settings after = RunSettings(kDefaultSettings, [](HWND dlg) {
+        Turn(dlg, IDC_LEVELSPIN, +1);
+        EXPECT_EQ(Level(dlg), "Master");
+        EXPECT_EQ(Depth(dlg), 10);
+    });
+    EXPECT_EQ(after, (Settings{COMPUTER, HUMAN, 2, 1, 10, 1, 0}));
+    EXPECT_TRUE(MasterLevelChosen());
+
+    RunSettings(
+        after, [](HWND dlg) { EXPECT_EQ(Level(dlg), "Master"); }, DID_CANCEL);
+    EXPECT_TRUE(MasterLevelChosen());
+
+    after = RunSettings(after, [](HWND dlg) { Press(dlg, IDC_INDIVIDUAL); });
+    EXPECT_FALSE(MasterLevelChosen());
+    EXPECT_EQ(after.searchDepth, 10);
+
+    ChooseMasterLevel(true);
+    after = RunSettings(after, [](HWND dlg) {
+        EXPECT_EQ(Level(dlg), "Expert") << "an individual depth is no level";
+        Press(dlg, IDC_PREDEFINED);
+        Turn(dlg, IDC_LEVELSPIN, +1);
+        Turn(dlg, IDC_LEVELSPIN, -1);
+        EXPECT_EQ(Level(dlg), "Expert");
+    });
+    EXPECT_FALSE(MasterLevelChosen());
+    EXPECT_EQ(after.searchDepth, 9);
 }
 
 TEST_F(DialogsTest, ChoosingARadioButtonChangesWhichSpinButtonIsEnabledButNoValue)

@@ -1,0 +1,53 @@
+#pragma once
+// A table of searched positions that any number of threads read and write at once without a
+// lock: each slot holds its data and its key xor the data, so a slot that two threads wrote at
+// the same moment (one's key with the other's data) no longer matches either key and is simply
+// missed. A position is its two disc masks from the side to move's view, so the same position
+// reached by either colour is one entry.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+// What an entry says about a position's value.
+enum class Bound : uint8_t { Upper = 1, Lower = 2, Exact = 3 };
+
+struct TableEntry {
+    int16_t value;
+    uint8_t depth;  // plies searched below the position; the empty squares for an exact solve
+    Bound bound;
+    int8_t move;  // mask bit of the best move found; -1 for none
+};
+
+class TranspositionTable {
+public:
+    // 2^bits two-slot buckets (16 bytes a slot).
+    explicit TranspositionTable(int bits = 21);
+
+    // Starts a new search: older entries give way first.
+    void NewSearch() { generation_ = static_cast<uint8_t>(generation_ + 1); }
+    void Clear();
+
+    bool Probe(uint64_t key, TableEntry& entry) const;
+    void Store(uint64_t key, const TableEntry& entry);
+
+private:
+    struct Slot {
+        std::atomic<uint64_t> check{0};  // key ^ data
+        std::atomic<uint64_t> data{0};
+    };
+
+    size_t mask_;
+    std::unique_ptr<Slot[]> slots_;
+    uint8_t generation_ = 0;
+};
+
+// The key of a position: its side to move's discs and the other colour's.
+inline uint64_t PositionKey(uint64_t mine, uint64_t theirs)
+{
+    uint64_t h = mine * 0x9e3779b97f4a7c15u ^ (theirs + 0x632be59bd9b4e019u) * 0xc2b2ae3d27d4eb4fu;
+    h ^= h >> 29;
+    h *= 0xbf58476d1ce4e5b9u;
+    return h ^ (h >> 32);
+}

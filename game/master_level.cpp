@@ -1,0 +1,56 @@
+#include "game/master_level.h"
+
+#include <atomic>
+#include <string>
+
+#include "game/settings.h"
+#include "platform/pm.h"
+
+namespace {
+
+std::atomic<bool> g_master{false};
+std::atomic<bool> g_hasEntry{false};  // the profile has the entry, or Master was chosen
+constexpr ULONG kMaxEntry = 256;
+constexpr std::string_view kMasterLine = "level=master";
+
+}  // namespace
+
+bool MasterLevelChosen() { return g_master.load(); }
+
+void ChooseMasterLevel(bool master)
+{
+    g_master.store(master);
+    if (master)
+        g_hasEntry.store(true);
+}
+
+bool ParseEngineEntry(std::string_view text)
+{
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line == kMasterLine)
+            return true;
+    }
+    return false;
+}
+
+void LoadMasterLevel()
+{
+    char buffer[kMaxEntry];
+    ULONG length = kMaxEntry;
+    const bool found = PrfQueryProfileData(HINI_USERPROFILE, kSettingsApp, kEngineKey, buffer, &length);
+    g_hasEntry.store(found);
+    g_master.store(found && ParseEngineEntry(std::string_view(buffer, length)));
+}
+
+void SaveMasterLevel()
+{
+    if (!g_hasEntry.load())
+        return;
+    const std::string text = g_master.load() ? std::string(kMasterLine) + "\n" : std::string("level=record\n");
+    PrfWriteProfileData(HINI_USERPROFILE, kSettingsApp, kEngineKey, text.data(), static_cast<ULONG>(text.size()));
+}

@@ -1,0 +1,151 @@
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/endgame_solver.h"
+#include "engine/evaluate.h"
+#include "engine/master_evaluate.h"
+#include "engine/master_search.h"
+#include "engine/search.h"
+#include "rules/masks.h"
+#include "tests/support/positions.h"
+
+namespace {
+
+uint64_t Mine(const Position& p) { return DiscMask(p, p.sideToMove); }
+uint64_t Theirs(const Position& p) { return DiscMask(p, p.opponent); }
+
+// The specified endgame search's value of p, from its side to move's view.
+int SpecifiedExactValue(Position p)
+{
+    const int black = SearchWithRoot(p, g_endgameEmpties - 1, WinScore[p.sideToMove], g_endgameEmpties);
+    return p.sideToMove == BLACK ? black : -black;
+}
+
+int Solve(TranspositionTable& table, uint64_t mine, uint64_t theirs, int alpha = -65, int beta = 65)
+{
+    std::atomic<int> signal{1};
+    MasterThread t{table, signal, 1, 1};
+    return SolveExact(t, mine, theirs, alpha, beta);
+}
+
+// Plain negamax over MasterEvaluate, as the midgame search scores a node.
+int Negamax(uint64_t mine, uint64_t theirs, int depth, bool passed = false)
+{
+    if (depth == 0)
+        return MasterEvaluate(mine, theirs);
+    const uint64_t moves = LegalMask(mine, theirs);
+    if (moves == 0)
+        return passed ? FinalValue(std::popcount(mine) - std::popcount(theirs)) : -Negamax(theirs, mine, depth, true);
+    int best = -kMasterWin * 4;
+    for (uint64_t left = moves; left != 0; left &= left - 1) {
+        const uint64_t square = left & (0 - left);
+        const uint64_t flips = FlipsOfMove(mine, theirs, square);
+        best = std::max(best, -Negamax(theirs & ~flips, mine | flips | square, depth - 1));
+    }
+    return best;
+}
+
+MasterReport RunSearch(const Position& p, double seconds, int helpers, int depthLimit = 64)
+{
+    TranspositionTable table(16);
+    MasterSearch search(p, seconds, table);
+    search.LimitDepth(depthLimit);
+    // Whichever thread calls first leads.
+    std::vector<std::thread> threads;
+    for (int i = 1; i <= helpers; ++i)
+        threads.emplace_back([&search] { search.Work(); });
+    search.Work();
+    for (std::thread& thread : threads)
+        thread.join();
+    return search.Result();
+}
+
+int ValueAfter(const Position& p, int square)
+{
+    TranspositionTable table(16);
+    const uint64_t bit = SquareBit[square];
+    const uint64_t flips = FlipsOfMove(Mine(p), Theirs(p), bit);
+    EXPECT_NE(flips, 0u) << square;
+    return -Solve(table, Theirs(p) & ~flips, Mine(p) | flips | bit);
+}
+
+// The patterns are the normal evaluation's, and the value is the same for either colour to move
+// with the sign turned.
+TEST(MasterEvaluate, HasTheNormalPatternsForEitherColour)
+{
+    for (const Position& p : RandomPositions(7, 200, 8, 56)) {
+        const uint64_t black = DiscMask(p, BLACK), white = DiscMask(p, WHITE);
+        EXPECT_EQ(PatternValue(black, white), EvaluateNormal(p) - 2 * (p.potential[BLACK] - p.potential[WHITE]));
+        EXPECT_EQ(PatternValue(white, black), -PatternValue(black, white));
+        EXPECT_EQ(MasterEvaluate(white, black), -MasterEvaluate(black, white));
+    }
+    // Each centre disc of the initial position has five empty neighbours; the frontier of a
+    // lone corner disc is its three neighbours, and it counts in two edges and its corner pattern.
+    EXPECT_EQ(MasterEvaluate(0x0000001008000000u, 0x0000000810000000u), 0);
+    EXPECT_EQ(MasterEvaluate(0x0000001008000000u | 1u, 0x0000000810000000u), 2 * -3 + 34 + 34 + 20);
+}
+
+// Exact values against the specified endgame search, with windows on every side of the value
+// and one table shared by all of them, so that bounds kept from one window serve the next.
+TEST(EndgameSolver, GivesTheEndgameSearchsValueThroughAnyWindow)
+{
+    for (const Position& p : RandomPositions(11, 30, 2, 12)) {
+        const int expected = SpecifiedExactValue(p);
+        TranspositionTable table(12);
+        EXPECT_EQ(Solve(table, Mine(p), Theirs(p)), expected);
+        for (const int alpha : {expected - 3, expected - 1, expected, expected + 2}) {
+            const int v = Solve(table, Mine(p), Theirs(p), alpha, alpha + 1);
+            EXPECT_EQ(v > alpha, expected > alpha) << "window " << alpha << " value " << v;
+            EXPECT_TRUE(v > alpha ? v <= expected : v >= expected) << "fail-soft bound " << v;
+        }
+    }
+}
+
+TEST(MasterSearch, SolvesNearTheEndAndPlaysAMoveOfThatValue)
+{
+    for (const int helpers : {0, 3}) {
+        for (const Position& p : RandomPositions(5, 4, 12, 14)) {
+            const MasterReport r = RunSearch(p, 30, helpers);
+            TranspositionTable table(16);
+            ASSERT_TRUE(r.exact);
+            EXPECT_EQ(r.depth, p.empties);
+            EXPECT_EQ(r.value, Solve(table, Mine(p), Theirs(p)));
+            EXPECT_EQ(ValueAfter(p, r.square), r.value);
+        }
+    }
+}
+
+// Within one fixed depth a position's discs fix its remaining depth, so the table never hands
+// a deeper value and the search's value is plain negamax's.
+TEST(MasterSearch, MidgameValueIsNegamaxAtTheDepthReached)
+{
+    for (const Position& p : RandomPositions(3, 12, 30, 50)) {
+        const MasterReport r = RunSearch(p, 60, 0, 4);
+        ASSERT_EQ(r.depth, 4);
+        EXPECT_FALSE(r.exact);
+        EXPECT_EQ(r.value, Negamax(Mine(p), Theirs(p), 4));
+        const uint64_t bit = SquareBit[r.square];
+        const uint64_t flips = FlipsOfMove(Mine(p), Theirs(p), bit);
+        ASSERT_NE(flips, 0u);
+        EXPECT_EQ(-Negamax(Theirs(p) & ~flips, Mine(p) | flips | bit, 3), r.value);
+    }
+}
+
+TEST(MasterSearch, AShortBudgetStillGivesALegalMoveAndNoMoveGivesNone)
+{
+    const Position p = RandomPositions(9, 1, 40, 40)[0];
+    const MasterReport r = RunSearch(p, 0.01, 2);
+    EXPECT_NE(FlipsOfMove(Mine(p), Theirs(p), SquareBit[r.square]), 0u);
+
+    Position stuck = p;
+    for (int s = 11; s <= 88; ++s)
+        if (stuck.board[s] == stuck.opponent)
+            stuck.board[s] = static_cast<uint8_t>(stuck.sideToMove);
+    EXPECT_EQ(RunSearch(stuck, 1, 1).square, 0);
+}
+
+}  // namespace

@@ -30,6 +30,14 @@ constexpr MenuItemTemplate kGameMenu[] = {
 };
 // clang-format on
 
+// The board's look: one of the two is checked.
+// clang-format off
+constexpr MenuItemTemplate kBoardStyleMenu[] = {
+    {IDM_STYLECLASSIC, TR_NOOP("Menu", "~Classic"), MIS_TEXT | MIS_RADIO, 0, {}},
+    {IDM_STYLEMODERN,  TR_NOOP("Menu", "~Modern"),  MIS_TEXT | MIS_RADIO, 0, {}},
+};
+// clang-format on
+
 // How fast discs turn over: one of the four is checked.
 // clang-format off
 constexpr MenuItemTemplate kAnimationMenu[] = {
@@ -49,6 +57,8 @@ constexpr MenuItemTemplate kViewMenu[] = {
     {IDM_MOVEVALUES, TR_NOOP("Menu", "Show move ~values"), MIS_TEXT | MIS_CHECKABLE, 0, {}},
     {IDM_MOVELIST,   TR_NOOP("Menu", "~Move list"), MIS_TEXT | MIS_CHECKABLE, 0, {}},
     {IDM_ANIMATION,  TR_NOOP("Menu", "~Animation"), MIS_TEXT | MIS_SUBMENU, 0, kAnimationMenu},
+    {IDM_COORDINATES, TR_NOOP("Menu", "C~oordinates"), MIS_TEXT | MIS_CHECKABLE, 0, {}},
+    {IDM_BOARDSTYLE, TR_NOOP("Menu", "~Board style"), MIS_TEXT | MIS_SUBMENU, 0, kBoardStyleMenu},
     {MIT_END,        nullptr,          MIS_SEPARATOR,             MIA_DISABLED,  {}},
     {IDM_SINGLECLICK, TR_NOOP("Menu", "Play with a single ~click"), MIS_TEXT | MIS_CHECKABLE,  0,  {}},
 };

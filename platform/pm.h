@@ -230,6 +230,10 @@ inline constexpr ULONG LM_SELECTITEM = 0x0164;      // mp1: index or LIT_NONE (n
 inline constexpr ULONG LM_QUERYSELECTION = 0x0165;  // result: the selected index or LIT_NONE
 inline constexpr ULONG LM_SETITEMTEXT = 0x0166;     // mp1: index; mp2: const char* text
 inline constexpr ULONG LM_DELETEALL = 0x016E;
+
+// Multi-line text message: mp1 the offset (in bytes of its text) of the character that the first
+// visible line is to show; the text scrolls as far as it can towards it.
+inline constexpr ULONG MLM_SETFIRSTCHAR = 0x01D2;
 inline constexpr LONG LIT_END = -1;
 inline constexpr LONG LIT_NONE = -1;
 inline constexpr USHORT LN_SELECT = 1;

@@ -132,10 +132,10 @@ constexpr DlgControlTemplate kSettingsControls[] = {
     {IDC_DEPTHSPIN,      WC_SPINBUTTON, V | SPBS_MASTER | SPBS_READONLY | WS_TABSTOP,              244, 81,  33,  12,  nullptr},
     {IDC_LEVELSPIN,      WC_SPINBUTTON, V | SPBS_MASTER | SPBS_READONLY | WS_TABSTOP,              193, 98,  84,  12,  nullptr},
     {IDC_PONDER,         WC_BUTTON,     V | BS_AUTOCHECKBOX | WS_TABSTOP,                          127, 50,  124, 10,  TR_NOOP("Dialog", "Think on opponents time.")},
-    {IDC_OPENINGBOOK,    WC_BUTTON,     V | BS_AUTOCHECKBOX | WS_TABSTOP | WS_DISABLED,            127, 35,  96,  10,  TR_NOOP("Dialog", "Use opening book.")},
+    {IDC_OPENINGBOOK,    WC_BUTTON,     V | BS_AUTOCHECKBOX | WS_TABSTOP,                          127, 35,  96,  10,  TR_NOOP("Dialog", "Use opening book.")},
     {DID_OK,             WC_BUTTON,     V | BS_PUSHBUTTON | BS_DEFAULT | WS_GROUP | WS_TABSTOP,    131, 8,   40,  14,  TR_NOOP("Dialog", "~Ok")},
     {DID_CANCEL,         WC_BUTTON,     V | BS_PUSHBUTTON | WS_TABSTOP,                            187, 8,   40,  14,  TR_NOOP("Dialog", "~Cancel")},
-    {IDC_HELPBUTTON,     WC_BUTTON,     V | BS_PUSHBUTTON | BS_HELP | WS_TABSTOP | WS_DISABLED,    243, 8,   40,  14,  TR_NOOP("Dialog", "~Help")},
+    {IDC_HELPBUTTON,     WC_BUTTON,     V | BS_PUSHBUTTON | BS_HELP | WS_TABSTOP,                  243, 8,   40,  14,  TR_NOOP("Dialog", "~Help")},
 };
 // clang-format on
 
@@ -219,6 +219,14 @@ constexpr char kHelpText[] =
             "better and takes longer; with 13 or fewer empty squares the computer looks ahead to the end "
             "of the game.\nThink on opponents time: the computer prepares its answers while the human "
             "thinks.\nChanged settings apply from the next new game.")
+    "\n\n"
+    TR_NOOP("Dialog",
+            "The opening book\nWith Use opening book in the settings, the computer answers at once in the "
+            "first moves of a game, from positions that it has studied in advance with long searches. "
+            "It chooses at random among the moves that lose at most 2 discs against the best one, so "
+            "that two games seldom go the same way. Once the game has left the book, it searches as "
+            "usual. While the game follows a line that players have named, the status line names it "
+            "(Opening: Tiger).")
     "\n\n"
     TR_NOOP("Dialog",
             "The keys\nArrow keys: move the cursor on the board. Home, End: to the first or the last "

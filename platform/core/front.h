@@ -121,6 +121,7 @@ struct WindowInfo {
     LONG focusRow, focusColumn;              // the focused cell, -1 for none
     std::vector<std::string> items;          // list boxes
     LONG selected;                           // list boxes: the selected index or LIT_NONE
+    LONG firstChar;                          // multi-line texts: the offset shown at the top
 };
 
 // Returns FALSE for an unknown (destroyed) window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How many cores the process may run on: its CPU affinity, which a container, `taskset` or a
 // batch system may set below the machine's count. At least 1.

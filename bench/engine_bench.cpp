@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the rules and of the computer player, in nodes per second.
 //
 // The searches are timed with the game's own Search; their node counts (calls of Search, the

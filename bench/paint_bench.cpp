@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the board into a backing image, as the game thread does after every move (discs only)
 // and the window on every resize (full): at a usual size and maximised, unscaled and on a screen
 // with twice the pixels; and one frame of discs turning over.

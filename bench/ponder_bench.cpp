@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pondering against plain searching: the time from the start of a human turn until every worker
 // has finished, beside the same searches run one after another on one thread.
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack once the files are staged for the Debian package, before it is made.
 # Moves the programs from usr/bin to usr/games, where Debian keeps games, and adds the two
 # documents that every Debian package carries: the copyright file and the changelog.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the manual page of vantrel-engine: the page's fixed text from TEMPLATE, with its
 # COMMANDS section made from what `vantrel-engine --help` prints, so that the page always lists
 # the options of the tool it was built with.

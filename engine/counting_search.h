@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search written plainly, counting its calls: the reference that the engine tool and the
 // benchmarks count nodes with, and that the tests hold the game's Search to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a value of the search means to a player: the final disc difference it leads to.
 //

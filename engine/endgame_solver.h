@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exact value of a position near the end of the game: the final disc difference under
 // perfect play (the side to move's discs less the other colour's; empty squares count for

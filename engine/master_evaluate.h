@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Master level's static value of a position, from the side to move's view, on disc masks.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Master level's search: iterative deepening under a time budget, principal-variation search
 // with a table shared by every thread that helps (lazy SMP: all search the same root and meet in

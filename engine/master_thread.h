@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One thread's share of a Master search: the table that every thread of the search fills, the
 // signal that ends its current task, its own node count, and for the thread that leads the

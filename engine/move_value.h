@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The value of one move as the root search scores it, for advice beside the game's own search
 // (the values shown on the board) and for the review of a finished game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The opening book: for positions of the first moves of a game, the moves worth playing there
 // and what each is worth, so the computer answers at once and not always the same way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The review of a game: every position of it searched as the computer would search it there,
 // and each move played compared with the best move.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer's own move on several threads: the root's moves shared out, one at a time, to
 // whoever asks for the next, and their values combined so that the chosen square is always the

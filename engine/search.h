@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixed-depth minimax with a single alpha-beta bound, over copies of the position.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search's nodes are compiled twice: for every x86-64 processor, and for those of the
 // x86-64-v3 level (population count, bit manipulation and AVX2 instructions), which run it much

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search's nodes, compiled once per instruction set: engine/search_baseline.cpp and
 // engine/search_v3.cpp each include this file inside a namespace of their own (see
 // engine/search_copy.h). Everything here has internal linkage and calls no inline function of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Constant tables of the search's nodes, which see the board as two 64-bit disc masks: bit
 // 8 * (row - 1) + (column - 1) stands for square 10 * row + column. All are worked out by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The moves of a node deep in the search shared with idle threads: after the node's first move
 // has been searched alone (young brothers wait), the rest are offered at a split point, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table of searched positions that any number of threads read and write at once without a
 // lock: each slot holds its data and its key xor the data, so a slot that two threads wrote at

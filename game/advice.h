@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Advice for a human to move, from searches beside the game's own: a hint, the square that the
 // computer would choose in the human's place, and the value of every legal move.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Going back through the game: the position after any of its moves shown on the board in place
 // of the last one, with its marks, by replaying the record up to that move as Undo does.

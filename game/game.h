@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The position on screen, shared by the game thread and the board view, with what the board's
 // marks are drawn from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game on the board as a record: the settings it is played with and its moves, so that moves
 // can be taken back and played again, and the game copied as text and set up from it.

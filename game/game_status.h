@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game is doing now, for the status line: kept by the game thread, read by the window.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game thread: set-up, the turns of both colours, the human wait, playing a move, the result.
 
 #include "game/game_thread.h"

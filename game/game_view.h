@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game thread needs of the user interface: painting the board into the client window,
 // showing the result of a finished game, and word that the status changed. The shell fills it in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Master level: the fourth named level of the Settings dialog, played by the Master search
 // (engine/master_search.h) instead of the specified one.

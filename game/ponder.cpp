@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pondering: a batch of workers per human turn, one per legal human move that the computer can
 // answer. The game thread owns the table; each worker reads its own slot's input when it starts
 // and writes only its reply, once, just before it ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Thinking on the human's time: during a human turn, one worker per legal human move searches
 // the computer's reply to it; the reply to the move actually played is taken without a search.

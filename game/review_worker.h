@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Move → Review game: the review of the game in the record (engine/review.h) on a worker of its
 // own, with helpers on every core the process may use, so the game and the window go on meanwhile.

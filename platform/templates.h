@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Resources as data: menu and dialog templates, pointers (icons) and bitmaps, looked up by id.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text the user reads goes through Tr, so that the Qt front can show it in the user's
 // language. Without a translator installed (the tests, the engine tool) Tr gives the English text

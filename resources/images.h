@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pixels of the program's pointers and its bitmap (rows from the top, 0xAARRGGBB). They are
 // defined in resources/images.cpp, which tools/make_images.cpp writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's resources: the menu, the dialog templates, the pointers and the bitmap.
 //
 // Every table is constant data initialised at compile time, so the platform layer can look a

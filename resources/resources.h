@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's resource table: its menu bar, dialogs, pointers and bitmap, which the start-up
 // code hands to the platform layer (InstallResources).

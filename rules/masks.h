@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The discs of one colour as a 64-bit mask, for finding all legal moves of a position at once.
 //

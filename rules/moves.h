@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Legal moves in a fixed order, and playing them with all bookkeeping kept incrementally.
 //

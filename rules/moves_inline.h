@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Definitions of NextMove and PlayMove; included by rules/moves.h only.
 

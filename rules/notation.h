@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Games as text, the way players write them down and other programs read them: one square per
 // move, a letter a..h for the column and a digit 1..8 for the row counted from the top

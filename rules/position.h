@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of a game at one moment, on a 10 x 10 board whose outer ring is a frame.
 //

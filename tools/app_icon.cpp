@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon (see app_icon.h).
 //
 // One drawing, a list of shapes in pixel units, is made for each size and then either rasterised

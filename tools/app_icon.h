@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application icon of the desktop: a rounded board tile with large shaded discs, drawn for
 // each size of the icon theme, as pixels and as SVG.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed positions that `vantrel-engine bench` and the benchmarks search, as move lines from
 // the initial position with black moving first. Made once by seeded random playouts and kept as

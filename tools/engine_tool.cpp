@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-engine: the rules and the computer player from the command line, for analysis, tests
 // and benchmarks. Every figure is printed as one "key: value" line so that scripts can read it.
 

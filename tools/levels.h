@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer's strengths as the tool names them: the specified search at a depth (the named
 // levels beginner 3, amateur 6, expert 9, or a depth 1 to 10), or the Master search with a time

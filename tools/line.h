@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Move lines for the engine tool and the benchmarks, read as the game reads a pasted game (see
 // rules/notation.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_book: writes the opening book (the file format is in engine/opening_book.h).
 //
 // From the initial position, black to move, ply by ply: every legal move of a book position is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Leaves of the move tree, the everyday check of the rules and of their speed.
 //

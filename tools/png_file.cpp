@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG encoding (see png_file.h): one IDAT chunk holding a zlib stream of a single deflate block
 // with the fixed Huffman codes and a plain LZ77 search. That is far from the smallest encoding,
 // but icons are mostly flat colour, and the code is short and gives the same bytes everywhere.

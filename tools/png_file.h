@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PNG files of 8-bit RGBA images, written with nothing but the standard library. The bytes depend
 // only on the pixels, so committed images can be compared with freshly drawn ones byte for byte.

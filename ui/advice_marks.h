@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the hint and the moves' values look on the board (see ui/board_marks.h for when).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frames of a move that turns discs over, as a table of time: which disc shows which colour
 // at what width at a given moment after the move. Plain data, no drawing and no clock of its own,

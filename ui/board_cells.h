@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board as a screen reader reads it: a table of 8 rows and 8 columns laid out as on the screen
 // (row 0 at the top, which the notation calls row 1; column 0 at the left, column a), each cell

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Marks on the board: small signs drawn after the discs, each inside one square.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two looks of the board. Classic is the flat look: black and white discs on dark green in a
 // grey surround, black grid lines. Modern has shaded discs with a thin rim on a softer green, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text on the board, drawn by the platform layer in the desktop's font (GpiCharStringAt): the
 // coordinates round the board and a short string (a move's value) centred on a square. Both take

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board view: draws g_game into the client window and maps a point back to a square.
 //

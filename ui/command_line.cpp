@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line (see command_line.h).
 
 #include "ui/command_line.h"

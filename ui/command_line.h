@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's command line: --help and --version answer without a window; the few Qt options
 // that --help documents are handed on to Qt, one file names a game to open at start, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog procedures: the settings dialog, and the plain ones (About and the three results).
 

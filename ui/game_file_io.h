@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Game files on disk: reading one whole, and writing one so that a crash leaves either the old
 // file or the new one, never a part.

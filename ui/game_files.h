@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Game → Open game..., Save game and Save game as..., and the game file named on the command
 // line. All run on the UI thread.

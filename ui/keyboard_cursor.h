@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard's cursor on the board: a square that the arrow keys move and that Enter or Space
 // hands over as a double-click on it would.

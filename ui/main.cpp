@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up code: reads the command line, shows the windows with Qt, runs AppMain, and ends
 // the process.
 

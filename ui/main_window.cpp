@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AppMain and the main window's procedure: placing the frame, the menu commands, painting, the
 // human's double-clicks, and the settings on close.
 

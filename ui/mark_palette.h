@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colours of the board's marks (0xRRGGBB), one set for both board styles. Each is told apart
 // from the others and from what it lies on: the marks on discs (the last move, the turned discs)

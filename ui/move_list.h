@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The move list at the right of the board (the frame's FID_MOVELIST), going back through the
 // game with it or with Alt+Left / Alt+Right / Alt+Home / Alt+End, and the review of the game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Move menu's commands: taking moves back and playing them again, a hint, and the game as
 // text on the clipboard. All run on the UI thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status line's word that the settings could not be saved, kept until a save from the window
 // succeeds again. GUI thread only.

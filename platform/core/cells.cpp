@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clients shown to screen readers as a table of cells: WinSetCellTable, WinCellsChanged,
 // WinSetFocusCell. The core keeps the table's size and the focused cell in the window's record;
 // the names themselves stay with the program, which answers WM_QUERYCELLNAME when a reader asks.

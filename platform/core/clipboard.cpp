@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard: WinSetClipboardText, WinQueryClipboardText.
 //
 // The front owns the desktop's clipboard, which only its GUI thread may touch; everywhere else

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal dialogs from templates and their controls: WinDlgBox, WinDismissDlg, WinDefDlgProc,
 // WinSendDlgItemMsg, WinWindowFromID, WinEnableWindow, WinIsWindowEnabled.
 //

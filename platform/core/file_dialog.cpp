@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WinFileDlg: the desktop's file dialog, which only the front can show.
 
 #include "platform/core/front.h"

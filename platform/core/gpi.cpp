@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing: WinGetPS, WinReleasePS, WinFillRect, GpiMove, GpiBox, GpiSetColor, GpiSetBackColor,
 // GpiCreateLogColorTable, and text: GpiSetCharBox, GpiSetTextAlignment, GpiCharStringAt.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frame's list box (FID_MOVELIST): its items and selection as the LM_* messages set them, and
 // the click that the front reports (ReportListSelect).
 

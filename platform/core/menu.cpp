@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frame's menu: WinCheckMenuItem, WinIsMenuItemChecked, WinEnableMenuItem, WinIsMenuItemEnabled.
 //
 // The menu is a record beside the frame's client (FID_MENU) holding every item's attribute; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user profile: PrfQueryProfileData, PrfWriteProfileData on HINI_USERPROFILE.
 //
 // One per-user file, $XDG_CONFIG_HOME/vantrel/profile (else ~/.config/vantrel/profile), holds byte

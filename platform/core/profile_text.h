@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text form of the user profile (platform/profile.cpp keeps it in a file):
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Anchor blocks and message queues: WinInitialize, WinCreateMsgQueue, WinGetMsg, WinPostMsg,
 // WinDispatchMsg, WinSendMsg.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's resources by id: FindMenuTemplate, FindDlgTemplate, FindPointerTemplate,
 // FindBitmapTemplate over the table that the program installed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the layer's waits take part in stopping a thread (see DosKillThread).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Threads: DosCreateThread, DosKillThread, DosWaitThread, DosSleep, DosExit.
 //
 // Stopping is cooperative and complete. DosKillThread sets the thread's stop flag (which every

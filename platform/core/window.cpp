@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows as records: WinRegisterClass, WinCreateStdWindow, WinDefWindowProc, WinQueryWindow,
 // WinQueryWindowPos, WinQueryWindowRect, WinSetWindowPos, WinDestroyWindow, and the core's side
 // of the front (InstallFront, QueryWindowInfo, CopyBackingImage, the Report* input).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating the QApplication (see application.h).
 //
 // Qt reports a display it cannot open with warnings and then qFatal, which aborts. A message

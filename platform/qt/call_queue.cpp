@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/call_queue.h"
 
 #include <sys/eventfd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Calls carried from any thread to the GUI thread, made there in the order they were posted.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // See cell_table.h. The table is a QAccessibleWidget with the table interface; each cell is an
 // interface of its own that lives as long as the table (Qt keeps registered interfaces by id, so
 // they are made once and handed out again).

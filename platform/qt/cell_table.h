@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A client window shown to screen readers as a table of cells (WinSetCellTable): Qt's
 // accessibility interface for the client widget, whose cells take their names from the window

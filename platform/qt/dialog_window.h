@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dialog of the core shown as a QDialog, its controls as child widgets.
 //

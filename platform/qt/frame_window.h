@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A standard frame of the core shown as a QMainWindow: menu bar, icon, title, and a central
 // widget that is the client window and only shows the client's backing image.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt front: the core's window records shown as Qt windows.
 //
 // The core calls the front from any thread. Every call that touches a widget is carried to the GUI

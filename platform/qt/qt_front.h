@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt 6 front of the window layer (library vantrel_platform_qt).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The signals that end a session: SIGTERM (logout, shutdown, kill), SIGINT (Ctrl+C in a terminal)
 // and SIGHUP (the terminal went away).

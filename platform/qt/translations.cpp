@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's language (see qt_front.h): the program's own translations and Qt's, chosen by the
 // locale from the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), as every desktop program does.
 

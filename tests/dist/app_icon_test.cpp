@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon's drawing (tools/app_icon.cpp) as a person looks at it.
 
 #include "tools/app_icon.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into TREE as the prefix route does and checks it with appstreamcli's tree
 # validation, which also follows the metainfo's launchable to the desktop entry.
 #   -DBUILD=build-dir -DTREE=empty-or-old-folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PNG files of the icon set as another decoder reads them: Qt's reader must give back
 // exactly the pixels that were encoded, for the committed icons and for images that exercise the
 // encoder's long runs, far matches and incompressible rows.

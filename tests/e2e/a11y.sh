@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the end-to-end scripts that read the program as a screen reader does share, sourced by
 # them after x_session.sh: the accessibility bus of the script's own D-Bus session and a walk
 # over the program's objects. `run_in_own_session "$0" "$@"` first, at the top of the script.

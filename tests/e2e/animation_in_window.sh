@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Discs turn over in the real window: under Xvfb with a window manager, View → Animation Slow in
 # the profile, one move between humans. Screenshots taken as fast as the X server gives them must
 # catch the turned disc narrowed, between its colours, and the board must then settle on the

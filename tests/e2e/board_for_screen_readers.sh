@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the real window as a screen reader does (through the accessibility bus), under Xvfb with
 # a window manager: after five moves played by double-clicks, the board is a table of 8 × 8 cells
 # whose names say what the screen shows on each square ("f5, black"), the last move and the legal

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The text on the board in the real window: the coordinates centred in the margin beside their
 # columns and rows, and the moves' values drawn as text with no legal-move dot under them; with
 # Coordinates and the values off, the margin is plain and the dots are back.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The ways a session ends, with the real program under Xvfb and openbox: a signal (SIGTERM,
 # SIGINT, SIGHUP), the window manager's close while a dialog (ours or the desktop's file dialog)
 # is open, the display going away.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lets the computer play itself to the end in the real window, under Xvfb with a window manager,
 # and reads the status line as a screen reader would (through the accessibility bus): before New
 # it asks for a new game, at the end it gives the final score, which must be the discs on the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays without a mouse in the real window, under Xvfb with a window manager: Ctrl+N, a few moves
 # against the computer with the cursor keys and Enter, the settings dialog by keyboard alone (white
 # becomes the computer's), which must sit centred on the main window by its whole frame and come

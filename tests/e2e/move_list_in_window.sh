@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The move list and going back through a game in the real window, as a person would: under Xvfb
 # with a window manager, three moves played by double-clicks, then Alt+Left, Alt+End and a click
 # on the list's first row. Checks the discs by the colours at the square centres, and that showing

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the start of a human-against-human game in the real window, as a person would: under Xvfb
 # with a window manager, New from the menu by keyboard, double-clicks on squares, a look at the
 # screen, Alt+F4. Checks the discs by the colours at the square centres and that closing wrote the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks a window to close as a window manager does (the title bar's close button): the
 // WM_DELETE_WINDOW client message, sent to the window itself. Usage: send_close WINDOW-ID
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a move back and plays it again in the real window, then asks for a hint, as a person
 # would: under Xvfb with a window manager, double-clicks, Ctrl+Z, Ctrl+Shift+Z and H. Checks the
 # discs by the colours at the square centres, and that the hinted square, marked by its ring, is

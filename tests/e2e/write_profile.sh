@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a profile holding only the settings record, seven values in their order:
 # write_profile.sh CONFIG_HOME blackPlayer whitePlayer starter usePredefinedLevel searchDepth
 #                  thinkOnOpponentsTime useOpeningBook

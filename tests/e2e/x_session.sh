@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the end-to-end scripts share, sourced by them: an X server with a window manager, the
 # program's window, and the board found on the screen. Each function reports a failure itself
 # and exits; `work` must name the script's scratch directory.

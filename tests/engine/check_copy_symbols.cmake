@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when the x86-64-v3 copy of the search defines a function that the linker could also
 # hand to code compiled for every x86-64 processor: an inline or template function emitted out
 # of line is a weak symbol, and the linker keeps any one of its copies.

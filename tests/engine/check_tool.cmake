@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the engine tool once and checks its exit code and output.
 #   -DTOOL=path -DARGS="a|b|c" -DCODE=n [-DSTDOUT_HAS="line|line"] [-DSTDOUT_PREFIXES="start|start"]
 #   [-DSTDOUT_EMPTY=1]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The disc scale: what a player reads for a value of the search.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening book: one entry serves all eight orientations of a position, the file reads back
 // what was written and refuses damage, and the choice stays near the best move.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The root's moves, and the moves of nodes below it, shared out among threads choose exactly
 // the square of the search alone.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every command line that the engine tool cannot read gets one line on stderr that says what is
 # wrong and where the usage is, nothing on stdout, and exit code 2.   -DTOOL=path
 string(ASCII 27 escape)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: game texts as the engine tool's --moves and Paste read them (rules/notation.h).
 // The first byte chooses the colour that moves first; the rest is the text. Beyond not crashing:
 // a game that reads as legal reads back the same from its own formatted text, and a bad one

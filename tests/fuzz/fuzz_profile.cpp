@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the profile's text (platform/core/profile_text.h), as a damaged or edited
 // file may hold it. Beyond not crashing: whatever parses writes back as text that parses to the
 // same entries and writes back unchanged.

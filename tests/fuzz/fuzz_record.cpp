@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: whole game records as Paste and Open read them (rules/record_text.h). Beyond
 // not crashing: a record that reads as a game reads back as the same game from what the writer
 // makes of it, in each form that keeps its start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint and the moves' values: what they find, and their workers within a game.
 
 #include "game/advice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Going back through a game with the move list's commands, and the review of the game.
 
 #include "game/browse.h"

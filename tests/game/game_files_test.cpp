@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games saved to files and opened from them, through the Game menu's commands and the file named
 // on the command line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window with its real window procedure, driven through the layer's testing API on the
 // test's own thread, which owns the window and so must dispatch its messages.

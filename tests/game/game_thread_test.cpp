@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games through the main window's procedure, the game thread and the layer.
 
 #include "tests/game/game_fixture.h"

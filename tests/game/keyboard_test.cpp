@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing without a mouse, through the main window's procedure and the game thread: the cursor
 // keys and Enter, the single-click mode, and the Quit and help commands.
 

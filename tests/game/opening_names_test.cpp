@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening names: the longest named line the game has played, in any orientation and for either
 // starter, and only in the opening.
 

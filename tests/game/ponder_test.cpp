@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pondering: the batch of workers of one human turn, directly and within whole games.
 
 #include "base/cores.h"

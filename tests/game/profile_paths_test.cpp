@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever lies at the profile's path, loading and saving the settings never block, never write
 // over anything but a profile file, keep a symlink a link and never leave the old record damaged.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save from the window that fails is said on the status line, where and why, until one works.
 
 #include "tests/game/game_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings record and its profile entry (game/settings.cpp).
 
 #include "game/settings.h"

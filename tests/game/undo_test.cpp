@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking moves back and playing them again, and the game as text, through the Move menu.
 
 #include <thread>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The View switches and their VIEW profile entry (game/view_options.cpp).
 
 #include "game/view_options.h"

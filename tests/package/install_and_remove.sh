@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a user meets it: made from a release build with cpack, checked by
 # lintian (errors fail, warnings are shown), installed with apt, run from where it lands, looked
 # for where the desktop looks, then removed, leaving nothing of it behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs from templates and the rules of their controls, without a front.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a frame carries beside its client, without a front: the menu's item states, the status
 // line, and the client's timers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user profile that the settings are kept in (platform/profile.cpp).
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resources of the platform tests: a small dialog with every kind of control, a plain one,
 // and a frame menu.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Threads: stack size, ids, and stopping that is complete wherever the thread waits.
 
 #include <gtest/gtest.h>

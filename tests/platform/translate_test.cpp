@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lookup without a translator: the English texts as the code writes them, their arguments,
 // their plurals, and a template's paragraphs, each looked up on its own.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Standard windows, the message loop and drawing, without a front.
 
 #include <gtest/gtest.h>

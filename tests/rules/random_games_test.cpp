@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random legal games against the slow rules: after every move the incremental fields must equal
 // what the board says, and the move list must be the legal moves in MoveOrder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reversi rules written the plain, slow way, on the board alone: rows and columns are checked
 // explicitly instead of relying on the frame, and nothing is kept incrementally. Tests compare

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real program under Xvfb and openbox with random actions, as an impatient person
 # would: New, the settings dialog (changed and confirmed or cancelled), About, double-clicks and
 # clicks anywhere, keys, resizing, waiting. Every few actions it checks that the program still

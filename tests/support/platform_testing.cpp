@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driving the layer from tests: platform/testing.h.
 
 #include "tests/support/platform_testing.h"

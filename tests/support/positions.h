@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Positions in tests: the legal moves of a colour, playing a move as the game does, and positions
 // from seeded random games.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For the lifetime of the guard, the threads that the calling thread starts run on one core, so
 // the computer's search has no helpers and takes as long as it does alone: long enough for a test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Points XDG_CONFIG_HOME at a fresh temporary directory for the lifetime of one test, so that tests
 // never see or touch the user's real profile.

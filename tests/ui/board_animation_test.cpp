@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frames of a move that turns discs over (ui/board_animation.cpp), as a table of time.
 
 #include "ui/board_animation.h"

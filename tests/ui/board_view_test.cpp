@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board view (ui/board_view.cpp), painted into a client window's backing image by the
 // platform core, without a front.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: what runs, what prints, what is refused, and what Qt gets to see.
 
 #include "ui/command_line.h"

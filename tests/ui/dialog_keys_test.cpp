@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's dialogs driven by the keyboard alone, through the Qt front: the settings reached
 // and stored by arrows, Tab, Space and Enter, and Enter ending every plain dialog.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog procedures (ui/dialogs.cpp) on the program's own templates, driven through the
 // platform core as a user would: clicks and spin-button arrows.
 

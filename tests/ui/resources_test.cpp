@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's resource table (resources/): what the layer and the code rely on finding there.
 
 #include <gtest/gtest.h>

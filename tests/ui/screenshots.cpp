@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the board and every dialog through the Qt front into PNG files, to look at them as a
 // user would (clipped texts, overlapping controls, unreadable colours), in the language that the
 // environment names:

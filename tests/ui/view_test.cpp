@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The View menu, the status line and the board's marks through the real main window and game
 // thread, on the layer's core.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs: widgets built from the core's records, input through the core, modality and threads.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame window: menu, icon, title, geometry both ways, input as messages, the backing image.
 
 #include <gtest/gtest.h>

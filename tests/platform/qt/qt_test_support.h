@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Qt front's tests share: the front on the main thread, a message queue there, and
 // waiting for the GUI and the core to catch up.

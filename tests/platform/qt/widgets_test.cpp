@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces the front builds from templates alone: mnemonic texts, pictures, control fonts.
 
 #include <gtest/gtest.h>

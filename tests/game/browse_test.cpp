@@ -164,8 +164,7 @@ TEST(MoveRows, TurnsPassesAndTheReview)
     EXPECT_EQ(rows[0].text, " 1. f5? -6 e6 d6  -2 f6");
     EXPECT_TRUE(IsMistake(exactMistake));
     EXPECT_FALSE(IsMistake(small));
-    EXPECT_EQ(ReviewSummary({exactMistake, small}),
-              "Black: 1 mistake, 6 discs lost   White: 0 mistakes, 2 discs lost");
+    EXPECT_EQ(ReviewSummary({exactMistake, small}), "Black: 1 mistake, 6 discs lost   White: 0 mistakes, 2 discs lost");
 
     rows = MoveRows(moves, WHITE, {});
     EXPECT_EQ(rows[0].text, " 1. pass f5");  // white, the starter, passed first

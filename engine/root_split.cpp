@@ -71,11 +71,7 @@ void RootSplit::Work()
 template <typename Until>
 void RootSplit::HelpUntil(Until until)
 {
-    pool_.idle_.fetch_add(1, std::memory_order_relaxed);
-    struct Idle {
-        std::atomic<int>& idle;
-        ~Idle() { idle.fetch_sub(1, std::memory_order_relaxed); }
-    } idle{pool_.idle_};
+    const SplitPool::Idle idle(pool_);
     for (int turns = 0; !until();) {
         CheckStop();
         bool helped = false;
@@ -89,7 +85,7 @@ void RootSplit::HelpUntil(Until until)
                 helped = true;
             }
         }
-        if (helped || pool_.HelpOnce(nullptr, true))
+        if (helped || pool_.HelpOnce(nullptr))
             turns = 0;
         else
             WaitATurn(turns);
@@ -153,9 +149,10 @@ std::optional<int32_t> RootSplit::SharedValue(int i)
         replies.open.store(true, std::memory_order_release);
         Help(i);
         // Helpers that took a reply may still be searching it: help them below it meanwhile.
+        const SplitPool::Idle idle(pool_);
         for (int turns = 0; replies.active.load(std::memory_order_acquire) != 0;) {
             CheckStop();
-            if (pool_.HelpOnce(&replies.below, false))
+            if (pool_.HelpOnce(&replies.below))
                 turns = 0;
             else
                 WaitATurn(turns);

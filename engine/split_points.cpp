@@ -84,9 +84,10 @@ bool SplitPool::Share(const SplitJob& job, int32_t& value)
     }
     // Every move is taken: help below until those who took the last ones are done.
     try {
+        const Idle idle(*this);
         for (int turns = 0; at->helpers.load(std::memory_order_acquire) != 0;) {
             CheckStop();
-            if (HelpOnce(at, false))
+            if (HelpOnce(at))
                 turns = 0;
             else
                 WaitATurn(turns);
@@ -129,7 +130,7 @@ void SplitPool::SearchMoves(SplitPoint& at)
     }
 }
 
-bool SplitPool::HelpOnce(const SplitPoint* under, bool idle)
+bool SplitPool::HelpOnce(const SplitPoint* under)
 {
     SplitPoint* pick = nullptr;
     int32_t deepest = 0;
@@ -157,16 +158,12 @@ bool SplitPool::HelpOnce(const SplitPoint* under, bool idle)
     } inside{at};
     if (!at.open.load(std::memory_order_seq_cst) || (under != nullptr && !Below(at, under)))
         return false;
+    // Busy now: not idle until the moves are done.
+    idle_.fetch_sub(1, std::memory_order_relaxed);
     struct Busy {
-        std::atomic<int>* idle;
-        ~Busy()
-        {
-            if (idle != nullptr)
-                idle->fetch_add(1, std::memory_order_relaxed);
-        }
-    } busy{idle ? &idle_ : nullptr};
-    if (idle)
-        idle_.fetch_sub(1, std::memory_order_relaxed);
+        std::atomic<int>& idle;
+        ~Busy() { idle.fetch_add(1, std::memory_order_relaxed); }
+    } busy{idle_};
     const SplitScope scope(&at);
     try {
         SearchMoves(at);

@@ -89,10 +89,22 @@ public:
     // when a split point above is abandoned, StopRequested when the thread is stopped.
     bool Share(const SplitJob& job, int32_t& value);
 
+    // Counts the thread in idle_ while it lives: it is waiting, and would join a split point.
+    class Idle {
+    public:
+        explicit Idle(SplitPool& pool) : idle_(pool.idle_) { idle_.fetch_add(1, std::memory_order_relaxed); }
+        ~Idle() { idle_.fetch_sub(1, std::memory_order_relaxed); }
+        Idle(const Idle&) = delete;
+        Idle& operator=(const Idle&) = delete;
+
+    private:
+        std::atomic<int>& idle_;
+    };
+
     // Joins the deepest split point that has moves left (one below `under` only, when given)
-    // and searches its moves until none is left; false when there was none to join. An idle
-    // thread counted in idle_ passes `idle`, and is not counted while it searches.
-    bool HelpOnce(const SplitPoint* under, bool idle);
+    // and searches its moves until none is left; false when there was none to join. The caller
+    // is counted in idle_ (see Idle), and is not while it searches.
+    bool HelpOnce(const SplitPoint* under);
 
 private:
     static constexpr int SLOTS = 128;

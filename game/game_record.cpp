@@ -1,6 +1,7 @@
 #include "game/game_record.h"
 
 #include <mutex>
+#include <random>
 
 #include "game/master_level.h"
 #include "game/settings.h"
@@ -19,6 +20,8 @@ GameSetup SetupFromSettings()
     setup.starter = CodeOrDefault(g_settings.starter, defaults.starter);
     setup.thinkOnOpponentsTime = g_settings.thinkOnOpponentsTime;
     setup.searchDepth = g_settings.searchDepth < 1 ? 1 : g_settings.searchDepth > 10 ? 10 : g_settings.searchDepth;
+    setup.useOpeningBook = g_settings.useOpeningBook == 1;
+    setup.bookSeed = (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
     setup.master = MasterLevelChosen();
     return setup;
 }

@@ -20,7 +20,9 @@ struct GameSetup {
     int32_t starter;
     int32_t thinkOnOpponentsTime;
     int32_t searchDepth;
-    bool master;  // the Master level (game/master_level.h) plays the computer's moves
+    bool useOpeningBook;
+    uint64_t bookSeed;  // picks among the book's moves; a new one for every new game
+    bool master;        // the Master level (game/master_level.h) plays the computer's moves
 };
 
 // The settings as they are now (holds g_settingsMutex while it copies them).

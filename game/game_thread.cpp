@@ -20,6 +20,7 @@
 #include "game/advice.h"
 #include "game/browse.h"
 #include "game/game.h"
+#include "game/game_book.h"
 #include "game/game_record.h"
 #include "game/game_status.h"
 #include "game/game_view.h"
@@ -230,7 +231,13 @@ private:
         });
 
         int32_t chosenMove = 0;
-        if (computer) {
+        // In the book the computer plays a book move at once; what pondering found is not needed.
+        if (computer && setup_.useOpeningBook)
+            chosenMove = ChooseBookMove(GameBook(), g_game, setup_.bookSeed);
+        if (chosenMove != 0) {
+            StopAllWorkers();
+            g_ponderCount.store(0);
+        } else if (computer) {
             if (g_ponderCount.load() > 0)
                 chosenMove = TakePonderedReply(lastHumanMove_);
             // A reply of 0 would mean that no worker finished the answer to the human's move;

@@ -22,7 +22,7 @@ struct Settings {
     int32_t usePredefinedLevel;    // 1: strength chosen as a named level; 0: as a depth
     int32_t searchDepth;           // root depth of the next game, 1 to 10
     int32_t thinkOnOpponentsTime;  // 1: ponder during the human's turn
-    int32_t useOpeningBook;        // stored and loaded, no other effect
+    int32_t useOpeningBook;        // 1: the computer plays from the opening book while it can
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -16,9 +16,10 @@ struct Switch {
 };
 
 constexpr Switch kSwitches[] = {
-    {"status", &ViewOptions::status},         {"lastmove", &ViewOptions::lastMove},
-    {"legalmoves", &ViewOptions::legalMoves}, {"singleclick", &ViewOptions::singleClick},
-    {"values", &ViewOptions::values},         {"movelist", &ViewOptions::moveList},
+    {"status", &ViewOptions::status},           {"lastmove", &ViewOptions::lastMove},
+    {"legalmoves", &ViewOptions::legalMoves},   {"singleclick", &ViewOptions::singleClick},
+    {"values", &ViewOptions::values},           {"movelist", &ViewOptions::moveList},
+    {"coordinates", &ViewOptions::coordinates}, {"style", &ViewOptions::modernStyle},
 };
 
 // A choice of several, numbered 0 .. highest.

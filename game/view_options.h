@@ -23,6 +23,8 @@ struct ViewOptions {
     bool values = false;               // the value of each legal move of a human, on its square
     bool moveList = true;              // the moves of the game in a list at the right of the board
     int animation = kAnimationNormal;  // how fast discs turn over: kAnimationOff .. kAnimationSlow
+    bool coordinates = true;           // a–h and 1–8 in the margin round the board
+    bool modernStyle = false;          // the board style: Classic (the flat look) or Modern ("style=1")
 
     friend bool operator==(const ViewOptions&, const ViewOptions&) = default;
 };

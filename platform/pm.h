@@ -45,6 +45,15 @@ struct POINTL {
     LONG y;
 };
 
+// 16.16 fixed point, as character boxes are given.
+using FIXED = LONG;
+constexpr FIXED MAKEFIXED(int whole, int fraction) { return static_cast<FIXED>((whole << 16) | (fraction & 0xFFFF)); }
+
+struct SIZEF {
+    FIXED cx;
+    FIXED cy;
+};
+
 struct RECTL {
     LONG xLeft;
     LONG yBottom;
@@ -221,6 +230,10 @@ inline constexpr ULONG LM_SELECTITEM = 0x0164;      // mp1: index or LIT_NONE (n
 inline constexpr ULONG LM_QUERYSELECTION = 0x0165;  // result: the selected index or LIT_NONE
 inline constexpr ULONG LM_SETITEMTEXT = 0x0166;     // mp1: index; mp2: const char* text
 inline constexpr ULONG LM_DELETEALL = 0x016E;
+
+// Multi-line text message: mp1 the offset (in bytes of its text) of the character that the first
+// visible line is to show; the text scrolls as far as it can towards it.
+inline constexpr ULONG MLM_SETFIRSTCHAR = 0x01D2;
 inline constexpr LONG LIT_END = -1;
 inline constexpr LONG LIT_NONE = -1;
 inline constexpr USHORT LN_SELECT = 1;
@@ -258,9 +271,30 @@ inline constexpr LONG CLR_DARKCYAN = 13;
 inline constexpr LONG CLR_BROWN = 14;
 inline constexpr LONG CLR_PALEGRAY = 15;
 
+// GpiCreateLogColorTable's format: colours are 0xRRGGBB instead of CLR_* indexes.
+inline constexpr LONG LCOLF_INDRGB = 1;
+inline constexpr LONG LCOLF_RGB = 3;
+
+// GpiSetTextAlignment: where the point of GpiCharStringAt lies on the string.
+inline constexpr LONG TA_LEFT = 1;
+inline constexpr LONG TA_CENTER = 2;
+inline constexpr LONG TA_RIGHT = 3;
+inline constexpr LONG TA_BASE = 9;  // the baseline
+inline constexpr LONG TA_HALF = 8;  // halfway up a capital letter, digits' height
+
 inline constexpr LONG DRO_FILL = 1;
 inline constexpr LONG DRO_OUTLINE = 2;
 inline constexpr LONG DRO_OUTLINEFILL = 3;
+
+// GpiSetBackMix: what a smoothed edge fades into.
+inline constexpr LONG BM_DEFAULT = 0;
+inline constexpr LONG BM_OVERPAINT = 2;   // the back colour (the default)
+inline constexpr LONG BM_LEAVEALONE = 5;  // the pixels already there
+
+inline constexpr FIXED LINEWIDTH_NORMAL = MAKEFIXED(1, 0);
+
+inline constexpr LONG GPI_ERROR = 0;
+inline constexpr LONG GPI_OK = 1;
 
 // ---- threads and profile ---------------------------------------------------------------------------
 
@@ -374,6 +408,25 @@ BOOL GpiSetColor(HPS hps, LONG color);
 // The colour that a rounded box's smoothed rim fades into: what lies under the box. Default
 // CLR_BACKGROUND.
 BOOL GpiSetBackColor(HPS hps, LONG color);
+// BM_LEAVEALONE: smoothed edges fade into the picture under them instead of the back colour.
+BOOL GpiSetBackMix(HPS hps, LONG mix);
+// The width of GpiBox's outlines in whole pixels of the presentation space (the fraction is not
+// used); LINEWIDTH_NORMAL, one pixel, by default.
+BOOL GpiSetLineWidth(HPS hps, FIXED width);
+// LCOLF_RGB: from now on the presentation space takes colours (GpiSetColor, GpiSetBackColor,
+// WinFillRect) as 0xRRGGBB, apart from CLR_DEFAULT, CLR_WHITE and CLR_BLACK; LCOLF_INDRGB goes back
+// to the CLR_* indexes. Options, start, count and table are not used.
+BOOL GpiCreateLogColorTable(HPS hps, ULONG options, LONG format, LONG start, LONG count, const LONG* table);
+// The height of the characters of GpiCharStringAt, in pixels of the presentation space (cy; cx is
+// not used: characters keep the font's proportions). Default 12 pixels.
+BOOL GpiSetCharBox(HPS hps, const SIZEF* box);
+// Where the point of GpiCharStringAt lies: horizontally TA_LEFT (default), TA_CENTER or TA_RIGHT
+// of the string, vertically TA_BASE (default, the baseline) or TA_HALF.
+BOOL GpiSetTextAlignment(HPS hps, LONG horizontal, LONG vertical);
+// Draws `count` bytes of UTF-8 text at the point in the current colour, smoothed into what lies
+// under it, in the desktop's font. The window's front draws the characters; without one nothing is
+// drawn. Returns GPI_OK, or GPI_ERROR for an unknown presentation space.
+LONG GpiCharStringAt(HPS hps, const POINTL* point, LONG count, const char* text);
 
 // ---- threads (platform/threads.cpp) ------------------------------------------------------------------
 

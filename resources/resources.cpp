@@ -30,6 +30,14 @@ constexpr MenuItemTemplate kGameMenu[] = {
 };
 // clang-format on
 
+// The board's look: one of the two is checked.
+// clang-format off
+constexpr MenuItemTemplate kBoardStyleMenu[] = {
+    {IDM_STYLECLASSIC, TR_NOOP("Menu", "~Classic"), MIS_TEXT | MIS_RADIO, 0, {}},
+    {IDM_STYLEMODERN,  TR_NOOP("Menu", "~Modern"),  MIS_TEXT | MIS_RADIO, 0, {}},
+};
+// clang-format on
+
 // How fast discs turn over: one of the four is checked.
 // clang-format off
 constexpr MenuItemTemplate kAnimationMenu[] = {
@@ -49,6 +57,8 @@ constexpr MenuItemTemplate kViewMenu[] = {
     {IDM_MOVEVALUES, TR_NOOP("Menu", "Show move ~values"), MIS_TEXT | MIS_CHECKABLE, 0, {}},
     {IDM_MOVELIST,   TR_NOOP("Menu", "~Move list"), MIS_TEXT | MIS_CHECKABLE, 0, {}},
     {IDM_ANIMATION,  TR_NOOP("Menu", "~Animation"), MIS_TEXT | MIS_SUBMENU, 0, kAnimationMenu},
+    {IDM_COORDINATES, TR_NOOP("Menu", "C~oordinates"), MIS_TEXT | MIS_CHECKABLE, 0, {}},
+    {IDM_BOARDSTYLE, TR_NOOP("Menu", "~Board style"), MIS_TEXT | MIS_SUBMENU, 0, kBoardStyleMenu},
     {MIT_END,        nullptr,          MIS_SEPARATOR,             MIA_DISABLED,  {}},
     {IDM_SINGLECLICK, TR_NOOP("Menu", "Play with a single ~click"), MIS_TEXT | MIS_CHECKABLE,  0,  {}},
 };
@@ -122,10 +132,10 @@ constexpr DlgControlTemplate kSettingsControls[] = {
     {IDC_DEPTHSPIN,      WC_SPINBUTTON, V | SPBS_MASTER | SPBS_READONLY | WS_TABSTOP,              244, 81,  33,  12,  nullptr},
     {IDC_LEVELSPIN,      WC_SPINBUTTON, V | SPBS_MASTER | SPBS_READONLY | WS_TABSTOP,              193, 98,  84,  12,  nullptr},
     {IDC_PONDER,         WC_BUTTON,     V | BS_AUTOCHECKBOX | WS_TABSTOP,                          127, 50,  124, 10,  TR_NOOP("Dialog", "Think on opponents time.")},
-    {IDC_OPENINGBOOK,    WC_BUTTON,     V | BS_AUTOCHECKBOX | WS_TABSTOP | WS_DISABLED,            127, 35,  96,  10,  TR_NOOP("Dialog", "Use opening book.")},
+    {IDC_OPENINGBOOK,    WC_BUTTON,     V | BS_AUTOCHECKBOX | WS_TABSTOP,                          127, 35,  96,  10,  TR_NOOP("Dialog", "Use opening book.")},
     {DID_OK,             WC_BUTTON,     V | BS_PUSHBUTTON | BS_DEFAULT | WS_GROUP | WS_TABSTOP,    131, 8,   40,  14,  TR_NOOP("Dialog", "~Ok")},
     {DID_CANCEL,         WC_BUTTON,     V | BS_PUSHBUTTON | WS_TABSTOP,                            187, 8,   40,  14,  TR_NOOP("Dialog", "~Cancel")},
-    {IDC_HELPBUTTON,     WC_BUTTON,     V | BS_PUSHBUTTON | BS_HELP | WS_TABSTOP | WS_DISABLED,    243, 8,   40,  14,  TR_NOOP("Dialog", "~Help")},
+    {IDC_HELPBUTTON,     WC_BUTTON,     V | BS_PUSHBUTTON | BS_HELP | WS_TABSTOP,                  243, 8,   40,  14,  TR_NOOP("Dialog", "~Help")},
 };
 // clang-format on
 
@@ -209,6 +219,14 @@ constexpr char kHelpText[] =
             "better and takes longer; with 13 or fewer empty squares the computer looks ahead to the end "
             "of the game.\nThink on opponents time: the computer prepares its answers while the human "
             "thinks.\nChanged settings apply from the next new game.")
+    "\n\n"
+    TR_NOOP("Dialog",
+            "The opening book\nWith Use opening book in the settings, the computer answers at once in the "
+            "first moves of a game, from positions that it has studied in advance with long searches. "
+            "It chooses at random among the moves that lose at most 2 discs against the best one, so "
+            "that two games seldom go the same way. Once the game has left the book, it searches as "
+            "usual. While the game follows a line that players have named, the status line names it "
+            "(Opening: Tiger).")
     "\n\n"
     TR_NOOP("Dialog",
             "The keys\nArrow keys: move the cursor on the board. Home, End: to the first or the last "

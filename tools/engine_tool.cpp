@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/cores.h"
 #include "engine/counting_search.h"
+#include "engine/opening_book.h"
 #include "engine/review.h"
 #include "engine/search.h"
 #include "engine/search_copy.h"
@@ -40,7 +42,7 @@ const char* const Usage =
     "      leaves below each first move. On one core of a current desktop depth 11 takes 1 s, and\n"
     "      each further depth about 10 times as long (12: 8 s, 13: 80 s, 14: 15 min, 15: 2.5 h)\n"
     "  search --depth D|--level LEVEL [--time S] [--first black|white] [--moves \"SEQ\"] [--threads N]\n"
-    "         [--no-count]\n"
+    "         [--no-count] [--book [--seed N]]\n"
     "      play SEQ from the initial position, then make one computer turn with depth D (1..13;\n"
     "      13 when 13 or fewer squares are empty) and print the move, the depth used, the number\n"
     "      of search calls and the time; --no-count leaves out the counting run and the number\n"
@@ -48,7 +50,7 @@ const char* const Usage =
     "      printing the depth it reached, its value (value_exact: 1 when it is the final disc\n"
     "      difference) and the nodes of all its threads\n"
     "  selfplay --depth D|--level LEVEL [--time S] [--first black|white] [--moves \"SEQ\"]\n"
-    "           [--threads N] [--times]\n"
+    "           [--threads N] [--times] [--book [--seed N]]\n"
     "      play a whole game computer against computer from the position after SEQ and print\n"
     "      every move and the result; --times leaves out the counting run and ends with the\n"
     "      median, 90th percentile and worst time of the computer's moves and the moves before\n"
@@ -81,6 +83,9 @@ const char* const Usage =
     "the chosen square is the same.\n"
     "LEVEL: beginner (depth 3), amateur (6), expert (9), a depth 1..10, or master (the Master\n"
     "search: S seconds a move, on N threads sharing one table; S may be a fraction such as 0.25).\n"
+    "--book: while the position is in the opening book, the computer plays a book move without\n"
+    "searching (\"book: 1\", or \"book\" on the move's line): one of those within 2 discs of the\n"
+    "best, picked by the seed, which --seed N gives (else a random one, printed as \"seed:\").\n"
     "nodes: calls of Search, the root included, counted by a separate counting run of the same\n"
     "search on one thread; seconds: the time of the game's own Search, which counts nothing.\n";
 
@@ -219,7 +224,23 @@ struct Options {
     int threads = UsableCores();
     bool times = false;
     bool noCount = false;
+    bool book = false;
+    uint64_t seed = 0;
 };
+
+// The book move that --book plays in p, or 0 to search.
+int BookSquare(const Options& options, const Position& p)
+{
+    if (!options.book)
+        return 0;
+    static const OpeningBook book = [] {
+        OpeningBook b;
+        if (!b.Load(BookPath()))
+            std::fprintf(stderr, "vantrel-engine: no opening book at %s\n", BookPath().c_str());
+        return b;
+    }();
+    return ChooseBookMove(book, p, options.seed);
+}
 
 // Returns -1 when the options parsed, else the exit code (after printing the error). flag: the
 // command's own switch besides the common options, --times (selfplay) or --no-count (search),
@@ -228,11 +249,26 @@ int ParseOptions(int argc, char** argv, std::string_view flag, Options& options,
 {
     const std::string command = argv[1];
     bool hasDepth = false;
+    bool hasSeed = false;
     bool hasLevel = false;
     for (int i = 2; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (!flag.empty() && option == flag) {
             (flag == "--times" ? options.times : options.noCount) = true;
+            continue;
+        }
+        if (option == "--book" && command != "review") {
+            options.book = true;
+            continue;
+        }
+        if (option == "--seed" && command != "review") {
+            if (i + 1 >= argc)
+                return UsageError(command + ": --seed needs a value");
+            int seed = 0;
+            if (!ParseInt(argv[++i], 0, 999999, seed))
+                return UsageError(command + ": --seed must be a whole number from 0 to 999999, not " + Quoted(argv[i]));
+            options.seed = static_cast<uint64_t>(seed);
+            hasSeed = true;
             continue;
         }
         if (option != "--depth" && option != "--first" && option != "--moves" && option != "--threads" &&
@@ -276,6 +312,10 @@ int ParseOptions(int argc, char** argv, std::string_view flag, Options& options,
         return UsageError(command + ": --depth or --level is missing");
     if (hasLevel && !options.level.master)
         options.depth = options.level.depth;
+    if (hasSeed && !options.book)
+        return UsageError(command + ": --seed needs --book");
+    if (options.book && !hasSeed)
+        options.seed = std::random_device{}() % 1000000;
     return -1;
 }
 
@@ -324,6 +364,11 @@ int RunSearch(int argc, char** argv)
         if (!SetTurn(p, OtherColour(colour)))
             return Fail("the game is over after " + (lastMove.empty() ? std::string("the line") : lastMove));
         std::printf("side: %s\nmove: pass\nnodes: 0\n", ColourName(colour));
+        return 0;
+    }
+    if (const int square = BookSquare(options, p); square != 0) {
+        std::printf("side: %s\nmove: %d\nnotation: %s\nbook: 1\nseed: %llu\nnodes: 0\n", ColourName(colour), square,
+                    SquareName(square).c_str(), static_cast<unsigned long long>(options.seed));
         return 0;
     }
     if (options.level.master) {
@@ -395,6 +440,8 @@ int RunSelfplay(int argc, char** argv)
     if (const std::string error = PlayLine(options.moves, options.first, game, lastMove); !error.empty())
         return Fail(error);
     g_searchDepth.store(options.depth, std::memory_order_relaxed);
+    if (options.book)
+        std::printf("seed: %llu\n", static_cast<unsigned long long>(options.seed));
     std::string line = options.moves;
     int colour = game.sideToMove;
     int ply = 0;
@@ -411,6 +458,12 @@ int RunSelfplay(int argc, char** argv)
             if (!SetTurn(game, 3 - colour))
                 break;
             std::printf("move_%d: %s pass\n", ++ply, ColourName(colour));
+            continue;
+        }
+        if (const int square = BookSquare(options, game); square != 0) {
+            PlayChosen(game, square);
+            line += (line.empty() ? "" : " ") + SquareName(square);
+            std::printf("move_%d: %s %s (%d) book\n", ++ply, ColourName(colour), SquareName(square).c_str(), square);
             continue;
         }
         Turn turn;

@@ -43,7 +43,10 @@ struct MarkSources {
     Advice advice;
 };
 
-std::vector<BoardMark> CollectMarks(const MarkSources& sources, const ViewOptions& options);
+// valuesFit: the squares are large enough to show a value (SquareTextFits); when they are not, a
+// legal move keeps its dot.
+std::vector<BoardMark> CollectMarks(const MarkSources& sources, const ViewOptions& options, bool valuesFit);
 
-// Draws one mark into the square (xLeft, yBottom)-(xRight, yTop), whose cell holds `cell`.
+// Draws one mark into the square (xLeft, yBottom)-(xRight, yTop), whose cell holds `cell`, in a
+// presentation space that takes RGB colours (ui/board_style.h).
 void DrawMark(HPS hps, const RECTL& square, const BoardMark& mark, uint8_t cell);

@@ -12,7 +12,8 @@
 #include "rules/position.h"
 #include "ui/board_animation.h"
 #include "ui/board_marks.h"
-#include "ui/disc_drawing.h"
+#include "ui/board_style.h"
+#include "ui/board_text.h"
 #include "ui/keyboard_cursor.h"
 
 SquareRect g_squareRects[64] = {};
@@ -81,19 +82,11 @@ void ComputeRects(HWND hwnd, RECTL* client, SquareRect* rects)
 
 RECTL SquareOf(const SquareRect& rect) { return {rect.xLeft, rect.yBottom, rect.xRight, rect.yTop}; }
 
-// The square's plain green inside back, the grid left alone.
-void ClearSquare(HPS hps, const SquareRect& rect)
-{
-    const RECTL inside{rect.xLeft + 1, rect.yBottom + 1, rect.xRight, rect.yTop};
-    WinFillRect(hps, &inside, CLR_DARKGREEN);
-}
-
 // One square of a running animation, drawn over whatever it showed before.
-void DrawFrame(HPS hps, const SquareRect& rect, const DiscFrame& frame)
+void DrawFrame(HPS hps, const SquareRect& rect, const DiscFrame& frame, const BoardStyle& style)
 {
-    ClearSquare(hps, rect);
-    if (frame.cell == BLACK || frame.cell == WHITE)
-        DrawDisc(hps, SquareOf(rect), frame.cell, frame.widthPermille);
+    DrawEmptySquare(hps, SquareOf(rect), style);
+    DrawDisc(hps, SquareOf(rect), frame.cell, style, frame.widthPermille);
 }
 
 void FinishAnimation(HWND hwnd)
@@ -152,17 +145,24 @@ void PaintBoard(HWND hwnd, int full)
         sources.cursor = cursor.square;
     sources.advice = CurrentAdvice();
     const ViewOptions options = CurrentViewOptions();
-    const std::vector<BoardMark> marks = CollectMarks(sources, options);
+    const std::vector<BoardMark> marks =
+        CollectMarks(sources, options, SquareTextFits(rects[0].xRight - rects[0].xLeft));
+    const BoardStyle& style = StyleOf(options.modernStyle);
+    GpiCreateLogColorTable(hps, 0, LCOLF_RGB, 0, 0, nullptr);
     const Clock::time_point now = Clock::now();
     FollowGame(hwnd, full, board, sources.lastMove.square, options.animation, now);
 
     if (full == 1) {
-        WinFillRect(hps, &client, CLR_DARKGRAY);
+        const LONG size = rects[0].xRight - rects[0].xLeft;
+        WinFillRect(hps, &client, style.surround);
         const RECTL boardRect{rects[0].xLeft, rects[0].yBottom, rects[63].xRight, rects[63].yTop};
-        WinFillRect(hps, &boardRect, CLR_DARKGREEN);
-        // The outlines use the presentation space's default colour. Shared edges are drawn twice
-        // in the same place, so the grid is single lines; the right and top ones lie one pixel
-        // outside the green fill, which excludes its right and top edges.
+        DrawBoardEdge(hps, boardRect, size, style);
+        WinFillRect(hps, &boardRect, style.board);
+        if (options.coordinates)
+            DrawCoordinates(hps, boardRect, size, style.coordinates);
+        // Shared edges are drawn twice in the same place, so the grid is single lines; the right
+        // and top ones lie one pixel outside the green fill, which excludes its right and top edges.
+        GpiSetColor(hps, style.grid);
         for (const SquareRect& rect : rects) {
             const POINTL from{rect.xLeft, rect.yBottom};
             const POINTL to{rect.xRight, rect.yTop};
@@ -176,13 +176,10 @@ void PaintBoard(HWND hwnd, int full)
         // inside back (the grid is left alone), and the disc pass below redraws their discs.
         for (int j = 0; j < 64; ++j)
             if (g_markedSquares.test(static_cast<size_t>(SquareOfRect[j])))
-                ClearSquare(hps, rects[j]);
+                DrawEmptySquare(hps, SquareOf(rects[j]), style);
     }
     g_markedSquares.reset();
 
-    // A disc's smoothed rim fades into the board: drawn again over itself, or over a disc of
-    // the other colour, it comes out the same.
-    GpiSetBackColor(hps, CLR_DARKGREEN);
     const std::bitset<100> turning = g_running ? g_running->animation.Squares() : std::bitset<100>();
     for (int j = 0; j < 64; ++j) {
         const int square = SquareOfRect[j];
@@ -190,13 +187,11 @@ void PaintBoard(HWND hwnd, int full)
             DiscFrame& drawn = g_running->drawn[square];
             drawn = g_running->animation.FrameAt(
                 square, std::chrono::duration_cast<std::chrono::milliseconds>(now - g_running->start));
-            DrawFrame(hps, rects[j], drawn);
+            DrawFrame(hps, rects[j], drawn, style);
             continue;
         }
-        const uint8_t cell = board[square];
-        if (cell != BLACK && cell != WHITE)
-            continue;  // never erase: a discs-only paint draws over the old picture
-        DrawDisc(hps, SquareOf(rects[j]), cell);
+        // An empty square is never erased: a discs-only paint draws over the old picture.
+        DrawDisc(hps, SquareOf(rects[j]), board[square], style);
     }
 
     // The turning discs get their marks when they are down.
@@ -209,8 +204,6 @@ void PaintBoard(HWND hwnd, int full)
         g_markedSquares.set(static_cast<size_t>(mark.square));
     }
 
-    GpiSetColor(hps, CLR_DEFAULT);
-    GpiSetBackColor(hps, CLR_BACKGROUND);
     WinReleasePS(hps);
     // What a screen reader reads of the board changes with what is drawn.
     WinCellsChanged(hwnd);
@@ -231,7 +224,8 @@ bool PaintAnimationFrame(HWND hwnd, std::chrono::milliseconds elapsed)
     RECTL client{};
     SquareRect rects[64];
     ComputeRects(hwnd, &client, rects);
-    GpiSetBackColor(hps, CLR_DARKGREEN);
+    const BoardStyle& style = StyleOf(CurrentViewOptions().modernStyle);
+    GpiCreateLogColorTable(hps, 0, LCOLF_RGB, 0, 0, nullptr);
     for (int j = 0; j < 64; ++j) {
         const int square = SquareOfRect[j];
         if (!g_running->animation.Squares().test(static_cast<size_t>(square)))
@@ -240,10 +234,8 @@ bool PaintAnimationFrame(HWND hwnd, std::chrono::milliseconds elapsed)
         if (frame == g_running->drawn[square])
             continue;
         g_running->drawn[square] = frame;
-        DrawFrame(hps, rects[j], frame);
+        DrawFrame(hps, rects[j], frame, style);
     }
-    GpiSetColor(hps, CLR_DEFAULT);
-    GpiSetBackColor(hps, CLR_BACKGROUND);
     WinReleasePS(hps);
     return true;
 }

@@ -5,12 +5,15 @@
 #include <iterator>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/game_thread.h"
 #include "game/master_level.h"
 #include "game/settings.h"
 #include "platform/translate.h"
 #include "resources/ids.h"
+#include "resources/resources.h"
 #include "rules/position.h"
 #include "ui/save_note.h"
 
@@ -119,7 +122,8 @@ void InitSettingsDialog(HWND hwnd)
     }
     if (s.thinkOnOpponentsTime == 1)
         Check(hwnd, IDC_PONDER);
-    // IDC_OPENINGBOOK stays unchecked and disabled: there is no opening book.
+    if (s.useOpeningBook == 1)
+        Check(hwnd, IDC_OPENINGBOOK);
 }
 
 // The enabled spin button, the one the user can turn, drives the disabled one; reports from the
@@ -222,6 +226,23 @@ MRESULT BadGameDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     return PlainDlgProc(hwnd, msg, mp1, mp2);
 }
 
+// The help window that the settings dialog's Help button opens: at the settings' section.
+MRESULT SettingsHelpDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_INITDLG) {
+        std::vector<char> buffer(1 << 16);
+        WinQueryWindowText(WinWindowFromID(hwnd, IDC_HELPTEXT), static_cast<LONG>(buffer.size()), buffer.data());
+        const std::string_view text(buffer.data());
+        size_t at = 0;
+        for (int i = 0; i < kHelpSettingsParagraph && at != std::string_view::npos; ++i)
+            if (at = text.find("\n\n", at); at != std::string_view::npos)
+                at += 2;
+        WinSendDlgItemMsg(hwnd, IDC_HELPTEXT, MLM_SETFIRSTCHAR,
+                          MPFROMLONG(at == std::string_view::npos ? 0 : static_cast<LONG>(at)), 0);
+    }
+    return PlainDlgProc(hwnd, msg, mp1, mp2);
+}
+
 MRESULT SettingsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     if (msg == WM_INITDLG) {
@@ -232,6 +253,9 @@ MRESULT SettingsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         InitSettingsDialog(hwnd);
     } else if (msg == WM_CONTROL) {
         OnControl(hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
+    } else if (msg == WM_COMMAND && SHORT1FROMMP(mp1) == IDC_HELPBUTTON) {
+        WinDlgBox(HWND_DESKTOP, hwnd, SettingsHelpDlgProc, 0, IDD_HELP, nullptr);
+        return 0;  // the settings dialog stays open
     } else if (msg == WM_COMMAND && SHORT1FROMMP(mp1) == DID_OK) {
         StoreSettings(hwnd);
         // Saved at once as well as at close, so that a session that ends without closing the

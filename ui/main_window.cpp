@@ -63,18 +63,26 @@ void ShowViewOptions(HWND client)
     for (int speed = kAnimationOff; speed <= kAnimationSlow; ++speed)
         WinCheckMenuItem(menu, static_cast<USHORT>(IDM_ANIMATIONOFF + speed),
                          options.animation == speed ? TRUE : FALSE);
+    WinCheckMenuItem(menu, IDM_COORDINATES, options.coordinates ? TRUE : FALSE);
+    WinCheckMenuItem(menu, IDM_STYLECLASSIC, options.modernStyle ? FALSE : TRUE);
+    WinCheckMenuItem(menu, IDM_STYLEMODERN, options.modernStyle ? TRUE : FALSE);
     WinShowWindow(WinWindowFromID(frame, FID_STATUSLINE), options.status ? TRUE : FALSE);
     WinShowWindow(WinWindowFromID(frame, FID_MOVELIST), options.moveList ? TRUE : FALSE);
 }
 
-void ToggleViewOption(HWND client, bool ViewOptions::*field)
+void SetViewOption(HWND client, bool ViewOptions::*field, bool on)
 {
     ViewOptions options = CurrentViewOptions();
-    options.*field = !(options.*field);
+    options.*field = on;
     SetViewOptions(options);
     NoteSave(client, SaveViewOptions());
     ShowViewOptions(client);
     WinPostMsg(client, WM_PAINT, 0, 0);  // the marks change
+}
+
+void ToggleViewOption(HWND client, bool ViewOptions::*field)
+{
+    SetViewOption(client, field, !(CurrentViewOptions().*field));
 }
 
 void ChooseAnimation(HWND client, int speed)
@@ -104,6 +112,9 @@ bool OnCommand(HWND hwnd, USHORT command)
     case IDM_LEGALMOVES: ToggleViewOption(hwnd, &ViewOptions::legalMoves); break;
     case IDM_SINGLECLICK: ToggleViewOption(hwnd, &ViewOptions::singleClick); break;
     case IDM_MOVELIST: ToggleViewOption(hwnd, &ViewOptions::moveList); break;
+    case IDM_COORDINATES: ToggleViewOption(hwnd, &ViewOptions::coordinates); break;
+    case IDM_STYLECLASSIC: SetViewOption(hwnd, &ViewOptions::modernStyle, false); break;
+    case IDM_STYLEMODERN: SetViewOption(hwnd, &ViewOptions::modernStyle, true); break;
     case IDM_MOVEVALUES:
         ToggleViewOption(hwnd, &ViewOptions::values);
         ShowMoveValues(CurrentViewOptions().values);

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "game/game.h"
+#include "game/opening_names.h"
 #include "platform/translate.h"
 #include "rules/position.h"
 #include "ui/game_files.h"
@@ -79,8 +80,12 @@ void UpdateStatusLine(HWND client)
         white = g_game.discs[WHITE];
     }
     std::string text = StatusText(status, black, white, std::chrono::steady_clock::now());
-    if (const std::string study = MoveListStatus(); !study.empty())
+    const bool playing = status.phase == GamePhase::HumanToMove || status.phase == GamePhase::ComputerThinking;
+    if (const std::string study = MoveListStatus(); !study.empty()) {
         text = study + "   " + Counts(black, white);
+    } else if (const std::string opening = playing ? CurrentOpeningName() : ""; !opening.empty()) {
+        text += "   " + TrArg(Tr("StatusLine", "Opening: %1"), {Tr("Opening", opening.c_str())});
+    }
     if (const std::string file = GameFileName(); !file.empty())
         text = TrArg(Tr("StatusLine", "%1 \u2014 %2"), {file, text});  // the game's file, then the status
     if (const std::string note = SaveNoteText(); !note.empty())

@@ -107,6 +107,9 @@ struct Window {
     std::vector<std::string> items;
     LONG selected = LIT_NONE;
 
+    // Multi-line texts: the offset of the character shown at the top.
+    LONG firstChar = 0;
+
     // Dialogs.
     bool dismissed = false;
     bool built = false;  // dialogs: all controls exist

@@ -369,6 +369,11 @@ MRESULT ControlProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
             result = TRUE;
             break;
         case SPBM_QUERYVALUE: return QuerySpinValue(*control, mp1, mp2);
+        case MLM_SETFIRSTCHAR:
+            control->firstChar = std::clamp<LONG>(LONGFROMMP(mp1), 0, static_cast<LONG>(control->text.size()));
+            changed.push_back(hwnd);
+            result = TRUE;
+            break;
         default: return 0;
         }
     }

@@ -18,6 +18,17 @@
 #include "platform/pm.h"
 #include "platform/templates.h"
 
+// A string for the front to draw into a backing image (GpiCharStringAt): everything in the image's
+// device pixels, y counted from the top row down.
+struct TextDrawing {
+    std::string text;  // UTF-8
+    double x, y;       // the reference point
+    double height;     // of the characters
+    uint32_t rgb;      // 0xRRGGBB
+    LONG horizontal;   // TA_LEFT, TA_CENTER or TA_RIGHT: where x lies on the string
+    LONG vertical;     // TA_BASE or TA_HALF: where y lies
+};
+
 // What the front needs to know of one window; filled by the core (see platform/window.cpp).
 enum class WindowKind { Frame, Client, Dialog, Control, Menu, StatusLine, ListBox };
 
@@ -60,6 +71,10 @@ public:
     virtual bool IsGuiThread() = 0;
     virtual void WaitOnGuiThread(LONG timeoutMs) = 0;
     virtual void WakeGuiThread() = 0;
+
+    // Draws the text, smoothed, into the image (rows from the top, 0xAARRGGBB, cx × cy) at once, on
+    // the calling thread, which holds the image's lock. Without a front no text is drawn.
+    virtual void DrawText(const TextDrawing& text, uint32_t* pixels, LONG cx, LONG cy) = 0;
 
     // The desktop's clipboard as UTF-8 text; called on the GUI thread only.
     // A client's cells (WinSetCellTable) have new names, or another cell has the focus; called on
@@ -106,6 +121,7 @@ struct WindowInfo {
     LONG focusRow, focusColumn;              // the focused cell, -1 for none
     std::vector<std::string> items;          // list boxes
     LONG selected;                           // list boxes: the selected index or LIT_NONE
+    LONG firstChar;                          // multi-line texts: the offset shown at the top
 };
 
 // Returns FALSE for an unknown (destroyed) window.

@@ -1,4 +1,5 @@
-// Drawing: WinGetPS, WinReleasePS, WinFillRect, GpiMove, GpiBox, GpiSetColor, GpiSetBackColor.
+// Drawing: WinGetPS, WinReleasePS, WinFillRect, GpiMove, GpiBox, GpiSetColor, GpiSetBackColor,
+// GpiCreateLogColorTable, and text: GpiSetCharBox, GpiSetTextAlignment, GpiCharStringAt.
 //
 // A presentation space draws into its client's backing image, locking the image for each
 // primitive, so any thread may draw while the front copies the image to the screen. Coordinates
@@ -20,6 +21,12 @@ struct PresentationSpace {
     POINTL position{0, 0};
     LONG color = CLR_DEFAULT;
     LONG backColor = CLR_BACKGROUND;
+    bool rgb = false;         // colours are 0xRRGGBB (LCOLF_RGB)
+    bool leaveAlone = false;  // smoothed edges fade into the image (BM_LEAVEALONE)
+    LONG lineWidth = 1;       // client pixels
+    double charHeight = 12;   // client pixels
+    LONG horizontal = TA_LEFT;
+    LONG vertical = TA_BASE;
 };
 
 std::mutex g_spacesMutex;
@@ -34,9 +41,11 @@ std::shared_ptr<PresentationSpace> FindSpace(HPS hps)
     return it == g_spaces.end() ? nullptr : it->second;
 }
 
-// The colour indexes as 0xRRGGBB.
-uint32_t Rgb(LONG color)
+// The colour as 0xRRGGBB: an index, or in RGB mode the value itself but for the three fixed ones.
+uint32_t Rgb(LONG color, bool rgb)
 {
+    if (rgb && color >= 0)
+        return static_cast<uint32_t>(color) & 0xFFFFFF;
     switch (color) {
     case CLR_DEFAULT:
     case CLR_BLACK:
@@ -82,17 +91,27 @@ void FillDevice(platform::BackingImage& image, LONG x0, LONG y0, LONG x1, LONG y
         Span(image, x0, x1 - 1, y, argb);
 }
 
-// Sets one device pixel to `coverage` parts of fg and the rest of back. Caller holds the lock.
-void Blend(platform::BackingImage& image, LONG x, LONG y, uint32_t fg, uint32_t back, double coverage)
+// What a smoothed edge fades into: a colour, or the pixels already there.
+struct Under {
+    uint32_t colour;
+    bool leaveAlone;
+};
+
+// Sets one device pixel to `coverage` parts of fg and the rest of what lies under it. Caller holds
+// the lock.
+void Blend(platform::BackingImage& image, LONG x, LONG y, uint32_t fg, Under under, double coverage)
 {
     if (x < 0 || y < 0 || x >= image.cx || y >= image.cy)
         return;
+    uint32_t& pixel =
+        image.pixels[static_cast<size_t>(image.cy - 1 - y) * static_cast<size_t>(image.cx) + static_cast<size_t>(x)];
+    const uint32_t back = under.leaveAlone ? pixel : under.colour;
     uint32_t out = 0xFF000000;
     for (int shift = 0; shift <= 16; shift += 8) {
         const double f = (fg >> shift) & 0xFF, b = (back >> shift) & 0xFF;
         out |= static_cast<uint32_t>(std::lround(b + (f - b) * coverage)) << shift;
     }
-    image.pixels[static_cast<size_t>(image.cy - 1 - y) * static_cast<size_t>(image.cx) + static_cast<size_t>(x)] = out;
+    pixel = out;
 }
 
 // A box with rounded corners as a continuous shape in device coordinates: [x0, x1] × [y0, y1]
@@ -135,7 +154,7 @@ int SamplesWithin(LONG x, double left, double right)
 // Draws the shape: pixels wholly inside get fg, pixels that the edge crosses get fg blended into
 // back by the part of their samples inside (`hole`, when given, is cut out). Caller holds the lock.
 void DrawRounded(platform::BackingImage& image, const RoundedShape& shape, const RoundedShape* hole, uint32_t fg,
-                 uint32_t back)
+                 Under back)
 {
     const LONG yFirst = std::max<LONG>(0, static_cast<LONG>(std::floor(shape.y0)));
     const LONG yLast = std::min<LONG>(image.cy - 1, static_cast<LONG>(std::ceil(shape.y1)) - 1);
@@ -235,7 +254,7 @@ BOOL WinFillRect(HPS hps, const RECTL* rect, LONG color)
     const auto space = FindSpace(hps);
     if (!space)
         return FALSE;
-    const uint32_t argb = 0xFF000000 | Rgb(color);
+    const uint32_t argb = 0xFF000000 | Rgb(color, space->rgb);
     platform::BackingImage& image = *space->image;
     std::lock_guard lock(image.mutex);
     FillDevice(image, image.Device(rect->xLeft), image.Device(rect->yBottom), image.Device(rect->xRight),
@@ -272,7 +291,7 @@ BOOL GpiSetBackColor(HPS hps, LONG color)
 
 // A box without rounding is crisp: its pixels are whole client pixels. With rounding, the corners
 // are ellipses of the given full axes (limited to the box) over the box's whole pixels, and the
-// edge is smoothed at the image's own resolution. An outline is one client pixel wide.
+// edge is smoothed at the image's own resolution. An outline is the line width wide.
 LONG GpiBox(HPS hps, LONG control, const POINTL* corner, LONG hRound, LONG vRound)
 {
     const auto space = FindSpace(hps);
@@ -280,7 +299,7 @@ LONG GpiBox(HPS hps, LONG control, const POINTL* corner, LONG hRound, LONG vRoun
         return 0;
     const LONG xLeft = std::min(space->position.x, corner->x), xRight = std::max(space->position.x, corner->x);
     const LONG yBottom = std::min(space->position.y, corner->y), yTop = std::max(space->position.y, corner->y);
-    const uint32_t argb = 0xFF000000 | Rgb(space->color);
+    const uint32_t argb = 0xFF000000 | Rgb(space->color, space->rgb);
     platform::BackingImage& image = *space->image;
     std::lock_guard lock(image.mutex);
     const LONG dx0 = image.Device(xLeft), dx1 = image.Device(xRight + 1);
@@ -292,7 +311,7 @@ LONG GpiBox(HPS hps, LONG control, const POINTL* corner, LONG hRound, LONG vRoun
             FillDevice(image, dx0, dy0, dx1, dy1, argb);
             return 1;
         }
-        const LONG line = std::max<LONG>(1, image.Device(1));
+        const LONG line = std::max<LONG>(1, image.Device(space->lineWidth));
         FillDevice(image, dx0, dy0, dx1, std::min(dy1, dy0 + line), argb);  // bottom
         FillDevice(image, dx0, std::max(dy0, dy1 - line), dx1, dy1, argb);  // top
         FillDevice(image, dx0, dy0, std::min(dx1, dx0 + line), dy1, argb);  // left
@@ -300,14 +319,84 @@ LONG GpiBox(HPS hps, LONG control, const POINTL* corner, LONG hRound, LONG vRoun
         return 1;
     }
     const RoundedShape shape{double(dx0), double(dy0), double(dx1), double(dy1), a, b};
-    const uint32_t back = 0xFF000000 | Rgb(space->backColor);
+    const Under back{0xFF000000 | Rgb(space->backColor, space->rgb), space->leaveAlone};
     if (control != DRO_OUTLINE) {
         DrawRounded(image, shape, nullptr, argb, back);
         return 1;
     }
-    const double w = image.scale;
+    const double w = image.scale * space->lineWidth;
     const RoundedShape hole{shape.x0 + w, shape.y0 + w,          shape.x1 - w,
                             shape.y1 - w, std::max(a - w, 1e-9), std::max(b - w, 1e-9)};
     DrawRounded(image, shape, hole.x1 > hole.x0 && hole.y1 > hole.y0 ? &hole : nullptr, argb, back);
     return 1;
+}
+
+BOOL GpiSetBackMix(HPS hps, LONG mix)
+{
+    const auto space = FindSpace(hps);
+    if (!space)
+        return FALSE;
+    space->leaveAlone = mix == BM_LEAVEALONE;
+    return TRUE;
+}
+
+BOOL GpiSetLineWidth(HPS hps, FIXED width)
+{
+    const auto space = FindSpace(hps);
+    if (!space || width < LINEWIDTH_NORMAL)
+        return FALSE;
+    space->lineWidth = width >> 16;
+    return TRUE;
+}
+
+BOOL GpiCreateLogColorTable(HPS hps, ULONG /*options*/, LONG format, LONG /*start*/, LONG /*count*/,
+                            const LONG* /*table*/)
+{
+    const auto space = FindSpace(hps);
+    if (!space || (format != LCOLF_RGB && format != LCOLF_INDRGB))
+        return FALSE;
+    space->rgb = format == LCOLF_RGB;
+    return TRUE;
+}
+
+BOOL GpiSetCharBox(HPS hps, const SIZEF* box)
+{
+    const auto space = FindSpace(hps);
+    if (!space || box->cy <= 0)
+        return FALSE;
+    space->charHeight = box->cy / 65536.0;
+    return TRUE;
+}
+
+BOOL GpiSetTextAlignment(HPS hps, LONG horizontal, LONG vertical)
+{
+    const auto space = FindSpace(hps);
+    if (!space)
+        return FALSE;
+    space->horizontal = horizontal == TA_CENTER || horizontal == TA_RIGHT ? horizontal : TA_LEFT;
+    space->vertical = vertical == TA_HALF ? TA_HALF : TA_BASE;
+    return TRUE;
+}
+
+// The text goes to the front to be drawn in the desktop's font; the reference point is the
+// bottom-left corner of the client pixel given, as for the other primitives.
+LONG GpiCharStringAt(HPS hps, const POINTL* point, LONG count, const char* text)
+{
+    const auto space = FindSpace(hps);
+    if (!space || count < 0 || (count > 0 && !text))
+        return GPI_ERROR;
+    Front* front = InstalledFront();
+    if (!front || count == 0)
+        return GPI_OK;
+    platform::BackingImage& image = *space->image;
+    std::lock_guard lock(image.mutex);
+    const TextDrawing drawing{std::string(text, static_cast<size_t>(count)),
+                              point->x * image.scale,
+                              image.cy - point->y * image.scale,
+                              space->charHeight * image.scale,
+                              Rgb(space->color, space->rgb),
+                              space->horizontal,
+                              space->vertical};
+    front->DrawText(drawing, image.pixels.data(), image.cx, image.cy);
+    return GPI_OK;
 }

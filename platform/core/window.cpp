@@ -613,6 +613,7 @@ BOOL QueryWindowInfo(HWND hwnd, WindowInfo* info)
     info->focusColumn = w->focusColumn;
     info->items = w->items;
     info->selected = w->selected;
+    info->firstChar = w->firstChar;
     return TRUE;
 }
 

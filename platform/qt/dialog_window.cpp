@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStringList>
+#include <QTextCursor>
+#include <QTimer>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -356,6 +358,20 @@ void DialogWindow::Apply(HWND control, const WindowInfo& info)
     widget->setEnabled(info.enabled != FALSE);
     if (auto* spin = dynamic_cast<CoreSpinBox*>(widget)) {
         spin->Show(info);
+    } else if (auto* text = dynamic_cast<QPlainTextEdit*>(widget)) {
+        // To the end first and then back, so that the character ends on the first line; once
+        // the dialog is laid out, which may be after this call.
+        const int at =
+            static_cast<int>(QString::fromUtf8(info.text.substr(0, static_cast<size_t>(info.firstChar))).size());
+        QTimer::singleShot(0, text, [text, at] {
+            QTextCursor cursor = text->textCursor();
+            cursor.movePosition(QTextCursor::End);
+            text->setTextCursor(cursor);
+            text->ensureCursorVisible();
+            cursor.setPosition(at);
+            text->setTextCursor(cursor);
+            text->ensureCursorVisible();
+        });
     } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
         if (dynamic_cast<QRadioButton*>(button) || dynamic_cast<QCheckBox*>(button)) {
             button->setCheckable(true);

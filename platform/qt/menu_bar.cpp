@@ -59,6 +59,8 @@ void AddItems(Container* container, std::span<const MenuItemTemplate> items, con
 {
     QActionGroup* radios = nullptr;  // the run of radio items that the next one joins
     for (const MenuItemTemplate& item : items) {
+        if (!(item.style & MIS_RADIO))
+            radios = nullptr;
         const bool disabled = (item.attribute & MIA_DISABLED) != 0;
         if (!(item.style & MIS_RADIO))
             radios = nullptr;

@@ -33,6 +33,7 @@
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/frame_window.h"
 #include "platform/qt/session_signals.h"
+#include "platform/qt/text_drawing.h"
 
 namespace platform::qt {
 
@@ -267,6 +268,15 @@ public:
             dispatcher->wakeUp();
     }
 
+    // The font was copied on the GUI thread at the start; other threads draw on the text thread.
+    void DrawText(const TextDrawing& text, uint32_t* pixels, LONG cx, LONG cy) override
+    {
+        if (IsGuiThread())
+            DrawTextInto(boardFont_, text, pixels, cx, cy);
+        else
+            textThread_.Draw(text, pixels, cx, cy);
+    }
+
     void SetClipboardText(const std::string& text) override
     {
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
@@ -473,6 +483,8 @@ private:
 
     QObject* context_ = nullptr;  // lives on the GUI thread; queued calls run in its thread
     QThread* guiThread_ = nullptr;
+    const QFont boardFont_ = QApplication::font();  // the application's font
+    TextThread textThread_{boardFont_};
     CallQueue* calls_ = nullptr;  // lives as long as the front
     // GUI thread only.
     std::unordered_map<HWND, QPointer<FrameWindow>> frames_;

@@ -75,7 +75,7 @@ hinted=""
 for _ in $(seq 50); do
   sleep 0.2
   shot
-  convert "$work/shot.png" -fill black -opaque white -fill white -fuzz 10% -opaque 'rgb(255,0,255)' -fuzz 0 \
+  convert "$work/shot.png" -fill black -opaque white -fill white -fuzz 10% -opaque 'rgb(59,201,219)' -fuzz 0 \
           -fill black +opaque white "$work/ring.png"
   for s in $(seq 11 88); do
     [ $(( s % 10 )) -ge 1 ] && [ $(( s % 10 )) -le 8 ] || continue

@@ -34,6 +34,12 @@ std::string ReadAll(const fs::path& path)
 
 void WriteAll(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
+int32_t Played()
+{
+    std::lock_guard lock(g_gameMutex);
+    return g_record.played;
+}
+
 class GameFilesTest : public GameWindowTest {
 protected:
     void SetUp() override
@@ -134,8 +140,16 @@ TEST_F(GameFilesTest, AGameFromASetUpIsPlayedSavedAndTakenBackFromItsSetUp)
     EXPECT_EQ(std::memcmp(BoardSnapshot().data(), expected.moves.position.board, 100), 0);
     EXPECT_EQ(CurrentGameStatus().colour, WHITE);
 
+    // Copy keeps the set-up, so Paste brings the same game back.
+    Choose(IDM_COPYGAME);
+    char copied[1024];
+    WinQueryClipboardText(sizeof copied, copied);
+    EXPECT_NE(std::string(copied).find("\n# Position: *O****-- "), std::string::npos) << copied;
     Choose(IDM_NEW);
     ASSERT_TRUE(PumpUntil([&] { return StatusLine().find("server.ggf") == std::string::npos; })) << StatusLine();
+    Choose(IDM_PASTEGAME);
+    ASSERT_TRUE(PumpUntil([&] { return AwaitingHuman() && Played() == 3; }));
+    EXPECT_EQ(std::memcmp(BoardSnapshot().data(), expected.moves.position.board, 100), 0);
 }
 
 // Whatever is wrong, one message names the file and the first fault, and the game goes on as it was.

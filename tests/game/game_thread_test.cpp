@@ -3,6 +3,7 @@
 #include "tests/game/game_fixture.h"
 
 #include "game/advice.h"
+#include "game/game_book.h"
 #include "game/master_level.h"
 
 #include <unistd.h>
@@ -110,6 +111,48 @@ TEST_F(GameThreadTest, ComputersPlayToTheEndWithTheEndgameDepth)
     ASSERT_TRUE(PumpUntil(AwaitingHuman));
     EXPECT_EQ(g_searchDepth.load(), 1);
     EXPECT_EQ(pt::FindDialog(IDD_BLACKWINS), 0u) << "New closes the old game's result dialog";
+}
+
+// With the book on, the computer plays from it while the game is in it, each time one of the
+// moves near the book's best, and searches once the game has left it.
+TEST_F(GameThreadTest, TheComputerPlaysFromTheBookWhileTheGameIsInIt)
+{
+    ASSERT_GT(GameBook().size(), 0u) << BookPath();
+    Configure(COMPUTER, COMPUTER, BLACK, 1);
+    // The window keeps the settings in the profile for the next tests: the book goes off again.
+    struct BookOn {
+        BookOn() { Set(1); }
+        ~BookOn() { Set(0); }
+        static void Set(int32_t on)
+        {
+            std::lock_guard lock(g_settingsMutex);
+            g_settings.useOpeningBook = on;
+        }
+    } bookOn;
+    New();
+    ASSERT_TRUE(PumpUntil([&] { return pt::DialogOnThread(g_gameThread.load()) != 0; }));
+    MoveList moves;
+    {
+        std::lock_guard lock(g_gameMutex);
+        moves = g_record.moves;
+    }
+    Position p;
+    ResetPosition(p);
+    int inBook = 0;
+    for (int i = 0; i < moves.count; ++i) {
+        SetTurn(p, moves.colours[i]);
+        const std::vector<BookMove> book = GameBook().Moves(p);
+        if (book.empty())
+            break;
+        ++inBook;
+        bool near = false;
+        for (const BookMove& m : book)
+            near = near || (m.square == moves.squares[i] && m.discs >= book[0].discs - kBookSpread);
+        EXPECT_TRUE(near) << "move " << i + 1 << " " << SquareName(moves.squares[i]);
+        ASSERT_TRUE(Play(p, moves.colours[i], moves.squares[i]));
+    }
+    EXPECT_GE(inBook, 4) << FormatGame(moves);
+    EXPECT_LT(inBook, moves.count);
 }
 
 // Also right after New has stopped a game that was waiting for the human.

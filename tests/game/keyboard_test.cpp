@@ -6,6 +6,7 @@
 #include "game/view_options.h"
 #include "tests/game/game_fixture.h"
 #include "ui/keyboard_cursor.h"
+#include "ui/mark_palette.h"
 
 namespace {
 
@@ -61,13 +62,11 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    static constexpr uint32_t kYellow = 0xFFFF00;
-
     // The cursor's frame in the square, once the paints now under way (the game thread's too)
     // are done.
     bool CursorShows(int square)
     {
-        return PumpUntil([&] { return CursorPixel(square) == kYellow; }, 2s);
+        return PumpUntil([&] { return CursorPixel(square) == static_cast<uint32_t>(kCursorColour); }, 2s);
     }
 
     // The pixel just inside the lower left corner of a square, where the cursor's frame lies.
@@ -119,7 +118,7 @@ TEST_F(KeyboardPlayTest, ArrowsAndEnterPlayTheMovesThatDoubleClicksWould)
     ASSERT_TRUE(PumpUntil(AwaitingHuman));
     DoubleClick(11);
     EXPECT_FALSE(CurrentCursor().visible);
-    EXPECT_TRUE(PumpUntil([&] { return CursorPixel(33) != kYellow; }, 2s));
+    EXPECT_TRUE(PumpUntil([&] { return CursorPixel(33) != static_cast<uint32_t>(kCursorColour); }, 2s));
 }
 
 TEST_F(KeyboardPlayTest, KeysWhileTheComputerIsToMoveHandNothingOver)

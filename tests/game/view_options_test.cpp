@@ -50,6 +50,8 @@ TEST(ViewOptionsText, EachLineSetsItsSwitchAndDamageGivesTheDefault)
         {"status=2\nlastmove=\nlegalmoves=yes\n", kDefaults, ""},   // damaged values
         {"status=0\nstatus=1\n", kDefaults, ""},                    // the last one counts
         {"values=1\nstatus=0\nsingleclick=1\nsounds=0\n", {false, true, false, true, true}, "sounds=0"},
+        {"coordinates=0\nstyle=1\n", {.coordinates = false, .modernStyle = true}, ""},
+        {"style=2\ncoordinates=x\n", kDefaults, ""},
         {"garbage\n\x01\x02=1\nlastmove=0\n", {true, false, false}, "garbage"},  // binary is not kept
         {"animation=0\n", {.animation = kAnimationOff}, ""},
         {"animation=3\n", {.animation = kAnimationSlow}, ""},
@@ -78,7 +80,8 @@ TEST_F(ViewOptionsTest, SaveWritesEverySwitchAndKeepsUnknownNames)
     SetViewOptions({true, false, true, false, true});
     SaveViewOptions();
     EXPECT_EQ(StoredView(),
-              "status=1\nlastmove=0\nlegalmoves=1\nsingleclick=0\nvalues=1\nmovelist=1\nanimation=2\nfuture=1\n");
+              "status=1\nlastmove=0\nlegalmoves=1\nsingleclick=0\nvalues=1\nmovelist=1\ncoordinates=1\nstyle="
+              "0\nanimation=2\nfuture=1\n");
 
     SetViewOptions(kDefaults);
     LoadViewOptions();
@@ -102,7 +105,8 @@ TEST_F(ViewOptionsTest, AnOversizedEntryKeepsNoPartOfALine)
     SaveViewOptions();
     const std::string stored = StoredView();
     const std::string switches =
-        "status=0\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\nmovelist=1\nanimation=2\n";
+        "status=0\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\nmovelist=1\ncoordinates=1\nstyle=0\nanimation="
+        "2\n";
     ASSERT_EQ(stored.substr(0, switches.size()), switches);
     const std::string kept = stored.substr(switches.size());
     EXPECT_GT(kept.size(), 3000u);
@@ -123,7 +127,9 @@ TEST_F(ViewOptionsTest, NoEntryOrADamagedOneGivesTheDefaultsAndLeavesSettingsAlo
     LoadViewOptions();
     EXPECT_EQ(CurrentViewOptions(), kDefaults);
     SaveViewOptions();
-    EXPECT_EQ(StoredView(), "status=1\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\nmovelist=1\nanimation=2\n");
+    EXPECT_EQ(StoredView(),
+              "status=1\nlastmove=1\nlegalmoves=0\nsingleclick=0\nvalues=0\nmovelist=1\ncoordinates=1\nstyle="
+              "0\nanimation=2\n");
 
     unsigned char stored[64];
     ULONG length = sizeof stored;

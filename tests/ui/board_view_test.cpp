@@ -16,6 +16,7 @@
 #include "platform/pm.h"
 #include "rules/position.h"
 #include "tests/support/platform_testing.h"
+#include "ui/mark_palette.h"
 
 namespace {
 
@@ -229,7 +230,12 @@ uint32_t ExpectedPixel(const Position& p, LONG cx, LONG cy, LONG x, LONG y, bool
 
 TEST_F(BoardViewTest, WithEveryViewSwitchOffTheBoardIsAsBeforeButForTheDiscsRims)
 {
-    SetViewOptions({.status = false, .lastMove = false, .legalMoves = false, .animation = kAnimationOff});
+    SetViewOptions({.status = false,
+                    .lastMove = false,
+                    .legalMoves = false,
+                    .animation = kAnimationOff,
+                    .coordinates = false,
+                    .modernStyle = false});
     Position p;
     SetPosition([&](Position& g) {
         ResetPosition(g);
@@ -270,7 +276,7 @@ TEST_F(BoardViewTest, WithEveryViewSwitchOffTheBoardIsAsBeforeButForTheDiscsRims
 
 TEST_F(BoardViewTest, MarksFollowTheMoveAndADiscsOnlyPaintTakesOldOnesAway)
 {
-    constexpr uint32_t kRed = 0xFF0000, kFlipOnBlack = 0x808080, kDot = 0x808080;
+    constexpr uint32_t kLast = kLastMoveColour, kFlipped = kFlippedColour, kDot = kLegalMoveColour;
     SetClientSize(600, 400);
     SetPosition([](Position& p) {
         ResetPosition(p);
@@ -281,13 +287,13 @@ TEST_F(BoardViewTest, MarksFollowTheMoveAndADiscsOnlyPaintTakesOldOnesAway)
     computer.flipped.set(44);
     SetMarks(computer, {});
     PaintBoard(client_, 1);
-    EXPECT_GT(CountInSquare(34, kRed), 20);
-    EXPECT_GT(CountInSquare(44, kFlipOnBlack), 10);
+    EXPECT_GT(CountInSquare(34, kLast), 20);
+    EXPECT_GT(CountInSquare(44, kFlipped), 10);
     EXPECT_EQ(Pixel(client_, 280, 140), kBlackDisc) << "the marked disc's centre keeps its colour";
     EXPECT_EQ(Pixel(client_, 280, 180), kBlackDisc) << "the flipped disc's centre keeps its colour";
     for (int square = 11; square <= 88; ++square) {
         if (square % 10 >= 1 && square % 10 <= 8 && square != 34) {
-            EXPECT_EQ(CountInSquare(square, kRed), 0) << square;
+            EXPECT_EQ(CountInSquare(square, kLast), 0) << square;
         }
     }
 
@@ -299,11 +305,11 @@ TEST_F(BoardViewTest, MarksFollowTheMoveAndADiscsOnlyPaintTakesOldOnesAway)
     });
     SetMarks(LastMove{35, WHITE, false, {}}, {53});
     PaintBoard(client_, 0);
-    EXPECT_EQ(CountInSquare(34, kRed), 0);
-    EXPECT_EQ(CountInSquare(44, kFlipOnBlack), 0);
+    EXPECT_EQ(CountInSquare(34, kLast), 0);
+    EXPECT_EQ(CountInSquare(44, kFlipped), 0);
     EXPECT_EQ(Pixel(client_, 280, 140), kBlackDisc);
-    EXPECT_GT(CountInSquare(35, kRed), 20);
-    EXPECT_EQ(CountInSquare(45, 0xCCCCCC), 0) << "a human's flips are not marked";
+    EXPECT_GT(CountInSquare(35, kLast), 20);
+    EXPECT_EQ(CountInSquare(45, kFlipped), 0) << "a human's flips are not marked";
     EXPECT_EQ(CountInSquare(53, kDot), 0);
 
     // Legal dots on: exactly the listed empty squares, green at the edge of the square; taken
@@ -357,7 +363,7 @@ TEST_F(BoardViewTest, AMoveTurnsOverFrameByFrameAndEndsOnTheBoardAnimationOffDra
     EXPECT_TRUE(BoardAnimating());
     EXPECT_EQ(CountInSquare(35, kBlackDisc), wholeDisc);
     EXPECT_EQ(CountInSquare(45, kWhiteDisc), wholeDisc);
-    EXPECT_EQ(CountInSquare(35, 0xFF0000), 0);
+    EXPECT_EQ(CountInSquare(35, kLastMoveColour), 0);
 
     // The ticks narrow the disc on the way and end on exactly what Animation Off draws.
     bool narrowed = false;
@@ -369,7 +375,7 @@ TEST_F(BoardViewTest, AMoveTurnsOverFrameByFrameAndEndsOnTheBoardAnimationOffDra
     AnimationTick(client_);
     EXPECT_TRUE(narrowed);
     const std::vector<uint32_t> ticked = Picture(client_);
-    EXPECT_GT(CountInSquare(35, 0xFF0000), 20) << "the marks come with the last frame";
+    EXPECT_GT(CountInSquare(35, kLastMoveColour), 20) << "the marks come with the last frame";
     SetViewOptions(off);
     PaintBoard(client_, 1);
     EXPECT_EQ(Picture(client_), ticked);

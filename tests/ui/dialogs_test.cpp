@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/master_level.h"
@@ -143,7 +145,6 @@ TEST_F(DialogsTest, SettingsDialogShowsTheSettings)
     };
     const ULONG buttons[] = {IDC_BLACKHUMAN, IDC_BLACKCOMPUTER, IDC_WHITEHUMAN, IDC_WHITECOMPUTER, IDC_STARTBLACK,
                              IDC_STARTWHITE, IDC_PREDEFINED,    IDC_INDIVIDUAL, IDC_PONDER,        IDC_OPENINGBOOK};
-    // The second stores the opening-book switch on: it is never shown.
     const Case cases[] = {
         {kDefaultSettings,
          {IDC_BLACKCOMPUTER, IDC_WHITEHUMAN, IDC_STARTWHITE, IDC_PREDEFINED, IDC_PONDER},
@@ -151,7 +152,7 @@ TEST_F(DialogsTest, SettingsDialogShowsTheSettings)
          9,
          true},
         {{HUMAN, COMPUTER, 1, 0, 5, 0, 1},
-         {IDC_BLACKHUMAN, IDC_WHITECOMPUTER, IDC_STARTBLACK, IDC_INDIVIDUAL},
+         {IDC_BLACKHUMAN, IDC_WHITECOMPUTER, IDC_STARTBLACK, IDC_INDIVIDUAL, IDC_OPENINGBOOK},
          "Amateur",
          5,
          false},
@@ -169,8 +170,8 @@ TEST_F(DialogsTest, SettingsDialogShowsTheSettings)
                 EXPECT_EQ(Depth(dlg), c.depth);
                 EXPECT_EQ(Enabled(dlg, IDC_LEVELSPIN), c.predefined);
                 EXPECT_EQ(Enabled(dlg, IDC_DEPTHSPIN), !c.predefined);
-                EXPECT_FALSE(Enabled(dlg, IDC_OPENINGBOOK));
-                EXPECT_FALSE(Enabled(dlg, IDC_HELPBUTTON));
+                EXPECT_TRUE(Enabled(dlg, IDC_OPENINGBOOK));
+                EXPECT_TRUE(Enabled(dlg, IDC_HELPBUTTON));
             },
             DID_CANCEL);
     }
@@ -307,10 +308,9 @@ TEST_F(DialogsTest, ChoosingARadioButtonChangesWhichSpinButtonIsEnabledButNoValu
 
 TEST_F(DialogsTest, OkStoresTheControlsAsNormalisedCodes)
 {
-    // Whatever the profile held, OK stores 1 or 2 for players and starter, 1 or 0 for the switches,
-    // and 0 for the opening book. A damaged code is shown, and so stored, as what the game plays
-    // for it: the field's default.
-    Settings after = RunSettings({7, -1, 0, 5, 9, 3, 1}, [](HWND dlg) {
+    // Whatever the profile held, OK stores 1 or 2 for players and starter, 1 or 0 for the switches.
+    // A damaged code is shown, and so stored, as what the game plays for it: the field's default.
+    Settings after = RunSettings({7, -1, 0, 5, 9, 3, 7}, [](HWND dlg) {
         EXPECT_TRUE(Checked(dlg, IDC_BLACKCOMPUTER));
         EXPECT_TRUE(Checked(dlg, IDC_WHITEHUMAN));
         EXPECT_TRUE(Checked(dlg, IDC_STARTWHITE));
@@ -324,9 +324,35 @@ TEST_F(DialogsTest, OkStoresTheControlsAsNormalisedCodes)
         Press(dlg, IDC_WHITECOMPUTER);
         Press(dlg, IDC_STARTBLACK);
         Press(dlg, IDC_PONDER);
-        Press(dlg, IDC_OPENINGBOOK);  // disabled: nothing happens
+        Press(dlg, IDC_OPENINGBOOK);
     });
-    EXPECT_EQ(after, (Settings{HUMAN, COMPUTER, 1, 1, 9, 0, 0}));
+    EXPECT_EQ(after, (Settings{HUMAN, COMPUTER, 1, 1, 9, 0, 1}));
+}
+
+// Help opens the help window at its section on the settings; closing it goes back to them.
+TEST_F(DialogsTest, HelpOpensTheHelpAtTheSettings)
+{
+    RunSettings(
+        kDefaultSettings,
+        [](HWND dlg) {
+            // The help window is modal on this thread: another one reads and closes it.
+            std::thread user([] {
+                const HWND help = platform::testing::WaitForDialog(IDD_HELP);
+                // The dialog is there before its procedure has set it up.
+                WindowInfo text{};
+                for (int i = 0; i < 1000 && text.firstChar == 0; ++i) {
+                    EXPECT_TRUE(platform::testing::ControlInfo(help, IDC_HELPTEXT, &text));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+                EXPECT_TRUE(text.text.substr(static_cast<size_t>(text.firstChar)).starts_with("The settings ("))
+                    << text.firstChar;
+                Click(help, DID_OK);
+            });
+            Press(dlg, IDC_HELPBUTTON);
+            user.join();
+            EXPECT_TRUE(Enabled(dlg, DID_OK)) << "the settings dialog is still open";
+        },
+        DID_CANCEL);
 }
 
 TEST_F(DialogsTest, CancelAndEscapeChangeNothing)

@@ -9,6 +9,7 @@
 #include "game/view_options.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/single_core.h"
+#include "ui/mark_palette.h"
 #include "ui/status_line.h"
 
 namespace {
@@ -89,8 +90,8 @@ protected:
         return n;
     }
 
-    // Grey pixels inside the squares, from one copy of the image (quick, so it can race a search).
-    int GreyInsideTheBoard() const
+    // Legal-move dots' pixels inside the squares, from one copy of the image (quick, so it can race a search).
+    int DotsInsideTheBoard() const
     {
         std::vector<uint32_t> pixels;
         LONG cx = 0, cy = 0;
@@ -100,11 +101,11 @@ protected:
         for (LONG y = y0; y < y0 + 8 * s; ++y)
             for (LONG x = x0; x < x0 + 8 * s; ++x)
                 if ((x - x0) % s != 0 && (y - y0) % s != 0)
-                    n += (pixels[static_cast<size_t>((cy - 1 - y) * cx + x)] & 0xFFFFFF) == kGrey;
+                    n += (pixels[static_cast<size_t>((cy - 1 - y) * cx + x)] & 0xFFFFFF) == kDot;
         return n;
     }
 
-    static constexpr uint32_t kRed = 0xFF0000, kGrey = 0x808080, kPaleGrey = 0xCCCCCC;
+    static constexpr uint32_t kLast = kLastMoveColour, kFlipped = kFlippedColour, kDot = kLegalMoveColour;
 };
 
 TEST_F(ViewTest, StatusLineSaysWhatHappensFromTheStartToTheFinalScore)
@@ -205,12 +206,12 @@ TEST_F(ViewTest, LastMoveIsMarkedWithTheComputersFlipsUntilTheNextMove)
     while (!computer.flipped.test(static_cast<size_t>(flipped)))
         ++flipped;
     // The marks come once the discs have turned over.
-    ASSERT_TRUE(PumpUntil([&] { return CountInSquare(flipped, kGrey) > 0; }, 5s));
+    ASSERT_TRUE(PumpUntil([&] { return CountInSquare(flipped, kFlipped) > 0; }, 5s));
     for (int square = 11; square <= 88; ++square) {
         if (square % 10 == 0 || square % 10 == 9)
             continue;
-        EXPECT_EQ(CountInSquare(square, kRed) > 0, square == computer.square) << square;
-        EXPECT_EQ(CountInSquare(square, kGrey) > 0, square == flipped) << square;
+        EXPECT_EQ(CountInSquare(square, kLast) > 0, square == computer.square) << square;
+        EXPECT_EQ(CountInSquare(square, kFlipped) > 0, square == flipped) << square;
     }
     for (const int square : {computer.square, flipped})
         EXPECT_EQ(pt::Pixel(client_, Centre(square).x, Centre(square).y), 0x000000u) << "centre of " << square;
@@ -219,14 +220,14 @@ TEST_F(ViewTest, LastMoveIsMarkedWithTheComputersFlipsUntilTheNextMove)
     Configure(HUMAN, HUMAN, BLACK, 9);
     New();
     ASSERT_TRUE(HumanMove(35));
-    ASSERT_TRUE(PumpUntil([&] { return CountInSquare(35, kRed) > 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return CountInSquare(35, kLast) > 0; }));
     ASSERT_TRUE(HumanMove(34));
-    ASSERT_TRUE(PumpUntil([&] { return CountInSquare(34, kRed) > 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return CountInSquare(34, kLast) > 0; }));
     for (int square = 11; square <= 88; ++square) {
         if (square % 10 == 0 || square % 10 == 9)
             continue;
-        EXPECT_EQ(CountInSquare(square, kRed) > 0, square == 34) << square;
-        EXPECT_EQ(CountInSquare(square, kPaleGrey) + CountInSquare(square, kGrey), 0) << square;
+        EXPECT_EQ(CountInSquare(square, kLast) > 0, square == 34) << square;
+        EXPECT_EQ(CountInSquare(square, kFlipped), 0) << square;
     }
     EXPECT_EQ(pt::Pixel(client_, Centre(34).x, Centre(34).y), 0xFFFFFFu);
 }
@@ -241,12 +242,12 @@ TEST_F(ViewTest, LegalMoveDotsShowExactlyTheHumansMovesAndNoneOnTheComputersTurn
         New();
         ASSERT_TRUE(PumpUntil(AwaitingHuman));
         const std::vector<int> legal = LegalMoves(g_game, starter);
-        ASSERT_TRUE(PumpUntil([&] { return CountInSquare(legal[0], kGrey) > 0; }));
+        ASSERT_TRUE(PumpUntil([&] { return CountInSquare(legal[0], kDot) > 0; }));
         for (int square = 11; square <= 88; ++square) {
             if (square % 10 == 0 || square % 10 == 9)
                 continue;
             const bool dot = std::find(legal.begin(), legal.end(), square) != legal.end();
-            EXPECT_EQ(CountInSquare(square, kGrey) > 0, dot) << square;
+            EXPECT_EQ(CountInSquare(square, kDot) > 0, dot) << square;
         }
     }
     // The computer to move: no dots at all. The board is looked at while the game is held, so that
@@ -264,7 +265,7 @@ TEST_F(ViewTest, LegalMoveDotsShowExactlyTheHumansMovesAndNoneOnTheComputersTurn
             continue;
         looked = true;
         EXPECT_TRUE(g_humanLegalMoves.none());
-        EXPECT_EQ(GreyInsideTheBoard(), 0);
+        EXPECT_EQ(DotsInsideTheBoard(), 0);
     }
     EXPECT_TRUE(looked) << "the computer always moved before the board could be looked at";
 }

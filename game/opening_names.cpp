@@ -1,0 +1,77 @@
+#include "game/opening_names.h"
+
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+#include "engine/opening_book.h"
+#include "game/game.h"
+#include "game/game_record.h"
+#include "platform/translate.h"
+
+namespace {
+
+// The lines as black plays them first from the usual initial position, written from the
+// names' common use among players; any orientation of them is recognised.
+struct NamedLine {
+    const char* name;
+    const char* moves;
+};
+
+constexpr NamedLine kLines[] = {
+    {TR_NOOP("Opening", "Perpendicular opening"), "f5d6"},
+    {TR_NOOP("Opening", "Diagonal opening"), "f5f6"},
+    {TR_NOOP("Opening", "Parallel opening"), "f5f4"},
+    {TR_NOOP("Opening", "Cow"), "f5d6c5"},
+    {TR_NOOP("Opening", "Tiger"), "f5d6c3d3c4"},
+    {TR_NOOP("Opening", "Leader's Tiger"), "f5d6c3d3c4f4f6"},
+    {TR_NOOP("Opening", "Buffalo"), "f5d6c3d3c4f4f6f3e6e7"},
+    {TR_NOOP("Opening", "Heath"), "f5f6e6f4g5"},
+    {TR_NOOP("Opening", "Bat"), "f5f6e6f4e3c5c4"},
+};
+
+std::vector<int> Squares(std::string_view text)
+{
+    std::vector<int> squares;
+    for (size_t i = 0; i + 1 < text.size(); i += 2)
+        squares.push_back(ParseSquare(text.substr(i, 2)));
+    return squares;
+}
+
+bool Plays(const MoveList& moves, const std::vector<int>& line, int symmetry)
+{
+    for (size_t i = 0; i < line.size(); ++i)
+        if (moves.squares[i] != SquareOfBit(TransformBit(BitOfSquare(line[i]), symmetry)))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::string OpeningName(const MoveList& moves, int32_t played)
+{
+    if (played > kOpeningMoves || played > moves.count)
+        return "";
+    const char* name = "";
+    size_t longest = 0;
+    for (const NamedLine& line : kLines) {
+        const std::vector<int> squares = Squares(line.moves);
+        if (squares.size() <= longest || squares.size() > static_cast<size_t>(played))
+            continue;
+        // The four orientations that keep the initial position give the lines with black first;
+        // the other four turn it into the one with the colours swapped, so they give white's.
+        for (int s = 0; s < 8; ++s)
+            if (Plays(moves, squares, s)) {
+                name = line.name;
+                longest = squares.size();
+                break;
+            }
+    }
+    return name;
+}
+
+std::string CurrentOpeningName()
+{
+    std::lock_guard lock(g_gameMutex);
+    return OpeningName(g_record.moves, g_record.played);
+}

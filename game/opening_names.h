@@ -1,0 +1,17 @@
+#pragma once
+// The names that players give to the usual first moves of a game.
+
+#include <cstdint>
+#include <string>
+
+#include "rules/notation.h"
+
+// The name of the longest named line that the game's first `played` moves play in full, in any
+// of the board's orientations (so whichever colour starts), while the game is in its opening
+// (its first kOpeningMoves moves); "" otherwise. The name is English, for Tr("Opening", ...).
+std::string OpeningName(const MoveList& moves, int32_t played);
+
+inline constexpr int32_t kOpeningMoves = 20;
+
+// The same for the game on the board (takes g_gameMutex).
+std::string CurrentOpeningName();

@@ -1,0 +1,214 @@
+// make_book: writes the opening book (the file format is in engine/opening_book.h).
+//
+// From the initial position, black to move, ply by ply: every legal move of a book position is
+// valued by the search at --depth (MoveValue, as the moves' values are), in discs by the disc
+// scale; the moves within --margin discs of the best (at most --moves of them) are kept, and the
+// positions they lead to make the next ply's book positions. Positions are merged over the eight
+// symmetries and over transpositions; when a ply has more than --width of them, those reached
+// by the lines that gave away the fewest discs in all (against each position's best move) are
+// kept. --plies plies of moves are valued, so the book's lines are that long.
+//
+//   make_book [--plies P] [--depth D] [--margin M] [--moves K] [--width W] [--threads T] --out FILE
+//
+// The book depends only on the options (each position's moves are valued alone, the results
+// merged in a fixed order), so a run with the same options writes the same file. The book is
+// written again after every ply, so a run cut short leaves the book of the plies it finished.
+// dist/opening-book was made with
+//
+//   make_book --plies 12 --depth 10 --width 300 --margin 4 --moves 4 --threads 8 --out dist/opening-book
+//
+// in 14 minutes (57 minutes of CPU) on 8 threads of a busy 15-core machine: 1930 positions.
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "base/cores.h"
+#include "engine/disc_scale.h"
+#include "engine/move_value.h"
+#include "engine/opening_book.h"
+#include "engine/search.h"
+#include "rules/moves.h"
+
+namespace {
+
+struct Options {
+    int plies = 14;
+    int depth = 9;
+    int margin = 4;
+    int moves = 4;
+    int width = 400;
+    int threads = std::min(8, UsableCores());
+    std::string out;
+};
+
+struct Node {
+    Position position;  // its side to move set, with a legal move
+    int loss;           // discs given away by the line that reached it, both sides together
+};
+
+struct Valued {
+    std::vector<BookMove> kept;  // best first
+};
+
+// The moves of `p` worth keeping: each valued, the best and those within the margin.
+Valued ValueMoves(const Position& p, const Options& options)
+{
+    std::vector<BookMove> all;
+    Position scan = p;
+    scan.cursor = -1;
+    while (NextMove(scan)) {
+        const int32_t black = MoveValue(scan, options.depth);
+        const int32_t value = scan.sideToMove == BLACK ? black : -black;
+        all.push_back({scan.move, ExpectedDiscs(value, scan.empties)});
+    }
+    std::stable_sort(all.begin(), all.end(), [](const BookMove& a, const BookMove& b) { return a.discs > b.discs; });
+    Valued valued;
+    for (const BookMove& m : all)
+        if (m.discs >= all[0].discs - options.margin && valued.kept.size() < static_cast<size_t>(options.moves))
+            valued.kept.push_back(m);
+    return valued;
+}
+
+// The position after `square`, with the colour to move next set (the same one when the other
+// must pass); false when the game is over.
+bool After(const Position& p, int square, Position& child)
+{
+    child = p;
+    FindMove(child, square);
+    PlayMove(child, square);
+    if (SetTurn(child, p.opponent))
+        return true;
+    return SetTurn(child, p.sideToMove) != 0;
+}
+
+bool ParseNumber(std::string_view text, int low, int high, int& value)
+{
+    if (text.empty() || text.size() > 7)
+        return false;
+    int v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        v = 10 * v + (c - '0');
+    }
+    if (v < low || v > high)
+        return false;
+    value = v;
+    return true;
+}
+
+bool Write(const OpeningBook& book, const std::string& path)
+{
+    const std::string bytes = book.Bytes();
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0) {
+        std::perror(path.c_str());
+        return false;
+    }
+    return true;
+}
+
+int Usage(const char* what)
+{
+    std::fprintf(stderr,
+                 "make_book: %s\nusage: make_book [--plies P (1..30)] [--depth D (1..12)] [--margin M] [--moves K] "
+                 "[--width W] [--threads T] --out FILE\n",
+                 what);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (i + 1 >= argc)
+            return Usage("every option needs a value");
+        const std::string_view value = argv[++i];
+        bool ok = true;
+        if (option == "--out")
+            options.out = value;
+        else if (option == "--plies")
+            ok = ParseNumber(value, 1, 30, options.plies);
+        else if (option == "--depth")
+            ok = ParseNumber(value, 1, 12, options.depth);
+        else if (option == "--margin")
+            ok = ParseNumber(value, 0, 64, options.margin);
+        else if (option == "--moves")
+            ok = ParseNumber(value, 1, 60, options.moves);
+        else if (option == "--width")
+            ok = ParseNumber(value, 1, 1000000, options.width);
+        else if (option == "--threads")
+            ok = ParseNumber(value, 1, 1024, options.threads);
+        else
+            ok = false;
+        if (!ok)
+            return Usage("unknown option or bad value");
+    }
+    if (options.out.empty())
+        return Usage("--out is missing");
+
+    const auto start = std::chrono::steady_clock::now();
+    OpeningBook book;
+    Position initial;
+    ResetPosition(initial);
+    SetTurn(initial, BLACK);
+    std::vector<Node> ply{{initial, 0}};
+    for (int played = 0; played < options.plies && !ply.empty(); ++played) {
+        std::vector<Valued> valued(ply.size());
+        std::atomic<size_t> next{0};
+        std::vector<std::thread> workers;
+        for (int t = 0; t < options.threads; ++t)
+            workers.emplace_back([&] {
+                for (size_t i; (i = next.fetch_add(1)) < ply.size();)
+                    valued[i] = ValueMoves(ply[i].position, options);
+            });
+        for (std::thread& w : workers)
+            w.join();
+
+        // The next ply: each new position once, with the smallest loss that reaches it.
+        std::map<std::pair<uint64_t, uint64_t>, Node> children;
+        for (size_t i = 0; i < ply.size(); ++i) {
+            const Node& node = ply[i];
+            book.Add(node.position, valued[i].kept);
+            for (const BookMove& m : valued[i].kept) {
+                Position child;
+                if (!After(node.position, m.square, child) || book.Contains(child))
+                    continue;
+                const int loss = node.loss + valued[i].kept[0].discs - m.discs;
+                const BookKey key = KeyOf(child);
+                const auto [it, fresh] = children.try_emplace({key.mine, key.theirs}, Node{child, loss});
+                if (!fresh && loss < it->second.loss)
+                    it->second = Node{child, loss};
+            }
+        }
+        ply.clear();
+        for (const auto& [key, node] : children)
+            ply.push_back(node);
+        std::stable_sort(ply.begin(), ply.end(), [](const Node& a, const Node& b) { return a.loss < b.loss; });
+        if (ply.size() > static_cast<size_t>(options.width))
+            ply.resize(static_cast<size_t>(options.width));
+        // Written after every ply, so that a run cut short leaves the book of the plies it did.
+        if (!Write(book, options.out))
+            return 1;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::fprintf(stderr, "ply %d: %zu positions valued, %zu in the book, %.0f s, %.0f s of CPU\n", played + 1,
+                     valued.size(), book.size(), seconds, static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
+    }
+
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fprintf(stderr, "positions: %zu\nbytes: %zu\nseconds: %.0f\ncpu_seconds: %.0f\n", book.size(),
+                 book.Bytes().size(), seconds, static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
+    return 0;
+}

@@ -2,8 +2,8 @@
 
 namespace {
 
-// Three characters ("-64", "+12") fit a square at this height with room to spare.
-LONG SquareTextHeight(LONG squareSize) { return squareSize * 3 / 8; }
+// Four characters of the widest kind a value has ("≈+64") fit inside a square at this height.
+LONG SquareTextHeight(LONG squareSize) { return squareSize * 5 / 16; }
 LONG CoordinateHeight(LONG squareSize) { return squareSize * 3 / 8; }
 
 void TextAt(HPS hps, LONG x, LONG y, LONG height, const std::string& text)

@@ -59,13 +59,25 @@ std::string TrTemplate(const char* context, const char* text)
 
 std::string TrArg(std::string pattern, std::initializer_list<std::string> args)
 {
-    // Replace the highest number first, so that %1 does not eat the start of %10.
-    for (size_t i = args.size(); i >= 1; --i) {
-        std::string mark(1, '%');
-        mark += std::to_string(i);
-        const std::string& arg = *(args.begin() + (i - 1));
-        for (size_t at = pattern.find(mark); at != std::string::npos; at = pattern.find(mark, at + arg.size()))
-            pattern.replace(at, mark.size(), arg);
+    // One pass into a new string, so that an argument is never read as a mark itself; "%10" is
+    // the tenth argument when there are ten, else "%1" followed by a 0.
+    std::string out;
+    out.reserve(pattern.size());
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        size_t number = 0, length = 0;
+        for (size_t k = i + 1; k < pattern.size() && k <= i + 2 && pattern[k] >= '0' && pattern[k] <= '9'; ++k) {
+            const size_t longer = number * 10 + static_cast<size_t>(pattern[k] - '0');
+            if (longer < 1 || longer > args.size())
+                break;
+            number = longer;
+            length = k - i;
+        }
+        if (pattern[i] != '%' || length == 0) {
+            out += pattern[i];
+            continue;
+        }
+        out += *(args.begin() + (number - 1));
+        i += length;
     }
-    return pattern;
+    return out;
 }

@@ -17,6 +17,9 @@ TEST(Translate, ArgumentsAndPluralsWithoutATranslator)
         {TrArg("%2 to %1.", {"20", "44"}), "44 to 20."},
         {TrArg("%1 and %10", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}), "a and j"},
         {TrArg("%1 stays %1", {"%2", "x"}), "%2 stays %2"},  // an argument is never read as a mark
+        {TrArg("Move %1 '%2'", {"3", "%1"}), "Move 3 '%1'"},
+        {TrArg("100%, %1%", {"5"}), "100%, 5%"},
+        {TrArg("%10", {"a"}), "a0"},
         {Tr("Review", "%n mistake(s)", nullptr, 1), "1 mistake"},
         {Tr("Review", "%n mistake(s)", nullptr, 0), "0 mistakes"},
         {Tr("Review", "%n mistake(s), %n move(s)", nullptr, 12), "12 mistakes, 12 moves"},

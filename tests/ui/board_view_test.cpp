@@ -16,6 +16,7 @@
 #include "platform/pm.h"
 #include "rules/position.h"
 #include "tests/support/platform_testing.h"
+#include "ui/board_marks.h"
 #include "ui/mark_palette.h"
 
 namespace {
@@ -410,6 +411,60 @@ TEST_F(BoardViewTest, AMoveTurnsOverFrameByFrameAndEndsOnTheBoardAnimationOffDra
     SetViewOptions(off);
     PaintBoard(client_, 1);
     EXPECT_EQ(Picture(client_), finished);
+}
+
+// A legal move whose value is shown needs no dot under it; where the squares are too small for
+// the value, the dot stays.
+TEST(BoardMarksTest, ASquareShowingItsValueHasNoLegalMoveDot)
+{
+    MarkSources sources;
+    sources.humanLegalMoves.set(35);
+    sources.humanLegalMoves.set(53);
+    sources.advice.known[35] = true;
+    sources.advice.values[35] = 4;
+    const ViewOptions options{.legalMoves = true, .values = true};
+    const auto kinds = [](const std::vector<BoardMark>& marks, int square) {
+        std::vector<MarkKind> out;
+        for (const BoardMark& m : marks)
+            if (m.square == square)
+                out.push_back(m.kind);
+        return out;
+    };
+    const std::vector<BoardMark> fits = CollectMarks(sources, options, true);
+    EXPECT_EQ(kinds(fits, 35), std::vector<MarkKind>{MarkKind::Value});
+    EXPECT_EQ(kinds(fits, 53), std::vector<MarkKind>{MarkKind::LegalMove}) << "no value yet: the dot";
+    const std::vector<BoardMark> tooSmall = CollectMarks(sources, options, false);
+    EXPECT_EQ(kinds(tooSmall, 35), std::vector<MarkKind>{MarkKind::LegalMove});
+    EXPECT_EQ(kinds(tooSmall, 53), std::vector<MarkKind>{MarkKind::LegalMove});
+}
+
+// In either style a disc drawn over the other colour comes out as it does on an empty square, so
+// a discs-only paint after a move leaves the picture a full paint would give; and the style
+// changes no square's place.
+TEST_F(BoardViewTest, EitherStyleRepaintsAMoveAsAFullPaintDrawsIt)
+{
+    SetClientSize(517, 300);
+    const auto image = [&] {
+        std::vector<uint32_t> pixels;
+        LONG cx = 0, cy = 0;
+        CopyBackingImage(client_, &pixels, &cx, &cy);
+        return pixels;
+    };
+    for (const bool modern : {false, true}) {
+        SCOPED_TRACE(modern ? "Modern" : "Classic");
+        SetViewOptions({.lastMove = false, .animation = kAnimationOff, .modernStyle = modern});
+        SetPosition([](Position& p) { ResetPosition(p); });
+        PaintBoard(client_, 1);
+        EXPECT_EQ(Rect(27), (std::array<int32_t, 4>{228, 120, 258, 150}));
+        SetPosition([](Position& p) {
+            p.board[35] = BLACK;  // black plays e6 and turns e5 over
+            p.board[45] = BLACK;
+        });
+        PaintBoard(client_, 0);
+        const std::vector<uint32_t> afterMove = image();
+        PaintBoard(client_, 1);
+        EXPECT_TRUE(afterMove == image());
+    }
 }
 
 TEST_F(BoardViewTest, LargeSquaresGetDiscsWithRoundedCorners)

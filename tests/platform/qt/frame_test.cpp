@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -340,6 +341,57 @@ TEST_F(QtFrameTest, DrawingFromAnotherThreadShowsUpInTheWidget)
     EXPECT_FALSE(red(30, h - 11));  // right edge left out
     EXPECT_FALSE(red(10, h - 21));  // top edge left out
     EXPECT_FALSE(red(9, h - 11));
+}
+
+// Draws "88" in white on green, its middle at client point (100, 80), 20 pixels high.
+void DrawCentredText(uintptr_t arg)
+{
+    const HWND client = static_cast<HWND>(arg);
+    const HPS hps = WinGetPS(client);
+    const RECTL rect{0, 0, 200, 160};
+    WinFillRect(hps, &rect, CLR_DARKGREEN);
+    GpiSetColor(hps, CLR_WHITE);
+    const SIZEF box{0, MAKEFIXED(20, 0)};
+    GpiSetCharBox(hps, &box);
+    GpiSetTextAlignment(hps, TA_CENTER, TA_HALF);
+    const POINTL at{100, 80};
+    GpiCharStringAt(hps, &at, 2, "88");
+    WinReleasePS(hps);
+}
+
+TEST_F(QtFrameTest, TextIsCentredOnItsPointAndSmoothedAtEveryScaleAndOnASmallStack)
+{
+    for (const double ratio : {1.0, 2.0})
+        for (const bool onThread : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << (onThread ? ", on a 64 KiB thread" : ""));
+            platform::testing::SetDevicePixelRatio(client_, ratio);
+            if (onThread) {
+                // The game's threads paint on stacks this small.
+                TID tid = 0;
+                ASSERT_EQ(DosCreateThread(&tid, DrawCentredText, client_, 0, 65536), NO_ERROR);
+                DosWaitThread(&tid, DCWW_WAIT);
+            } else {
+                DrawCentredText(client_);
+            }
+            // The ink's box, and whether its edge is smoothed, in device pixels from the lower left.
+            LONG left = 1 << 20, right = -1, bottom = 1 << 20, top = -1;
+            int white = 0, between = 0;
+            for (LONG y = 0; y < 160 * ratio; ++y)
+                for (LONG x = 0; x < 200 * ratio; ++x) {
+                    const uint32_t p = platform::testing::DevicePixel(client_, x, y);
+                    if (p == 0x008000)
+                        continue;
+                    ++(p == 0xFFFFFF ? white : between);
+                    left = std::min(left, x), right = std::max(right, x);
+                    bottom = std::min(bottom, y), top = std::max(top, y);
+                }
+            ASSERT_GT(white, 0) << "no text drawn";
+            EXPECT_GT(between, 0) << "the edges are not smoothed";
+            EXPECT_NEAR((left + right + 1) / 2.0, 100 * ratio, 1.5 * ratio);
+            EXPECT_NEAR((bottom + top + 1) / 2.0, 80 * ratio, 1.5 * ratio);
+            EXPECT_GT(top - bottom + 1, 10 * ratio) << "a digit stands more than half the character height";
+            EXPECT_LE(top - bottom + 1, 20 * ratio);
+        }
 }
 
 }  // namespace

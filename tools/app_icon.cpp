@@ -1,11 +1,12 @@
 // The application icon (see app_icon.h).
 //
-// One drawing, a list of rectangles and circles in pixel units, is made for each size and then
-// either rasterised or written as SVG. On the frame icon's full 8 × 8 board the discs are a few
-// pixels wide below 128 pixels, too few for a round shape and lost in an application grid, so the
-// smaller sizes show fewer cells of the same board (the centre 4 × 4, or the 2 × 2 with the four
-// discs alone), which keeps a disc 6 to 24 pixels wide from 16 to 256. Lines and cells sit on
-// whole pixels, so only the discs' edges are blended.
+// One drawing, a list of shapes in pixel units, is made for each size and then either rasterised
+// or written as SVG. It follows the desktop's icon guidelines: a rounded tile (the board) with a
+// dark rim, a light-to-dark shading and a soft shadow under it, so that it stands on a light and on
+// a dark background alike, and a few large shaded discs. Up to 24 pixels two discs fill the tile
+// (a white and a black, each more than half its width), so that they still read as discs at 16; from
+// 32 pixels up the tile is a 2 × 2 board with the four discs of a game's start. The tile's edges
+// sit on whole pixels at every size.
 
 #include "tools/app_icon.h"
 
@@ -18,68 +19,121 @@
 
 namespace {
 
-// The frame icon's colours.
-constexpr uint32_t kBoard = 0xFF008000;
-constexpr uint32_t kLine = 0xFF808000;
-constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr uint32_t kBlack = 0xFF000000;
-constexpr uint32_t kShadow = 0x66000000;  // translucent, so that it darkens any background
+// What a shape is filled with: one colour, or a gradient from `from` to `to` (straight alpha):
+// along the line (x0, y0) → (x1, y1), or out from the centre (x0, y0) to the radius x1.
+struct Paint {
+    enum Kind { Solid, Linear, Radial } kind;
+    uint32_t from, to;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
 
 struct Shape {
-    enum Kind { Rect, Circle } kind;
-    double x, y, w, h;  // Rect: corner and size. Circle: centre, and the radius in w.
-    uint32_t colour;
+    enum Kind { Box, Circle } kind;
+    double x, y, w, h;  // Box: corner and size, corners rounded by `radius`. Circle: centre.
+    double radius;
+    Paint paint;
 };
 
-struct Layout {
-    int size, cells, line, shadow;
-};
+Paint Solid(uint32_t colour) { return {Paint::Solid, colour, colour}; }
 
-// Cells are whole pixels wide: size = cells · cell + (cells − 1) · line + shadow.
-constexpr Layout kLayouts[] = {
-    {16, 2, 1, 1}, {22, 2, 1, 1}, {24, 2, 1, 1},  {32, 4, 1, 1},
-    {48, 4, 1, 1}, {64, 4, 1, 1}, {128, 8, 2, 2}, {256, 8, 4, 4},
-};
+constexpr uint32_t kShadow = 0x47000000;  // translucent, so that it darkens any background
+constexpr uint32_t kRim = 0xFF0B4219;
+constexpr uint32_t kBoardTop = 0xFF4DAE5E;
+constexpr uint32_t kBoardBottom = 0xFF1D6B2E;
+constexpr uint32_t kLine = 0x8C0B4219;
+constexpr uint32_t kDiscShadow = 0x59000000;
+constexpr uint32_t kWhiteLight = 0xFFFFFFFF, kWhiteDark = 0xFFBFC4BF;
+constexpr uint32_t kBlackLight = 0xFF525252, kBlackDark = 0xFF030303;
+
+bool KnownSize(int size)
+{
+    return std::find(std::begin(kAppIconSizes), std::end(kAppIconSizes), size) != std::end(kAppIconSizes);
+}
+
+void AddDisc(std::vector<Shape>& shapes, double cx, double cy, double r, bool white, bool shadow)
+{
+    if (shadow)
+        shapes.push_back({Shape::Circle, cx + 0.06 * r, cy + 0.12 * r, 0, 0, r, Solid(kDiscShadow)});
+    // Lit from the top left.
+    const Paint shading{Paint::Radial,
+                        white ? kWhiteLight : kBlackLight,
+                        white ? kWhiteDark : kBlackDark,
+                        cx - 0.3 * r,
+                        cy - 0.35 * r,
+                        1.3 * r,
+                        0};
+    shapes.push_back({Shape::Circle, cx, cy, 0, 0, r, shading});
+}
 
 std::vector<Shape> Drawing(int size)
 {
-    const Layout* layout = nullptr;
-    for (const Layout& l : kLayouts)
-        if (l.size == size)
-            layout = &l;
-    if (!layout)
+    if (!KnownSize(size))
         throw std::invalid_argument("no icon layout for this size");
-    const int n = layout->cells, line = layout->line, shadow = layout->shadow;
-    const int board = size - shadow;
-    const int cell = (board - (n - 1) * line) / n;
-    if (n * cell + (n - 1) * line != board)
-        throw std::logic_error("icon layout leaves cells of fractional width");
+    const double s = size;
+    const int margin = size <= 24 ? 1 : size / 16;
+    const double tile = s - 2 * margin;
+    const double round = 0.2 * tile;
+    const int drop = std::max(1, static_cast<int>(std::lround(s / 48)));
+    const int rim = std::max(1, size / 64);
 
     std::vector<Shape> shapes;
-    shapes.push_back({Shape::Rect, double(shadow), double(shadow), double(board), double(board), kShadow});
-    shapes.push_back({Shape::Rect, 0, 0, double(board), double(board), kBoard});
-    for (int i = 1; i < n; ++i) {
-        const double at = i * cell + (i - 1) * line;
-        shapes.push_back({Shape::Rect, at, 0, double(line), double(board), kLine});
-        shapes.push_back({Shape::Rect, 0, at, double(board), double(line), kLine});
+    shapes.push_back({Shape::Box, double(margin), double(margin + drop), tile, tile, round, Solid(kShadow)});
+    shapes.push_back({Shape::Box, double(margin), double(margin), tile, tile, round, Solid(kRim)});
+    const double inner = tile - 2 * rim;
+    shapes.push_back({Shape::Box, double(margin + rim), double(margin + rim), inner, inner, round - rim,
+                      Paint{Paint::Linear, kBoardTop, kBoardBottom, 0, double(margin), 0, double(margin) + tile}});
+    if (size <= 24) {
+        // Two discs on the diagonal, the black one just over the white, each more than half the
+        // tile wide.
+        const double r = 0.28 * tile;
+        AddDisc(shapes, margin + 0.33 * tile, margin + 0.33 * tile, r, true, false);
+        AddDisc(shapes, margin + 0.67 * tile, margin + 0.67 * tile, r, false, false);
+        return shapes;
     }
-    // White on the diagonal from the top left, as a game starts.
-    const double radius = 0.42 * cell;
-    for (int row = n / 2 - 1; row <= n / 2; ++row)
-        for (int column = n / 2 - 1; column <= n / 2; ++column) {
-            const double cx = column * (cell + line) + cell / 2.0;
-            const double cy = row * (cell + line) + cell / 2.0;
-            shapes.push_back({Shape::Circle, cx, cy, radius, 0, row == column ? kWhite : kBlack});
-        }
+    // A 2 × 2 board: the centre lines, and white on the diagonal from the top left, as a game starts.
+    const double line = std::max(2, size / 64);
+    shapes.push_back({Shape::Box, s / 2 - line / 2, double(margin + rim), line, inner, 0, Solid(kLine)});
+    shapes.push_back({Shape::Box, double(margin + rim), s / 2 - line / 2, inner, line, 0, Solid(kLine)});
+    const double r = 0.19 * tile;
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 2; ++column)
+            AddDisc(shapes, margin + (0.25 + 0.5 * column) * tile, margin + (0.25 + 0.5 * row) * tile, r, row == column,
+                    true);
     return shapes;
 }
 
 bool Covers(const Shape& s, double px, double py)
 {
-    if (s.kind == Shape::Rect)
-        return px >= s.x && px < s.x + s.w && py >= s.y && py < s.y + s.h;
-    const double dx = px - s.x, dy = py - s.y;
-    return dx * dx + dy * dy < s.w * s.w;
+    if (s.kind == Shape::Circle) {
+        const double dx = px - s.x, dy = py - s.y;
+        return dx * dx + dy * dy < s.radius * s.radius;
+    }
+    if (px < s.x || px >= s.x + s.w || py < s.y || py >= s.y + s.h)
+        return false;
+    // Within a corner's square, the point must lie inside the corner's circle.
+    const double r = s.radius;
+    const double cx = std::clamp(px, s.x + r, s.x + s.w - r), cy = std::clamp(py, s.y + r, s.y + s.h - r);
+    const double dx = px - cx, dy = py - cy;
+    return dx * dx + dy * dy <= r * r;
+}
+
+// The straight-alpha colour of the paint at the point.
+uint32_t ColourAt(const Paint& paint, double px, double py)
+{
+    double t = 0;
+    if (paint.kind == Paint::Linear) {
+        const double dx = paint.x1 - paint.x0, dy = paint.y1 - paint.y0;
+        t = ((px - paint.x0) * dx + (py - paint.y0) * dy) / (dx * dx + dy * dy);
+    } else if (paint.kind == Paint::Radial) {
+        t = std::sqrt((px - paint.x0) * (px - paint.x0) + (py - paint.y0) * (py - paint.y0)) / paint.x1;
+    }
+    t = std::clamp(t, 0.0, 1.0);
+    uint32_t colour = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const double a = paint.from >> shift & 0xFF, b = paint.to >> shift & 0xFF;
+        colour |= static_cast<uint32_t>(std::lround(a + (b - a) * t)) << shift;
+    }
+    return colour;
 }
 
 // Straight-alpha `top` over premultiplied `under` (channels 0..1).
@@ -132,7 +186,7 @@ std::vector<uint32_t> AppIconPixels(int size)
                     double sample[4] = {0, 0, 0, 0};
                     for (const Shape& shape : shapes)
                         if (Covers(shape, px, py))
-                            Over(sample, shape.colour);
+                            Over(sample, ColourAt(shape.paint, px, py));
                     for (int k = 0; k < 4; ++k)
                         sum[k] += sample[k];
                 }
@@ -150,43 +204,65 @@ std::vector<uint32_t> AppIconPixels(int size)
 
 std::string AppIconSvg()
 {
-    std::string svg =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n";
+    std::string defs, body;
+    int gradients = 0;
     for (const Shape& s : Drawing(256)) {
-        const uint32_t alpha = s.colour >> 24;
-        const std::string paint = Cat({" fill=\"", Colour(s.colour), "\"",
-                                       alpha == 0xFF ? "" : Cat({" fill-opacity=\"", Number(alpha / 255.0), "\""})});
-        if (s.kind == Shape::Rect)
-            svg += Cat({"  <rect x=\"", Number(s.x), "\" y=\"", Number(s.y), "\" width=\"", Number(s.w), "\" height=\"",
-                        Number(s.h), "\"", paint, "/>\n"});
+        const Paint& p = s.paint;
+        const auto stop = [](const char* offset, uint32_t argb) {
+            const uint32_t alpha = argb >> 24;
+            return Cat({"      <stop offset=\"", offset, "\" stop-color=\"", Colour(argb), "\"",
+                        alpha == 0xFF ? "" : Cat({" stop-opacity=\"", Number(alpha / 255.0), "\""}), "/>\n"});
+        };
+        std::string fill;
+        if (p.kind == Paint::Solid) {
+            const uint32_t alpha = p.from >> 24;
+            fill = Cat({" fill=\"", Colour(p.from), "\"",
+                        alpha == 0xFF ? "" : Cat({" fill-opacity=\"", Number(alpha / 255.0), "\""})});
+        } else {
+            const std::string id = Cat({"g", std::to_string(gradients++)});
+            if (p.kind == Paint::Linear)
+                defs += Cat({"    <linearGradient id=\"", id, "\" gradientUnits=\"userSpaceOnUse\" x1=\"", Number(p.x0),
+                             "\" y1=\"", Number(p.y0), "\" x2=\"", Number(p.x1), "\" y2=\"", Number(p.y1), "\">\n"});
+            else
+                defs += Cat({"    <radialGradient id=\"", id, "\" gradientUnits=\"userSpaceOnUse\" cx=\"", Number(p.x0),
+                             "\" cy=\"", Number(p.y0), "\" r=\"", Number(p.x1), "\">\n"});
+            defs += stop("0", p.from) + stop("1", p.to);
+            defs += p.kind == Paint::Linear ? "    </linearGradient>\n" : "    </radialGradient>\n";
+            fill = Cat({" fill=\"url(#", id, ")\""});
+        }
+        if (s.kind == Shape::Box)
+            body +=
+                Cat({"  <rect x=\"", Number(s.x), "\" y=\"", Number(s.y), "\" width=\"", Number(s.w), "\" height=\"",
+                     Number(s.h), "\"", s.radius > 0 ? Cat({" rx=\"", Number(s.radius), "\""}) : "", fill, "/>\n"});
         else
-            svg += Cat(
-                {"  <circle cx=\"", Number(s.x), "\" cy=\"", Number(s.y), "\" r=\"", Number(s.w), "\"", paint, "/>\n"});
+            body += Cat({"  <circle cx=\"", Number(s.x), "\" cy=\"", Number(s.y), "\" r=\"", Number(s.radius), "\"",
+                         fill, "/>\n"});
     }
-    return svg + "</svg>\n";
+    return Cat(
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+         "  <defs>\n",
+         defs, "  </defs>\n", body, "</svg>\n"});
 }
 
 std::string AppIconSymbolicSvg()
 {
-    // The 2 × 2 board of the smallest icon in outline: a frame with the centre lines, the black
-    // discs filled and the white ones as rings, all in the one colour that the desktop recolours.
+    // The small icon in outline, in the one colour that the desktop recolours: the tile's rounded
+    // edge, the white disc as a ring and the black one filled.
     const auto circle = [](double cx, double cy, double r) {
         const std::string radius = Cat({Number(r), " ", Number(r), " 0 1 0 "});
         return Cat(
             {"M", Number(cx - r), " ", Number(cy), "a", radius, Number(2 * r), " 0a", radius, Number(-2 * r), " 0z"});
     };
-    const double near = 4.75, far = 11.25, outer = 2.25, inner = 1.25;
-    std::string frame = "M1 1h14v14h-14z";  // the frame, with the four cells cut out of it
-    for (const char* cell : {" M2 2", " M8.5 2", " M2 8.5", " M8.5 8.5"})
-        frame += Cat({cell, "v5.5h5.5v-5.5z"});
-    const std::string rings = Cat({circle(near, near, outer), " ", circle(near, near, inner), " ",
-                                   circle(far, far, outer), " ", circle(far, far, inner)});
-    const std::string discs = Cat({circle(far, near, outer), " ", circle(near, far, outer)});
+    const std::string tile =
+        "M4 1h8a3 3 0 0 1 3 3v8a3 3 0 0 1-3 3h-8a3 3 0 0 1-3-3v-8a3 3 0 0 1 3-3z"
+        " M4 2.5a1.5 1.5 0 0 0-1.5 1.5v8a1.5 1.5 0 0 0 1.5 1.5h8a1.5 1.5 0 0 0 1.5-1.5v-8"
+        "a1.5 1.5 0 0 0-1.5-1.5z";
+    const std::string ring = Cat({circle(6, 6, 2.5), " ", circle(6, 6, 1.5)});
     return Cat(
         // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the document is one literal over three lines
         {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">\n"
          "  <path fill=\"#2e3436\" fill-rule=\"evenodd\" d=\"",
-         frame, " ", rings, "\"/>\n  <path fill=\"#2e3436\" d=\"", discs, "\"/>\n</svg>\n"});
+         tile, " ", ring, "\"/>\n  <path fill=\"#2e3436\" d=\"", circle(10, 10, 2.5), "\"/>\n</svg>\n"});
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The application icon of the desktop: the frame icon's design (the green board with its four
-// centre discs) drawn for each size of the icon theme, as pixels and as SVG.
+// The application icon of the desktop: a rounded board tile with large shaded discs, drawn for
+// each size of the icon theme, as pixels and as SVG.
 
 #include <cstdint>
 #include <string>
@@ -15,5 +15,5 @@ std::vector<uint32_t> AppIconPixels(int size);
 // The scalable icon: the largest drawing as SVG.
 std::string AppIconSvg();
 
-// The symbolic icon: a one-colour 16 × 16 outline of the same board, as SVG.
+// The symbolic icon: a one-colour 16 × 16 outline of the small icon, as SVG.
 std::string AppIconSymbolicSvg();

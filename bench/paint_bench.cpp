@@ -21,7 +21,9 @@ namespace {
 
 MRESULT ClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDefWindowProc(hwnd, msg, mp1, mp2); }
 
-void Paint(benchmark::State& state)
+// A client window of the benchmark's width, height and device pixel ratio (its first three
+// arguments); its frame goes to *frame.
+HWND BenchClient(benchmark::State& state, HWND* frame)
 {
     static const bool ready = [] {
         InstallResources(kModuleResources);
@@ -33,10 +35,17 @@ void Paint(benchmark::State& state)
     (void)ready;
     ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
     HWND client = 0;
-    const HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "PAINT_BENCH", "Bench", 4, 0, 10, &client);
-    WinSetWindowPos(frame, HWND_TOP, 0, 0, static_cast<LONG>(state.range(0)), static_cast<LONG>(state.range(1)),
+    *frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "PAINT_BENCH", "Bench", 4, 0, 10, &client);
+    WinSetWindowPos(*frame, HWND_TOP, 0, 0, static_cast<LONG>(state.range(0)), static_cast<LONG>(state.range(1)),
                     SWP_SIZE | SWP_MOVE | SWP_SHOW);
     platform::testing::SetDevicePixelRatio(client, static_cast<double>(state.range(2)));
+    return client;
+}
+
+void Paint(benchmark::State& state)
+{
+    HWND frame = 0;
+    const HWND client = BenchClient(state, &frame);
     {
         std::lock_guard lock(g_gameMutex);
         ResetPosition(g_game);
@@ -56,20 +65,8 @@ void Paint(benchmark::State& state)
 // between two moments, so that every turning disc is drawn again in each.
 void AnimationFrame(benchmark::State& state)
 {
-    static const bool ready = [] {
-        InstallResources(kModuleResources);
-        const HAB hab = WinInitialize(0);
-        WinCreateMsgQueue(hab, 0);
-        WinRegisterClass(hab, "FRAME_BENCH", ClientProc, CS_SIZEREDRAW, 0);
-        return true;
-    }();
-    (void)ready;
-    ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
-    HWND client = 0;
-    const HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "FRAME_BENCH", "Bench", 4, 0, 10, &client);
-    WinSetWindowPos(frame, HWND_TOP, 0, 0, static_cast<LONG>(state.range(0)), static_cast<LONG>(state.range(1)),
-                    SWP_SIZE | SWP_MOVE | SWP_SHOW);
-    platform::testing::SetDevicePixelRatio(client, static_cast<double>(state.range(2)));
+    HWND frame = 0;
+    const HWND client = BenchClient(state, &frame);
     ViewOptions options;
     options.animation = kAnimationSlow;
     SetViewOptions(options);

@@ -188,7 +188,7 @@ int main(int argc, char** argv)
             (option == "--out" ? options.out : options.samples) = value;
             continue;
         }
-        command += " " + std::string(option) + " " + std::string(value);
+        command.append(" ").append(option).append(" ").append(value);
         if (option == "--games" && ParseNumber(value, 1, 1000000, n))
             options.games = static_cast<int>(n);
         else if (option == "--depth" && ParseNumber(value, 1, 12, n))

@@ -1,5 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="de">
 <context>
     <name>Board</name>
@@ -38,21 +39,37 @@
         <source>usage: vantrel [OPTION]... [FILE]
 Play Reversi in a window, each colour by a human or by the computer.
 FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
-Format), is opened at start; "--" before it lets its name begin with '-'.
+Format), is opened at start; &quot;--&quot; before it lets its name begin with &apos;-&apos;.
 
   -h, --help            print this text and exit
       --version         print the version and exit
   -display DISPLAY      the X display to open (default: $DISPLAY)
   -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
-                        $QT_QPA_PLATFORM, else Qt's choice)
+                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
 
 The two Qt options may also be written with two dashes and as --NAME=VALUE.
-Qt's other command-line options are not taken.
+Qt&apos;s other command-line options are not taken.
 
 The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
 when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
 </source>
-        <translation type="unfinished" />
+        <translation>Aufruf: vantrel [OPTION]... [DATEI]
+Reversi in einem Fenster, jede Farbe von einem Menschen oder vom Computer gespielt.
+DATEI, eine mit Spiel &gt; Partie speichern gesicherte Partie (oder eine Partie im Generic
+Game Format), wird beim Start geöffnet; &quot;--&quot; davor erlaubt einen Namen, der mit &apos;-&apos; beginnt.
+
+  -h, --help            diesen Text ausgeben und beenden
+      --version         die Version ausgeben und beenden
+  -display DISPLAY      das zu öffnende X-Display (Vorgabe: $DISPLAY)
+  -platform NAME        das Qt-Plattform-Plugin: xcb, wayland, ... (Vorgabe:
+                        $QT_QPA_PLATFORM, sonst Qts Wahl)
+
+Die beiden Qt-Optionen dürfen auch mit zwei Strichen und als --NAME=WERT stehen.
+Andere Befehlszeilenoptionen von Qt werden nicht angenommen.
+
+Die Einstellungen stehen in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile,
+wenn XDG_CONFIG_HOME nicht gesetzt ist). Mehr steht in der Handbuchseite vantrel(6).
+</translation>
     </message>
 </context>
 <context>
@@ -149,7 +166,7 @@ Spiel &gt; Neu (Strg+N) beginnt eine Partie mit den aktuellen Einstellungen. Ist
     </message>
     <message>
         <source>The rules of Reversi
-Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
         <translation>Die Regeln von Reversi
 Schwarz und Weiß ziehen abwechselnd und setzen je einen Stein ihrer Farbe auf ein leeres Feld. Ein Zug muss mindestens eine Reihe gegnerischer Steine einschließen, waagerecht, senkrecht oder diagonal, zwischen dem neuen Stein und einem Stein der eigenen Farbe; jeder so eingeschlossene Stein wird umgedreht. Eine Farbe ohne erlaubten Zug passt. Kann keine Farbe mehr ziehen, ist die Partie zu Ende, und die Farbe mit mehr Steinen auf dem Brett gewinnt.</translation>
     </message>
@@ -196,7 +213,7 @@ Vantrel ist freie Software: Sie dürfen es nach den Bedingungen der GNU General 
         <translation>Weiß hat gewonnen!</translation>
     </message>
     <message>
-        <source>It's a draw!</source>
+        <source>It&apos;s a draw!</source>
         <translation>Unentschieden!</translation>
     </message>
     <message>
@@ -215,107 +232,118 @@ Zug &gt; Tipp (H) markiert das Feld, das der Computer spielen würde, und die St
     </message>
     <message>
         <source>The keys
-Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
 Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
 In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
-        <translation type="unfinished" />
+        <translation>Die Tasten
+Pfeiltasten: den Cursor auf dem Brett bewegen. Pos1, Ende: zur ersten oder letzten Spalte. Bild auf, Bild ab: zur obersten oder untersten Reihe. Eingabe, Leertaste: das Feld des Cursors spielen.
+Strg+N: neue Partie. Strg+O: eine gespeicherte Partie öffnen. Strg+S, Strg+Umschalt+S: die Partie speichern, unter neuem Namen speichern. Strg+Q: beenden. Strg+Z: einen Zug zurücknehmen. Strg+Umschalt+Z: ihn wiederholen. H: ein Tipp. Strg+C, Strg+V: die Partie als Text kopieren, eine einfügen. F1: diese Hilfe. Alt oder F10: die Menüleiste. Jedes Menü zeigt die Tasten seiner Einträge.
+In einem Dialog: Tab springt zur nächsten Gruppe, die Pfeiltasten wählen innerhalb einer Gruppe, Eingabe bestätigt, Escape bricht ab.</translation>
     </message>
     <message>
         <source>The move list and the review
-The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
-        <translation type="unfinished" />
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as &quot;? ≈-6 c4&quot;; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour&apos;s mistakes and discs lost. Escape stops a review.</source>
+        <translation>Die Zugliste und die Analyse
+Die Liste rechts vom Brett (Ansicht &gt; Zugliste) zeigt die Züge der Partie, zwei je Zeile. Ein Klick auf eine Zeile oder Alt+Links und Alt+Rechts zeigen die Stellung nach einem Zug; Alt+Pos1 geht zum Anfang, Alt+Ende zurück zur Partie. Der Computer wartet, solange eine frühere Stellung zu sehen ist; ein dort gespielter Zug setzt die Partie von ihr aus fort, und Wiederholen behält die späteren Züge, bis ein anderer gespielt wird. Zug &gt; Partie analysieren durchsucht jede Stellung der Partie wie der Computer und schreibt hinter jeden Zug, der nicht der beste war, was er an Steinen gekostet hat und den besten Zug, etwa &quot;? ≈-6 c4&quot;; ? kennzeichnet einen Fehler, einen Zug, der 4 Steine oder mehr gekostet hat. Die Statuszeile zählt dann die Fehler und verlorenen Steine jeder Farbe. Escape bricht eine Analyse ab.</translation>
     </message>
     <message>
         <source>Game files
-Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
-        <translation type="unfinished" />
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white&apos;s first move is legal.</source>
+        <translation>Partiedateien
+Spiel &gt; Partie speichern schreibt die Züge in eine Textdatei, nach ein paar Zeilen mit # am Anfang, die Datum, Spieler, wer beginnt und das Ergebnis nennen; ein Name auf .ggf bekommt stattdessen das Generic Game Format der Spielserver. Spiel &gt; Partie öffnen und Partie einfügen lesen beides, und die Partien der Server von jeder Anfangsstellung. Eine Partie beginnt mit Schwarz, wenn ihr Text nichts anderes sagt und nicht nur der erste Zug von Weiß erlaubt ist.</translation>
     </message>
     <message>
         <source>Open game</source>
-        <translation type="unfinished" />
+        <translation>Partie öffnen</translation>
     </message>
     <message>
         <source>Save game</source>
-        <translation type="unfinished" />
+        <translation>Partie speichern</translation>
+    </message>
+    <message>
+        <source>The opening book
+With Use opening book in the settings, the computer answers at once in the first moves of a game, from positions that it has studied in advance with long searches. It chooses at random among the moves that lose at most 2 discs against the best one, so that two games seldom go the same way. Once the game has left the book, it searches as usual. While the game follows a line that players have named, the status line names it (Opening: Tiger).</source>
+        <translation>Das Eröffnungsbuch
+Mit Eröffnungsbuch in den Einstellungen antwortet der Computer in den ersten Zügen sofort, aus Stellungen, die er vorab mit langen Suchen untersucht hat. Er wählt zufällig unter den Zügen, die höchstens 2 Steine gegen den besten verlieren, damit zwei Partien selten gleich verlaufen. Hat die Partie das Buch verlassen, sucht er wie sonst. Folgt die Partie einer Linie, der Spieler einen Namen gegeben haben, nennt die Statuszeile sie (Eröffnung: Tiger).</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished" />
+        <translation>Das ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
         <source>Save game as</source>
-        <translation type="unfinished" />
+        <translation>Partie speichern unter</translation>
     </message>
     <message>
         <source>Open game</source>
-        <translation type="unfinished" />
+        <translation>Partie öffnen</translation>
     </message>
     <message>
         <source>Games (*.txt *.ggf);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>Partien (*.txt *.ggf);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The game could not be saved as this file:</source>
-        <translation type="unfinished" />
+        <translation>Die Partie konnte nicht in diese Datei gespeichert werden:</translation>
     </message>
     <message>
         <source>This file could not be opened, so nothing was changed:</source>
-        <translation type="unfinished" />
+        <translation>Diese Datei konnte nicht geöffnet werden; nichts wurde geändert:</translation>
     </message>
     <message>
         <source>This file does not hold a legal game, so nothing was changed:</source>
-        <translation type="unfinished" />
+        <translation>Diese Datei enthält keine gültige Partie; nichts wurde geändert:</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a move.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: not a move.</source>
+        <translation>Zug %1 &apos;%2&apos;: kein Zug.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': the game is already over.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: the game is already over.</source>
+        <translation>Zug %1 &apos;%2&apos;: die Partie ist schon zu Ende.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': black has a legal move and may not pass.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: black has a legal move and may not pass.</source>
+        <translation>Zug %1 &apos;%2&apos;: Schwarz hat einen erlaubten Zug und darf nicht passen.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': white has a legal move and may not pass.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: white has a legal move and may not pass.</source>
+        <translation>Zug %1 &apos;%2&apos;: Weiß hat einen erlaubten Zug und darf nicht passen.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for black.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: not a legal move for black.</source>
+        <translation>Zug %1 &apos;%2&apos;: kein erlaubter Zug für Schwarz.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for white.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: not a legal move for white.</source>
+        <translation>Zug %1 &apos;%2&apos;: kein erlaubter Zug für Weiß.</translation>
     </message>
     <message>
         <source>It holds no moves.</source>
-        <translation type="unfinished" />
+        <translation>Sie enthält keine Züge.</translation>
     </message>
     <message>
         <source>It is larger than 1 MiB, which no game record is.</source>
-        <translation type="unfinished" />
+        <translation>Sie ist größer als 1 MiB, was keine Partie ist.</translation>
     </message>
     <message>
         <source>Line %1 holds a character that no game record has (byte %2).</source>
-        <translation type="unfinished" />
+        <translation>Zeile %1 enthält ein Zeichen, das in keiner Partie vorkommt (Byte %2).</translation>
     </message>
     <message>
         <source>Line %1: the starter must be black or white, and a position 64 squares of -, * and O with the centre taken.</source>
-        <translation type="unfinished" />
+        <translation>Zeile %1: wer beginnt, muss Schwarz oder Weiß sein, und eine Stellung 64 Felder aus -, * und O mit besetzter Mitte.</translation>
     </message>
     <message>
         <source>Line %1: the board is not an 8 × 8 position with its centre taken and a side to move.</source>
-        <translation type="unfinished" />
+        <translation>Zeile %1: das Brett ist keine 8 × 8-Stellung mit besetzter Mitte und einer Seite am Zug.</translation>
     </message>
     <message>
         <source>Line %1: this is not a game of 8 × 8 Othello in the Generic Game Format.</source>
-        <translation type="unfinished" />
+        <translation>Zeile %1: das ist keine Partie 8 × 8-Othello im Generic Game Format.</translation>
     </message>
 </context>
 <context>
@@ -398,57 +426,148 @@ Game &gt; Save game writes the moves to a text file after a few lines beginning 
     </message>
     <message>
         <source>~Open game...</source>
-        <translation type="unfinished" />
+        <translation>Partie ~öffnen...</translation>
     </message>
     <message>
         <source>~Save game</source>
-        <translation type="unfinished" />
+        <translation>Partie ~speichern</translation>
     </message>
     <message>
         <source>Save game ~as...</source>
-        <translation type="unfinished" />
+        <translation>Speichern ~unter...</translation>
     </message>
     <message>
         <source>~Move list</source>
-        <translation type="unfinished" />
+        <translation>Zugl~iste</translation>
     </message>
     <message>
         <source>~Back</source>
-        <translation type="unfinished" />
+        <translation>~Zurück</translation>
     </message>
     <message>
         <source>~Forward</source>
-        <translation type="unfinished" />
+        <translation>~Vor</translation>
     </message>
     <message>
         <source>To the ~start</source>
-        <translation type="unfinished" />
+        <translation>Zum ~Anfang</translation>
     </message>
     <message>
         <source>Back to the ~game</source>
-        <translation type="unfinished" />
+        <translation>Zur laufenden ~Partie</translation>
     </message>
     <message>
         <source>Re~view game</source>
-        <translation type="unfinished" />
+        <translation>Partie ana~lysieren</translation>
+    </message>
+    <message>
+        <source>~Classic</source>
+        <translation>~Klassisch</translation>
+    </message>
+    <message>
+        <source>~Modern</source>
+        <translation>~Modern</translation>
+    </message>
+    <message>
+        <source>~Off</source>
+        <translation>~Aus</translation>
+    </message>
+    <message>
+        <source>~Fast</source>
+        <translation>~Schnell</translation>
+    </message>
+    <message>
+        <source>~Normal</source>
+        <translation>~Normal</translation>
+    </message>
+    <message>
+        <source>~Slow</source>
+        <translation>~Langsam</translation>
+    </message>
+    <message>
+        <source>~Animation</source>
+        <translation>~Animation</translation>
+    </message>
+    <message>
+        <source>C~oordinates</source>
+        <translation>~Koordinaten</translation>
+    </message>
+    <message>
+        <source>~Board style</source>
+        <translation>Bre~ttstil</translation>
     </message>
 </context>
 <context>
     <name>MoveList</name>
     <message>
         <source>pass</source>
-        <translation type="unfinished" />
+        <translation>passt</translation>
     </message>
     <message>
         <source>Move %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Zug %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>Opening</name>
+    <message>
+        <source>Perpendicular opening</source>
+        <translation>Senkrechte Eröffnung</translation>
+    </message>
+    <message>
+        <source>Diagonal opening</source>
+        <translation>Diagonale Eröffnung</translation>
+    </message>
+    <message>
+        <source>Parallel opening</source>
+        <translation>Parallele Eröffnung</translation>
+    </message>
+    <message>
+        <source>Cow</source>
+        <translation>Cow</translation>
+    </message>
+    <message>
+        <source>Tiger</source>
+        <translation>Tiger</translation>
+    </message>
+    <message>
+        <source>Leader&apos;s Tiger</source>
+        <translation>Leader&apos;s Tiger</translation>
+    </message>
+    <message>
+        <source>Buffalo</source>
+        <translation>Buffalo</translation>
+    </message>
+    <message>
+        <source>Heath</source>
+        <translation>Heath</translation>
+    </message>
+    <message>
+        <source>Bat</source>
+        <translation>Bat</translation>
     </message>
 </context>
 <context>
     <name>Review</name>
     <message>
         <source>Reviewing… %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Analysiere… %1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Black: %n mistake(s), %1 discs lost</source>
+        <comment>review summary</comment>
+        <translation>
+            <numerusform>Schwarz: %n Fehler, %1 Steine verloren</numerusform>
+            <numerusform>Schwarz: %n Fehler, %1 Steine verloren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>White: %n mistake(s), %1 discs lost</source>
+        <comment>review summary</comment>
+        <translation>
+            <numerusform>Weiß: %n Fehler, %1 Steine verloren</numerusform>
+            <numerusform>Weiß: %n Fehler, %1 Steine verloren</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -464,6 +583,10 @@ Game &gt; Save game writes the moves to a text file after a few lines beginning 
     <message>
         <source>Expert</source>
         <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Meister</translation>
     </message>
 </context>
 <context>
@@ -522,7 +645,19 @@ Game &gt; Save game writes the moves to a text file after a few lines beginning 
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished" />
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Master thinking… depth %1, %2</source>
+        <translation>Meister denkt… Tiefe %1, %2</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>Opening: %1</source>
+        <translation>Eröffnung: %1</translation>
     </message>
 </context>
 </TS>

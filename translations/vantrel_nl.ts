@@ -1,5 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="nl">
 <context>
     <name>Board</name>
@@ -38,22 +39,24 @@
         <source>usage: vantrel [OPTION]... [FILE]
 Play Reversi in a window, each colour by a human or by the computer.
 FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
-Format), is opened at start; "--" before it lets its name begin with '-'.
+Format), is opened at start; &quot;--&quot; before it lets its name begin with &apos;-&apos;.
 
   -h, --help            print this text and exit
       --version         print the version and exit
   -display DISPLAY      the X display to open (default: $DISPLAY)
   -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
-                        $QT_QPA_PLATFORM, else Qt's choice)
+                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
 
 The two Qt options may also be written with two dashes and as --NAME=VALUE.
-Qt's other command-line options are not taken.
+Qt&apos;s other command-line options are not taken.
 
 The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
 when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
 </source>
-        <translation>gebruik: vantrel [OPTIE]...
+        <translation>gebruik: vantrel [OPTIE]... [BESTAND]
 Speel Reversi in een venster, elke kleur door een mens of door de computer.
+BESTAND, een partij opgeslagen met Spel &gt; Partij opslaan (of een partij in het Generic
+Game Format), wordt bij het starten geopend; &quot;--&quot; ervoor staat een naam toe die met &apos;-&apos; begint.
 
   -h, --help            deze tekst tonen en stoppen
       --version         de versie tonen en stoppen
@@ -163,7 +166,7 @@ Spel &gt; Nieuw (Ctrl+N) begint een partij met de huidige instellingen. Is een m
     </message>
     <message>
         <source>The rules of Reversi
-Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
         <translation>De regels van Reversi
 Zwart en wit zetten om de beurt, elk een schijf van de eigen kleur op een leeg veld. Een zet moet minstens één rij schijven van de tegenstander insluiten, horizontaal, verticaal of diagonaal, tussen de nieuwe schijf en een schijf van de eigen kleur; elke zo ingesloten schijf wordt omgedraaid. Een kleur zonder geldige zet past. Kan geen van beide kleuren nog zetten, dan is de partij voorbij en wint de kleur met de meeste schijven op het bord.</translation>
     </message>
@@ -210,7 +213,7 @@ Vantrel is vrije software: je mag het kopiëren, wijzigen en doorgeven onder de 
         <translation>Wit heeft gewonnen!</translation>
     </message>
     <message>
-        <source>It's a draw!</source>
+        <source>It&apos;s a draw!</source>
         <translation>Remise!</translation>
     </message>
     <message>
@@ -229,110 +232,118 @@ Zet &gt; Hint (H) omcirkelt het veld dat de computer zou spelen, en de statusreg
     </message>
     <message>
         <source>The keys
-Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
 Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
 In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
         <translation>De toetsen
 Pijltjestoetsen: de cursor over het bord bewegen. Home, End: naar de eerste of de laatste kolom. Page Up, Page Down: naar de bovenste of de onderste rij. Enter, Spatie: het veld van de cursor spelen.
-Ctrl+N: nieuwe partij. Ctrl+Q: afsluiten. Ctrl+Z: een zet terugnemen. Ctrl+Shift+Z: hem opnieuw doen. H: een hint. Ctrl+C, Ctrl+V: de partij als tekst kopiëren, er een plakken. F1: deze hulp. Alt of F10: de menubalk. Elk menu toont de toetsen van zijn items.
+Ctrl+N: nieuwe partij. Ctrl+O: een opgeslagen partij openen. Ctrl+S, Ctrl+Shift+S: de partij opslaan, onder een nieuwe naam opslaan. Ctrl+Q: afsluiten. Ctrl+Z: een zet terugnemen. Ctrl+Shift+Z: hem opnieuw doen. H: een hint. Ctrl+C, Ctrl+V: de partij als tekst kopiëren, er een plakken. F1: deze hulp. Alt of F10: de menubalk. Elk menu toont de toetsen van zijn items.
 In een dialoog: Tab gaat naar de volgende groep, de pijltjestoetsen kiezen binnen een groep, Enter bevestigt, Escape annuleert.</translation>
     </message>
     <message>
         <source>The move list and the review
-The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
-        <translation type="unfinished" />
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as &quot;? ≈-6 c4&quot;; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour&apos;s mistakes and discs lost. Escape stops a review.</source>
+        <translation>De zettenlijst en de analyse
+De lijst rechts van het bord (Beeld &gt; Zettenlijst) toont de zetten van de partij, twee per rij. Klik op een rij, of druk op Alt+Links en Alt+Rechts, om de stelling na een zet te zien; Alt+Home gaat naar het begin en Alt+End terug naar de partij. De computer wacht zolang een eerdere stelling te zien is; een zet die daar gespeeld wordt zet de partij vanaf die stelling voort, en Opnieuw houdt de latere zetten vast tot er een andere wordt gespeeld. Zet &gt; Partij analyseren doorzoekt elke stelling zoals de computer dat zou doen en schrijft na elke zet die niet de beste was wat die in schijven kostte en de beste zet, zoals &quot;? ≈-6 c4&quot;; ? markeert een fout, een zet die 4 schijven of meer kostte. De statusregel telt daarna de fouten en verloren schijven van elke kleur. Escape stopt een analyse.</translation>
     </message>
     <message>
         <source>Game files
-Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
-        <translation type="unfinished" />
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white&apos;s first move is legal.</source>
+        <translation>Partijbestanden
+Spel &gt; Partij opslaan schrijft de zetten in een tekstbestand, na een paar regels die met # beginnen en de datum, de spelers, wie begint en de uitslag noemen; een naam op .ggf krijgt in plaats daarvan het Generic Game Format van de spelservers. Spel &gt; Partij openen en Partij plakken lezen beide, en de partijen van de servers vanuit elke beginstelling. Een partij begint met zwart, tenzij haar tekst iets anders zegt of alleen de eerste zet van wit geldig is.</translation>
     </message>
     <message>
         <source>Open game</source>
-        <translation type="unfinished" />
+        <translation>Partij openen</translation>
     </message>
     <message>
         <source>Save game</source>
-        <translation type="unfinished" />
+        <translation>Partij opslaan</translation>
+    </message>
+    <message>
+        <source>The opening book
+With Use opening book in the settings, the computer answers at once in the first moves of a game, from positions that it has studied in advance with long searches. It chooses at random among the moves that lose at most 2 discs against the best one, so that two games seldom go the same way. Once the game has left the book, it searches as usual. While the game follows a line that players have named, the status line names it (Opening: Tiger).</source>
+        <translation>Het openingsboek
+Met Openingsboek in de instellingen antwoordt de computer meteen in de eerste zetten van een partij, vanuit stellingen die hij vooraf met lange zoektochten heeft bestudeerd. Hij kiest willekeurig tussen de zetten die hoogstens 2 schijven verliezen ten opzichte van de beste, zodat twee partijen zelden gelijk verlopen. Zodra de partij het boek verlaat, zoekt hij zoals gewoonlijk. Zolang de partij een lijn volgt die spelers een naam hebben gegeven, noemt de statusregel die (Opening: Tiger).</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished" />
+        <translation>Het is geen gewoon bestand.</translation>
     </message>
     <message>
         <source>Save game as</source>
-        <translation type="unfinished" />
+        <translation>Partij opslaan als</translation>
     </message>
     <message>
         <source>Open game</source>
-        <translation type="unfinished" />
+        <translation>Partij openen</translation>
     </message>
     <message>
         <source>Games (*.txt *.ggf);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>Partijen (*.txt *.ggf);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>The game could not be saved as this file:</source>
-        <translation type="unfinished" />
+        <translation>De partij kon niet in dit bestand worden opgeslagen:</translation>
     </message>
     <message>
         <source>This file could not be opened, so nothing was changed:</source>
-        <translation type="unfinished" />
+        <translation>Dit bestand kon niet worden geopend; er is niets veranderd:</translation>
     </message>
     <message>
         <source>This file does not hold a legal game, so nothing was changed:</source>
-        <translation type="unfinished" />
+        <translation>Dit bestand bevat geen geldige partij; er is niets veranderd:</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a move.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: not a move.</source>
+        <translation>Zet %1 &apos;%2&apos;: geen zet.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': the game is already over.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: the game is already over.</source>
+        <translation>Zet %1 &apos;%2&apos;: de partij is al voorbij.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': black has a legal move and may not pass.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: black has a legal move and may not pass.</source>
+        <translation>Zet %1 &apos;%2&apos;: zwart heeft een geldige zet en mag niet passen.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': white has a legal move and may not pass.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: white has a legal move and may not pass.</source>
+        <translation>Zet %1 &apos;%2&apos;: wit heeft een geldige zet en mag niet passen.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for black.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: not a legal move for black.</source>
+        <translation>Zet %1 &apos;%2&apos;: geen geldige zet voor zwart.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for white.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: not a legal move for white.</source>
+        <translation>Zet %1 &apos;%2&apos;: geen geldige zet voor wit.</translation>
     </message>
     <message>
         <source>It holds no moves.</source>
-        <translation type="unfinished" />
+        <translation>Het bevat geen zetten.</translation>
     </message>
     <message>
         <source>It is larger than 1 MiB, which no game record is.</source>
-        <translation type="unfinished" />
+        <translation>Het is groter dan 1 MiB, wat geen partij is.</translation>
     </message>
     <message>
         <source>Line %1 holds a character that no game record has (byte %2).</source>
-        <translation type="unfinished" />
+        <translation>Regel %1 bevat een teken dat geen partij heeft (byte %2).</translation>
     </message>
     <message>
         <source>Line %1: the starter must be black or white, and a position 64 squares of -, * and O with the centre taken.</source>
-        <translation type="unfinished" />
+        <translation>Regel %1: wie begint moet zwart of wit zijn, en de stelling 64 velden van -, * en O met het midden bezet.</translation>
     </message>
     <message>
         <source>Line %1: the board is not an 8 × 8 position with its centre taken and a side to move.</source>
-        <translation type="unfinished" />
+        <translation>Regel %1: het bord is geen 8 × 8-stelling met het midden bezet en een kant aan zet.</translation>
     </message>
     <message>
         <source>Line %1: this is not a game of 8 × 8 Othello in the Generic Game Format.</source>
-        <translation type="unfinished" />
+        <translation>Regel %1: dit is geen partij 8 × 8-Othello in het Generic Game Format.</translation>
     </message>
 </context>
 <context>
@@ -415,57 +426,148 @@ Game &gt; Save game writes the moves to a text file after a few lines beginning 
     </message>
     <message>
         <source>~Open game...</source>
-        <translation type="unfinished" />
+        <translation>Partij ~openen...</translation>
     </message>
     <message>
         <source>~Save game</source>
-        <translation type="unfinished" />
+        <translation>Partij op~slaan</translation>
     </message>
     <message>
         <source>Save game ~as...</source>
-        <translation type="unfinished" />
+        <translation>Opslaan ~als...</translation>
     </message>
     <message>
         <source>~Move list</source>
-        <translation type="unfinished" />
+        <translation>~Zettenlijst</translation>
     </message>
     <message>
         <source>~Back</source>
-        <translation type="unfinished" />
+        <translation>~Terug</translation>
     </message>
     <message>
         <source>~Forward</source>
-        <translation type="unfinished" />
+        <translation>~Vooruit</translation>
     </message>
     <message>
         <source>To the ~start</source>
-        <translation type="unfinished" />
+        <translation>Naar het ~begin</translation>
     </message>
     <message>
         <source>Back to the ~game</source>
-        <translation type="unfinished" />
+        <translation>Terug naar de ~partij</translation>
     </message>
     <message>
         <source>Re~view game</source>
-        <translation type="unfinished" />
+        <translation>Partij ~analyseren</translation>
+    </message>
+    <message>
+        <source>~Classic</source>
+        <translation>~Klassiek</translation>
+    </message>
+    <message>
+        <source>~Modern</source>
+        <translation>~Modern</translation>
+    </message>
+    <message>
+        <source>~Off</source>
+        <translation>~Uit</translation>
+    </message>
+    <message>
+        <source>~Fast</source>
+        <translation>~Snel</translation>
+    </message>
+    <message>
+        <source>~Normal</source>
+        <translation>~Normaal</translation>
+    </message>
+    <message>
+        <source>~Slow</source>
+        <translation>~Langzaam</translation>
+    </message>
+    <message>
+        <source>~Animation</source>
+        <translation>~Animatie</translation>
+    </message>
+    <message>
+        <source>C~oordinates</source>
+        <translation>~Coördinaten</translation>
+    </message>
+    <message>
+        <source>~Board style</source>
+        <translation>Bord~stijl</translation>
     </message>
 </context>
 <context>
     <name>MoveList</name>
     <message>
         <source>pass</source>
-        <translation type="unfinished" />
+        <translation>past</translation>
     </message>
     <message>
         <source>Move %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Zet %1 van %2</translation>
+    </message>
+</context>
+<context>
+    <name>Opening</name>
+    <message>
+        <source>Perpendicular opening</source>
+        <translation>Loodrechte opening</translation>
+    </message>
+    <message>
+        <source>Diagonal opening</source>
+        <translation>Diagonale opening</translation>
+    </message>
+    <message>
+        <source>Parallel opening</source>
+        <translation>Parallelle opening</translation>
+    </message>
+    <message>
+        <source>Cow</source>
+        <translation>Cow</translation>
+    </message>
+    <message>
+        <source>Tiger</source>
+        <translation>Tiger</translation>
+    </message>
+    <message>
+        <source>Leader&apos;s Tiger</source>
+        <translation>Leader&apos;s Tiger</translation>
+    </message>
+    <message>
+        <source>Buffalo</source>
+        <translation>Buffalo</translation>
+    </message>
+    <message>
+        <source>Heath</source>
+        <translation>Heath</translation>
+    </message>
+    <message>
+        <source>Bat</source>
+        <translation>Bat</translation>
     </message>
 </context>
 <context>
     <name>Review</name>
     <message>
         <source>Reviewing… %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Analyseert… %1 van %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Black: %n mistake(s), %1 discs lost</source>
+        <comment>review summary</comment>
+        <translation>
+            <numerusform>Zwart: %n fout, %1 schijven verloren</numerusform>
+            <numerusform>Zwart: %n fouten, %1 schijven verloren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>White: %n mistake(s), %1 discs lost</source>
+        <comment>review summary</comment>
+        <translation>
+            <numerusform>Wit: %n fout, %1 schijven verloren</numerusform>
+            <numerusform>Wit: %n fouten, %1 schijven verloren</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -481,6 +583,10 @@ Game &gt; Save game writes the moves to a text file after a few lines beginning 
     <message>
         <source>Expert</source>
         <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Meester</translation>
     </message>
 </context>
 <context>
@@ -539,7 +645,19 @@ Game &gt; Save game writes the moves to a text file after a few lines beginning 
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished" />
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Master thinking… depth %1, %2</source>
+        <translation>Meester denkt na… diepte %1, %2</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1.</source>
+        <translation>De instellingen konden niet worden opgeslagen: %1.</translation>
+    </message>
+    <message>
+        <source>Opening: %1</source>
+        <translation>Opening: %1</translation>
     </message>
 </context>
 </TS>

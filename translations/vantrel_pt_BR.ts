@@ -1,5 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="pt_BR">
 <context>
     <name>Board</name>
@@ -38,22 +39,24 @@
         <source>usage: vantrel [OPTION]... [FILE]
 Play Reversi in a window, each colour by a human or by the computer.
 FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
-Format), is opened at start; "--" before it lets its name begin with '-'.
+Format), is opened at start; &quot;--&quot; before it lets its name begin with &apos;-&apos;.
 
   -h, --help            print this text and exit
       --version         print the version and exit
   -display DISPLAY      the X display to open (default: $DISPLAY)
   -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
-                        $QT_QPA_PLATFORM, else Qt's choice)
+                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
 
 The two Qt options may also be written with two dashes and as --NAME=VALUE.
-Qt's other command-line options are not taken.
+Qt&apos;s other command-line options are not taken.
 
 The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
 when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
 </source>
-        <translation>uso: vantrel [OPÇÃO]...
+        <translation>uso: vantrel [OPÇÃO]... [ARQUIVO]
 Jogue Reversi numa janela, cada cor por uma pessoa ou pelo computador.
+ARQUIVO, uma partida salva com Jogo &gt; Salvar partida (ou uma partida no Generic Game
+Format), é aberto no início; &quot;--&quot; antes dele permite um nome que comece com &apos;-&apos;.
 
   -h, --help            mostra este texto e sai
       --version         mostra a versão e sai
@@ -163,7 +166,7 @@ Jogo &gt; Novo (Ctrl+N) começa uma partida com as configurações atuais. Quand
     </message>
     <message>
         <source>The rules of Reversi
-Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
         <translation>As regras do Reversi
 Pretas e brancas jogam alternadamente, cada uma pondo uma peça da sua cor numa casa vazia. Um lance deve cercar pelo menos uma linha de peças adversárias, na horizontal, na vertical ou na diagonal, entre a peça nova e uma peça da própria cor; cada peça assim cercada é virada. Uma cor sem lance válido passa. Quando nenhuma cor pode jogar, a partida acaba, e vence a cor com mais peças no tabuleiro.</translation>
     </message>
@@ -210,7 +213,7 @@ Vantrel é software livre: você pode copiá-lo, alterá-lo e redistribuí-lo no
         <translation>As brancas venceram!</translation>
     </message>
     <message>
-        <source>It's a draw!</source>
+        <source>It&apos;s a draw!</source>
         <translation>Empate!</translation>
     </message>
     <message>
@@ -229,110 +232,118 @@ Lance &gt; Dica (H) circula a casa que o computador jogaria, e a barra de status
     </message>
     <message>
         <source>The keys
-Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
 Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
 In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
         <translation>As teclas
 Setas: movem o cursor no tabuleiro. Home, End: para a primeira ou a última coluna. Page Up, Page Down: para a linha de cima ou a de baixo. Enter, Espaço: jogam a casa do cursor.
-Ctrl+N: nova partida. Ctrl+Q: sair. Ctrl+Z: desfazer um lance. Ctrl+Shift+Z: refazê-lo. H: uma dica. Ctrl+C, Ctrl+V: copiar a partida como texto, colar uma. F1: esta ajuda. Alt ou F10: a barra de menus. Cada menu mostra as teclas de seus itens.
+Ctrl+N: nova partida. Ctrl+O: abrir uma partida salva. Ctrl+S, Ctrl+Shift+S: salvar a partida, salvá-la com outro nome. Ctrl+Q: sair. Ctrl+Z: desfazer um lance. Ctrl+Shift+Z: refazê-lo. H: uma dica. Ctrl+C, Ctrl+V: copiar a partida como texto, colar uma. F1: esta ajuda. Alt ou F10: a barra de menus. Cada menu mostra as teclas de seus itens.
 Numa caixa de diálogo: Tab passa ao grupo seguinte, as setas escolhem dentro de um grupo, Enter confirma, Esc cancela.</translation>
     </message>
     <message>
         <source>The move list and the review
-The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
-        <translation type="unfinished" />
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as &quot;? ≈-6 c4&quot;; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour&apos;s mistakes and discs lost. Escape stops a review.</source>
+        <translation>A lista de lances e a análise
+A lista à direita do tabuleiro (Exibir &gt; Lista de lances) mostra os lances da partida, dois por linha. Clique numa linha, ou pressione Alt+Esquerda e Alt+Direita, para ver a posição depois de um lance; Alt+Home vai ao início e Alt+End volta à partida. O computador espera enquanto uma posição anterior é mostrada; um lance jogado ali continua a partida a partir dela, e Refazer guarda os lances seguintes até que outro seja jogado. Lance &gt; Analisar partida examina cada posição como o computador faria e escreve depois de cada lance que não foi o melhor quanto ele custou em peças e o melhor lance, por exemplo &quot;? ≈-6 c4&quot;; ? marca um erro, um lance que custou 4 peças ou mais. A barra de status conta então os erros e as peças perdidas de cada cor. Esc interrompe uma análise.</translation>
     </message>
     <message>
         <source>Game files
-Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
-        <translation type="unfinished" />
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white&apos;s first move is legal.</source>
+        <translation>Arquivos de partidas
+Jogo &gt; Salvar partida escreve os lances num arquivo de texto, depois de algumas linhas começando com # que dizem a data, os jogadores, quem começa e o resultado; um nome terminado em .ggf recebe em vez disso o Generic Game Format dos servidores de jogo. Jogo &gt; Abrir partida e Colar partida leem os dois, e as partidas dos servidores a partir de qualquer posição inicial. Uma partida começa com as pretas, a menos que seu texto diga outra coisa ou só o primeiro lance das brancas seja válido.</translation>
     </message>
     <message>
         <source>Open game</source>
-        <translation type="unfinished" />
+        <translation>Abrir partida</translation>
     </message>
     <message>
         <source>Save game</source>
-        <translation type="unfinished" />
+        <translation>Salvar partida</translation>
+    </message>
+    <message>
+        <source>The opening book
+With Use opening book in the settings, the computer answers at once in the first moves of a game, from positions that it has studied in advance with long searches. It chooses at random among the moves that lose at most 2 discs against the best one, so that two games seldom go the same way. Once the game has left the book, it searches as usual. While the game follows a line that players have named, the status line names it (Opening: Tiger).</source>
+        <translation>O livro de aberturas
+Com Livro de aberturas nas configurações, o computador responde na hora nos primeiros lances de uma partida, a partir de posições que estudou de antemão com buscas longas. Ele escolhe ao acaso entre os lances que perdem no máximo 2 peças em relação ao melhor, para que duas partidas raramente sejam iguais. Quando a partida sai do livro, ele busca como de costume. Enquanto a partida segue uma linha que os jogadores batizaram, a barra de status diz o nome dela (Abertura: Tiger).</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished" />
+        <translation>Não é um arquivo comum.</translation>
     </message>
     <message>
         <source>Save game as</source>
-        <translation type="unfinished" />
+        <translation>Salvar partida como</translation>
     </message>
     <message>
         <source>Open game</source>
-        <translation type="unfinished" />
+        <translation>Abrir partida</translation>
     </message>
     <message>
         <source>Games (*.txt *.ggf);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>Partidas (*.txt *.ggf);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>The game could not be saved as this file:</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível salvar a partida neste arquivo:</translation>
     </message>
     <message>
         <source>This file could not be opened, so nothing was changed:</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível abrir este arquivo; nada foi alterado:</translation>
     </message>
     <message>
         <source>This file does not hold a legal game, so nothing was changed:</source>
-        <translation type="unfinished" />
+        <translation>Este arquivo não tem uma partida válida; nada foi alterado:</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a move.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: not a move.</source>
+        <translation>Lance %1 &apos;%2&apos;: não é um lance.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': the game is already over.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: the game is already over.</source>
+        <translation>Lance %1 &apos;%2&apos;: a partida já terminou.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': black has a legal move and may not pass.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: black has a legal move and may not pass.</source>
+        <translation>Lance %1 &apos;%2&apos;: as pretas têm um lance válido e não podem passar.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': white has a legal move and may not pass.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: white has a legal move and may not pass.</source>
+        <translation>Lance %1 &apos;%2&apos;: as brancas têm um lance válido e não podem passar.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for black.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: not a legal move for black.</source>
+        <translation>Lance %1 &apos;%2&apos;: não é um lance válido para as pretas.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for white.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: not a legal move for white.</source>
+        <translation>Lance %1 &apos;%2&apos;: não é um lance válido para as brancas.</translation>
     </message>
     <message>
         <source>It holds no moves.</source>
-        <translation type="unfinished" />
+        <translation>Não contém lances.</translation>
     </message>
     <message>
         <source>It is larger than 1 MiB, which no game record is.</source>
-        <translation type="unfinished" />
+        <translation>Tem mais de 1 MiB, e nenhuma partida tem.</translation>
     </message>
     <message>
         <source>Line %1 holds a character that no game record has (byte %2).</source>
-        <translation type="unfinished" />
+        <translation>A linha %1 tem um caractere que nenhuma partida tem (byte %2).</translation>
     </message>
     <message>
         <source>Line %1: the starter must be black or white, and a position 64 squares of -, * and O with the centre taken.</source>
-        <translation type="unfinished" />
+        <translation>Linha %1: quem começa deve ser preto ou branco, e a posição 64 casas de -, * e O com o centro ocupado.</translation>
     </message>
     <message>
         <source>Line %1: the board is not an 8 × 8 position with its centre taken and a side to move.</source>
-        <translation type="unfinished" />
+        <translation>Linha %1: o tabuleiro não é uma posição 8 × 8 com o centro ocupado e um lado a jogar.</translation>
     </message>
     <message>
         <source>Line %1: this is not a game of 8 × 8 Othello in the Generic Game Format.</source>
-        <translation type="unfinished" />
+        <translation>Linha %1: não é uma partida de Othello 8 × 8 no Generic Game Format.</translation>
     </message>
 </context>
 <context>
@@ -415,57 +426,148 @@ Game &gt; Save game writes the moves to a text file after a few lines beginning 
     </message>
     <message>
         <source>~Open game...</source>
-        <translation type="unfinished" />
+        <translation>~Abrir partida...</translation>
     </message>
     <message>
         <source>~Save game</source>
-        <translation type="unfinished" />
+        <translation>~Salvar partida</translation>
     </message>
     <message>
         <source>Save game ~as...</source>
-        <translation type="unfinished" />
+        <translation>Salvar ~como...</translation>
     </message>
     <message>
         <source>~Move list</source>
-        <translation type="unfinished" />
+        <translation>Lista de ~lances</translation>
     </message>
     <message>
         <source>~Back</source>
-        <translation type="unfinished" />
+        <translation>~Voltar</translation>
     </message>
     <message>
         <source>~Forward</source>
-        <translation type="unfinished" />
+        <translation>A~vançar</translation>
     </message>
     <message>
         <source>To the ~start</source>
-        <translation type="unfinished" />
+        <translation>Ao ~início</translation>
     </message>
     <message>
         <source>Back to the ~game</source>
-        <translation type="unfinished" />
+        <translation>De volta à ~partida</translation>
     </message>
     <message>
         <source>Re~view game</source>
-        <translation type="unfinished" />
+        <translation>A~nalisar partida</translation>
+    </message>
+    <message>
+        <source>~Classic</source>
+        <translation>~Clássico</translation>
+    </message>
+    <message>
+        <source>~Modern</source>
+        <translation>~Moderno</translation>
+    </message>
+    <message>
+        <source>~Off</source>
+        <translation>~Desligada</translation>
+    </message>
+    <message>
+        <source>~Fast</source>
+        <translation>~Rápida</translation>
+    </message>
+    <message>
+        <source>~Normal</source>
+        <translation>~Normal</translation>
+    </message>
+    <message>
+        <source>~Slow</source>
+        <translation>~Lenta</translation>
+    </message>
+    <message>
+        <source>~Animation</source>
+        <translation>A~nimação</translation>
+    </message>
+    <message>
+        <source>C~oordinates</source>
+        <translation>C~oordenadas</translation>
+    </message>
+    <message>
+        <source>~Board style</source>
+        <translation>~Estilo do tabuleiro</translation>
     </message>
 </context>
 <context>
     <name>MoveList</name>
     <message>
         <source>pass</source>
-        <translation type="unfinished" />
+        <translation>passa</translation>
     </message>
     <message>
         <source>Move %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Lance %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>Opening</name>
+    <message>
+        <source>Perpendicular opening</source>
+        <translation>Abertura perpendicular</translation>
+    </message>
+    <message>
+        <source>Diagonal opening</source>
+        <translation>Abertura diagonal</translation>
+    </message>
+    <message>
+        <source>Parallel opening</source>
+        <translation>Abertura paralela</translation>
+    </message>
+    <message>
+        <source>Cow</source>
+        <translation>Cow</translation>
+    </message>
+    <message>
+        <source>Tiger</source>
+        <translation>Tiger</translation>
+    </message>
+    <message>
+        <source>Leader&apos;s Tiger</source>
+        <translation>Leader&apos;s Tiger</translation>
+    </message>
+    <message>
+        <source>Buffalo</source>
+        <translation>Buffalo</translation>
+    </message>
+    <message>
+        <source>Heath</source>
+        <translation>Heath</translation>
+    </message>
+    <message>
+        <source>Bat</source>
+        <translation>Bat</translation>
     </message>
 </context>
 <context>
     <name>Review</name>
     <message>
         <source>Reviewing… %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Analisando… %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Black: %n mistake(s), %1 discs lost</source>
+        <comment>review summary</comment>
+        <translation>
+            <numerusform>Pretas: %n erro, %1 peças perdidas</numerusform>
+            <numerusform>Pretas: %n erros, %1 peças perdidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>White: %n mistake(s), %1 discs lost</source>
+        <comment>review summary</comment>
+        <translation>
+            <numerusform>Brancas: %n erro, %1 peças perdidas</numerusform>
+            <numerusform>Brancas: %n erros, %1 peças perdidas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -481,6 +583,10 @@ Game &gt; Save game writes the moves to a text file after a few lines beginning 
     <message>
         <source>Expert</source>
         <translation>Especialista</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Mestre</translation>
     </message>
 </context>
 <context>
@@ -539,7 +645,19 @@ Game &gt; Save game writes the moves to a text file after a few lines beginning 
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished" />
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Master thinking… depth %1, %2</source>
+        <translation>O mestre está pensando… profundidade %1, %2</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1.</source>
+        <translation>Não foi possível salvar as configurações: %1.</translation>
+    </message>
+    <message>
+        <source>Opening: %1</source>
+        <translation>Abertura: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="ru">
 <context>
     <name>Board</name>
@@ -38,22 +39,24 @@
         <source>usage: vantrel [OPTION]... [FILE]
 Play Reversi in a window, each colour by a human or by the computer.
 FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
-Format), is opened at start; "--" before it lets its name begin with '-'.
+Format), is opened at start; &quot;--&quot; before it lets its name begin with &apos;-&apos;.
 
   -h, --help            print this text and exit
       --version         print the version and exit
   -display DISPLAY      the X display to open (default: $DISPLAY)
   -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
-                        $QT_QPA_PLATFORM, else Qt's choice)
+                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
 
 The two Qt options may also be written with two dashes and as --NAME=VALUE.
-Qt's other command-line options are not taken.
+Qt&apos;s other command-line options are not taken.
 
 The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
 when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
 </source>
-        <translation>использование: vantrel [ПАРАМЕТР]...
+        <translation>использование: vantrel [ПАРАМЕТР]... [ФАЙЛ]
 Игра в Реверси в окне; каждым цветом играет человек или компьютер.
+ФАЙЛ, партия, сохранённая через Игра &gt; Сохранить партию (или партия в формате Generic
+Game Format), открывается при запуске; &quot;--&quot; перед ним позволяет имя, начинающееся с &apos;-&apos;.
 
   -h, --help            показать этот текст и выйти
       --version         показать версию и выйти
@@ -163,7 +166,7 @@ Game &gt; New (Ctrl+N) starts a game with the settings as they are. When a human
     </message>
     <message>
         <source>The rules of Reversi
-Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
         <translation>Правила Реверси
 Чёрные и белые ходят по очереди, ставя по одной фишке своего цвета на пустую клетку. Ход должен замкнуть хотя бы один ряд фишек соперника — по горизонтали, вертикали или диагонали — между новой фишкой и фишкой своего цвета; каждая замкнутая так фишка переворачивается. Цвет без допустимого хода пасует. Когда ни один цвет не может ходить, партия окончена, и побеждает цвет, у которого больше фишек на доске.</translation>
     </message>
@@ -210,7 +213,7 @@ Vantrel — свободная программа: её можно копиро�
         <translation>Белые выиграли!</translation>
     </message>
     <message>
-        <source>It's a draw!</source>
+        <source>It&apos;s a draw!</source>
         <translation>Ничья!</translation>
     </message>
     <message>
@@ -229,110 +232,118 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>The keys
-Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
 Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
 In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
         <translation>Клавиши
 Стрелки: двигают курсор по доске. Home, End: к первому или последнему столбцу. Page Up, Page Down: к верхнему или нижнему ряду. Enter, Пробел: сходить на клетку курсора.
-Ctrl+N: новая партия. Ctrl+Q: выход. Ctrl+Z: взять ход назад. Ctrl+Shift+Z: повторить его. H: подсказка. Ctrl+C, Ctrl+V: скопировать партию как текст, вставить партию. F1: эта справка. Alt или F10: строка меню. Каждое меню показывает клавиши своих пунктов.
+Ctrl+N: новая партия. Ctrl+O: открыть сохранённую партию. Ctrl+S, Ctrl+Shift+S: сохранить партию, сохранить её под новым именем. Ctrl+Q: выход. Ctrl+Z: взять ход назад. Ctrl+Shift+Z: повторить его. H: подсказка. Ctrl+C, Ctrl+V: скопировать партию как текст, вставить партию. F1: эта справка. Alt или F10: строка меню. Каждое меню показывает клавиши своих пунктов.
 В диалоге: Tab переходит к следующей группе, стрелки выбирают внутри группы, Enter подтверждает, Escape отменяет.</translation>
     </message>
     <message>
         <source>The move list and the review
-The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
-        <translation type="unfinished" />
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as &quot;? ≈-6 c4&quot;; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour&apos;s mistakes and discs lost. Escape stops a review.</source>
+        <translation>Список ходов и разбор
+Список справа от доски (Вид &gt; Список ходов) показывает ходы партии, по два в строке. Щёлкните по строке или нажмите Alt+Влево и Alt+Вправо, чтобы увидеть позицию после хода; Alt+Home ведёт в начало, Alt+End — обратно к партии. Компьютер ждёт, пока показана более ранняя позиция; ход, сделанный в ней, продолжает партию с этого места, а Повторить хранит последующие ходы, пока не сыгран другой. Ход &gt; Разобрать партию просчитывает каждую позицию партии, как это сделал бы компьютер, и пишет после каждого хода, который не был лучшим, сколько он стоил в фишках и какой ход был лучшим, например &quot;? ≈-6 c4&quot;; ? отмечает ошибку — ход, стоивший 4 фишки или больше. Затем строка состояния подсчитывает ошибки и потерянные фишки каждого цвета. Escape прерывает разбор.</translation>
     </message>
     <message>
         <source>Game files
-Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
-        <translation type="unfinished" />
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white&apos;s first move is legal.</source>
+        <translation>Файлы партий
+Игра &gt; Сохранить партию записывает ходы в текстовый файл после нескольких строк, начинающихся с #, где указаны дата, игроки, кто начинает и результат; имя с окончанием .ggf получает вместо этого формат Generic Game Format игровых серверов. Игра &gt; Открыть партию и Вставить партию читают оба, а партии серверов — с любой начальной позиции. Партия начинается с чёрных, если её текст не говорит иного и допустим не только первый ход белых.</translation>
     </message>
     <message>
         <source>Open game</source>
-        <translation type="unfinished" />
+        <translation>Открыть партию</translation>
     </message>
     <message>
         <source>Save game</source>
-        <translation type="unfinished" />
+        <translation>Сохранить партию</translation>
+    </message>
+    <message>
+        <source>The opening book
+With Use opening book in the settings, the computer answers at once in the first moves of a game, from positions that it has studied in advance with long searches. It chooses at random among the moves that lose at most 2 discs against the best one, so that two games seldom go the same way. Once the game has left the book, it searches as usual. While the game follows a line that players have named, the status line names it (Opening: Tiger).</source>
+        <translation>Книга дебютов
+С Книгой дебютов в параметрах компьютер отвечает сразу в первых ходах партии, из позиций, которые он заранее изучил долгими поисками. Он выбирает случайно среди ходов, которые проигрывают лучшему не больше 2 фишек, чтобы две партии редко шли одинаково. Когда партия выходит из книги, он ищет как обычно. Пока партия идёт по линии, которой игроки дали имя, строка состояния называет её (Дебют: Tiger).</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished" />
+        <translation>Это не обычный файл.</translation>
     </message>
     <message>
         <source>Save game as</source>
-        <translation type="unfinished" />
+        <translation>Сохранить партию как</translation>
     </message>
     <message>
         <source>Open game</source>
-        <translation type="unfinished" />
+        <translation>Открыть партию</translation>
     </message>
     <message>
         <source>Games (*.txt *.ggf);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>Партии (*.txt *.ggf);;Все файлы (*)</translation>
     </message>
     <message>
         <source>The game could not be saved as this file:</source>
-        <translation type="unfinished" />
+        <translation>Не удалось сохранить партию в этот файл:</translation>
     </message>
     <message>
         <source>This file could not be opened, so nothing was changed:</source>
-        <translation type="unfinished" />
+        <translation>Не удалось открыть этот файл, поэтому ничего не изменено:</translation>
     </message>
     <message>
         <source>This file does not hold a legal game, so nothing was changed:</source>
-        <translation type="unfinished" />
+        <translation>В этом файле нет допустимой партии, поэтому ничего не изменено:</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a move.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: not a move.</source>
+        <translation>Ход %1 «%2»: это не ход.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': the game is already over.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: the game is already over.</source>
+        <translation>Ход %1 «%2»: партия уже закончена.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': black has a legal move and may not pass.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: black has a legal move and may not pass.</source>
+        <translation>Ход %1 «%2»: у чёрных есть допустимый ход, пасовать нельзя.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': white has a legal move and may not pass.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: white has a legal move and may not pass.</source>
+        <translation>Ход %1 «%2»: у белых есть допустимый ход, пасовать нельзя.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for black.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: not a legal move for black.</source>
+        <translation>Ход %1 «%2»: недопустимый ход для чёрных.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for white.</source>
-        <translation type="unfinished" />
+        <source>Move %1 &apos;%2&apos;: not a legal move for white.</source>
+        <translation>Ход %1 «%2»: недопустимый ход для белых.</translation>
     </message>
     <message>
         <source>It holds no moves.</source>
-        <translation type="unfinished" />
+        <translation>В нём нет ходов.</translation>
     </message>
     <message>
         <source>It is larger than 1 MiB, which no game record is.</source>
-        <translation type="unfinished" />
+        <translation>Он больше 1 МиБ, а такой партии не бывает.</translation>
     </message>
     <message>
         <source>Line %1 holds a character that no game record has (byte %2).</source>
-        <translation type="unfinished" />
+        <translation>В строке %1 есть символ, которого не бывает в партиях (байт %2).</translation>
     </message>
     <message>
         <source>Line %1: the starter must be black or white, and a position 64 squares of -, * and O with the centre taken.</source>
-        <translation type="unfinished" />
+        <translation>Строка %1: начинать должны чёрные или белые, а позиция — 64 клетки из -, * и O с занятым центром.</translation>
     </message>
     <message>
         <source>Line %1: the board is not an 8 × 8 position with its centre taken and a side to move.</source>
-        <translation type="unfinished" />
+        <translation>Строка %1: доска не является позицией 8 × 8 с занятым центром и стороной, чей ход.</translation>
     </message>
     <message>
         <source>Line %1: this is not a game of 8 × 8 Othello in the Generic Game Format.</source>
-        <translation type="unfinished" />
+        <translation>Строка %1: это не партия Отелло 8 × 8 в формате Generic Game Format.</translation>
     </message>
 </context>
 <context>
@@ -415,57 +426,150 @@ Game &gt; Save game writes the moves to a text file after a few lines beginning 
     </message>
     <message>
         <source>~Open game...</source>
-        <translation type="unfinished" />
+        <translation>~Открыть партию...</translation>
     </message>
     <message>
         <source>~Save game</source>
-        <translation type="unfinished" />
+        <translation>~Сохранить партию</translation>
     </message>
     <message>
         <source>Save game ~as...</source>
-        <translation type="unfinished" />
+        <translation>Сохранить ~как...</translation>
     </message>
     <message>
         <source>~Move list</source>
-        <translation type="unfinished" />
+        <translation>~Список ходов</translation>
     </message>
     <message>
         <source>~Back</source>
-        <translation type="unfinished" />
+        <translation>~Назад</translation>
     </message>
     <message>
         <source>~Forward</source>
-        <translation type="unfinished" />
+        <translation>~Вперёд</translation>
     </message>
     <message>
         <source>To the ~start</source>
-        <translation type="unfinished" />
+        <translation>В ~начало</translation>
     </message>
     <message>
         <source>Back to the ~game</source>
-        <translation type="unfinished" />
+        <translation>Вернуться к ~партии</translation>
     </message>
     <message>
         <source>Re~view game</source>
-        <translation type="unfinished" />
+        <translation>~Разобрать партию</translation>
+    </message>
+    <message>
+        <source>~Classic</source>
+        <translation>~Классический</translation>
+    </message>
+    <message>
+        <source>~Modern</source>
+        <translation>~Современный</translation>
+    </message>
+    <message>
+        <source>~Off</source>
+        <translation>~Выключена</translation>
+    </message>
+    <message>
+        <source>~Fast</source>
+        <translation>~Быстро</translation>
+    </message>
+    <message>
+        <source>~Normal</source>
+        <translation>~Обычно</translation>
+    </message>
+    <message>
+        <source>~Slow</source>
+        <translation>~Медленно</translation>
+    </message>
+    <message>
+        <source>~Animation</source>
+        <translation>~Анимация</translation>
+    </message>
+    <message>
+        <source>C~oordinates</source>
+        <translation>~Координаты</translation>
+    </message>
+    <message>
+        <source>~Board style</source>
+        <translation>~Стиль доски</translation>
     </message>
 </context>
 <context>
     <name>MoveList</name>
     <message>
         <source>pass</source>
-        <translation type="unfinished" />
+        <translation>пас</translation>
     </message>
     <message>
         <source>Move %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Ход %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>Opening</name>
+    <message>
+        <source>Perpendicular opening</source>
+        <translation>Перпендикулярный дебют</translation>
+    </message>
+    <message>
+        <source>Diagonal opening</source>
+        <translation>Диагональный дебют</translation>
+    </message>
+    <message>
+        <source>Parallel opening</source>
+        <translation>Параллельный дебют</translation>
+    </message>
+    <message>
+        <source>Cow</source>
+        <translation>Cow</translation>
+    </message>
+    <message>
+        <source>Tiger</source>
+        <translation>Tiger</translation>
+    </message>
+    <message>
+        <source>Leader&apos;s Tiger</source>
+        <translation>Leader&apos;s Tiger</translation>
+    </message>
+    <message>
+        <source>Buffalo</source>
+        <translation>Buffalo</translation>
+    </message>
+    <message>
+        <source>Heath</source>
+        <translation>Heath</translation>
+    </message>
+    <message>
+        <source>Bat</source>
+        <translation>Bat</translation>
     </message>
 </context>
 <context>
     <name>Review</name>
     <message>
         <source>Reviewing… %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Разбор… %1 из %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Black: %n mistake(s), %1 discs lost</source>
+        <comment>review summary</comment>
+        <translation>
+            <numerusform>Чёрные: %n ошибка, потеряно фишек: %1</numerusform>
+            <numerusform>Чёрные: %n ошибки, потеряно фишек: %1</numerusform>
+            <numerusform>Чёрные: %n ошибок, потеряно фишек: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>White: %n mistake(s), %1 discs lost</source>
+        <comment>review summary</comment>
+        <translation>
+            <numerusform>Белые: %n ошибка, потеряно фишек: %1</numerusform>
+            <numerusform>Белые: %n ошибки, потеряно фишек: %1</numerusform>
+            <numerusform>Белые: %n ошибок, потеряно фишек: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -481,6 +585,10 @@ Game &gt; Save game writes the moves to a text file after a few lines beginning 
     <message>
         <source>Expert</source>
         <translation>Эксперт</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Мастер</translation>
     </message>
 </context>
 <context>
@@ -539,7 +647,19 @@ Game &gt; Save game writes the moves to a text file after a few lines beginning 
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished" />
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Master thinking… depth %1, %2</source>
+        <translation>Мастер думает… глубина %1, %2</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1.</source>
+        <translation>Не удалось сохранить настройки: %1.</translation>
+    </message>
+    <message>
+        <source>Opening: %1</source>
+        <translation>Дебют: %1</translation>
     </message>
 </context>
 </TS>

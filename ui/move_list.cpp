@@ -119,10 +119,12 @@ std::string ReviewSummary(const std::vector<MoveReview>& reviewed)
         mistakes[r.colour] += IsMistake(r) ? 1 : 0;
         lost[r.colour] += CostInDiscs(r);
     }
-    return TrArg(Tr("Review", "Black: %n mistake(s), %1 discs lost", "review summary", mistakes[BLACK]),
+    // Plain names for the counts: the translation tools do not read an indexed argument.
+    const int blackMistakes = mistakes[BLACK], whiteMistakes = mistakes[WHITE];
+    return TrArg(Tr("Review", "Black: %n mistake(s), %1 discs lost", "review summary", blackMistakes),
                  {std::to_string(lost[BLACK])}) +
            "   " +
-           TrArg(Tr("Review", "White: %n mistake(s), %1 discs lost", "review summary", mistakes[WHITE]),
+           TrArg(Tr("Review", "White: %n mistake(s), %1 discs lost", "review summary", whiteMistakes),
                  {std::to_string(lost[WHITE])});
 }
 

@@ -255,6 +255,8 @@ int main(int argc, char** argv)
     ShootDialog(client, IDD_DRAW, PlainDlgProc, "draw");
     ShootDialog(client, IDD_BADGAME, PlainDlgProc, "badgame");
     ShootDialog(client, IDD_HELP, PlainDlgProc, "help");
+    ShootDialog(client, IDD_OPENFAILED, PlainDlgProc, "openfailed");
+    ShootDialog(client, IDD_SAVEFAILED, PlainDlgProc, "savefailed");
     WinDestroyWindow(frame);
     return g_cut == 0 ? 0 : 1;
 }

@@ -125,6 +125,7 @@ void ValuesWorker(uintptr_t)
 void StartValuesLocked()
 {
     g_valuesJob = {g_offer.position, g_offer.depth, g_offer.master, g_offer.serial, g_offer.client};
+    // A worker that cannot start leaves valuesThread 0 and the squares without values.
     DosCreateThread(&g_offer.valuesThread, ValuesWorker, 0, 0, SEARCH_STACK_SIZE);
 }
 
@@ -230,9 +231,11 @@ bool RequestHint()
             return false;
         if (g_offer.hintThread != 0)
             return true;  // searching or found already
-        g_offer.advice.hintThinking = true;
         g_hintJob = {g_offer.position, g_offer.depth, g_offer.master, g_offer.serial, g_offer.client};
-        DosCreateThread(&g_offer.hintThread, HintWorker, 0, 0, SEARCH_STACK_SIZE);
+        // A worker that cannot start finds no hint: nothing may say that one is coming.
+        if (DosCreateThread(&g_offer.hintThread, HintWorker, 0, 0, SEARCH_STACK_SIZE) != NO_ERROR)
+            return false;
+        g_offer.advice.hintThinking = true;
         SetHintNote(Tr("StatusLine", kHintNote));
     }
     return true;

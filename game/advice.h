@@ -31,7 +31,8 @@ struct Advice {
 void OfferHumanTurn(const Position& p, int32_t depth, HWND client, bool master = false);
 void WithdrawHumanTurn();
 
-// UI thread. Starts the hint's search; false when no human turn is on offer.
+// UI thread. Starts the hint's search; false when no human turn is on offer or its worker could
+// not start.
 bool RequestHint();
 bool HumanTurnOffered();
 // The View switch for the values: starts their worker at a human turn on offer, or stops it.

@@ -70,12 +70,15 @@ int32_t SearchOnEveryCore()
         return Search(g_game, g_searchDepth.load(std::memory_order_relaxed), WinScore[g_game.sideToMove]);
     g_rootSplit = std::make_unique<RootSplit>(g_game);
     RootSplit& split = *g_rootSplit;
-    const int helpers = std::min(cores, MAX_HELPERS + 1) - 1;
-    for (int i = 0; i < helpers; ++i) {
+    const int wanted = std::min(cores, MAX_HELPERS + 1) - 1;
+    // A helper that cannot start takes nothing: the others and this thread search what is left.
+    int helpers = 0;
+    for (int i = 0; i < wanted; ++i) {
         TID tid = 0;
-        DosCreateThread(&tid, SearchHelper, reinterpret_cast<uintptr_t>(&split), 0, SEARCH_STACK_SIZE);
-        g_searchHelpers[i].store(tid);
-        g_searchHelperCount.store(i + 1);
+        if (DosCreateThread(&tid, SearchHelper, reinterpret_cast<uintptr_t>(&split), 0, SEARCH_STACK_SIZE) != NO_ERROR)
+            break;
+        g_searchHelpers[helpers].store(tid);
+        g_searchHelperCount.store(++helpers);
     }
     split.Work();
     // Each helper ends once every root move is searched.

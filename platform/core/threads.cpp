@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -118,8 +119,21 @@ TID OldestRunningThread()
 
 }  // namespace platform
 
+namespace {
+
+std::atomic<int> g_failingStarts{0};
+
+}  // namespace
+
+void platform::FailThreadStarts(int count) { g_failingStarts.store(count); }
+
 APIRET DosCreateThread(PTID tid, PFNTHREAD pfn, uintptr_t arg, ULONG /*flags*/, ULONG stackSize)
 {
+    for (int failing = g_failingStarts.load(); failing > 0;)
+        if (g_failingStarts.compare_exchange_weak(failing, failing - 1)) {
+            *tid = 0;
+            return static_cast<APIRET>(EAGAIN);
+        }
     auto record = std::make_shared<ThreadRecord>();
     record->pfn = pfn;
     record->arg = arg;

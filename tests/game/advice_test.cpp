@@ -199,6 +199,23 @@ TEST_F(AdviceGameTest, AHintIsOnOfferOnceTheTurnIsOfferedAfterTheWindowLooked)
     EXPECT_TRUE(WinIsMenuItemEnabled(menu, IDM_HINT));
 }
 
+// A worker that cannot start finds no hint, so nothing may say that one is coming; the next
+// press tries again.
+TEST_F(AdviceGameTest, AHintWhoseWorkerCannotStartIsNotAwaited)
+{
+    Configure(HUMAN, HUMAN, BLACK, 3);
+    WinSetClipboardText(kMiddleGame);
+    pt::ChooseMenu(frame_, IDM_PASTEGAME);
+    pt::DispatchPending();
+    ASSERT_TRUE(PumpUntil(AwaitingHuman));
+    platform::FailThreadStarts(1);
+    EXPECT_FALSE(RequestHint());
+    EXPECT_FALSE(CurrentAdvice().hintThinking);
+    EXPECT_EQ(CurrentGameStatus().note, "");
+    EXPECT_TRUE(RequestHint());
+    EXPECT_TRUE(PumpUntil([] { return CurrentAdvice().hint != 0; }));
+}
+
 TEST_F(AdviceGameTest, NewStopsTheHintAndTheValues)
 {
     ASSERT_NO_FATAL_FAILURE(StartThinking());

@@ -1,5 +1,5 @@
 #pragma once
-// A test hook of the clipboard (platform/clipboard.cpp).
+// A test hook of the clipboard (platform/core/clipboard.cpp).
 
 #include <string_view>
 

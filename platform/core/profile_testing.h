@@ -1,5 +1,5 @@
 #pragma once
-// A test hook of the profile (platform/profile.cpp).
+// A test hook of the profile (platform/core/profile.cpp).
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-// The user profile that the settings are kept in (platform/profile.cpp).
+// The user profile that the settings are kept in (platform/core/profile.cpp).
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Driving the layer from tests: platform/testing.h.
+// Driving the layer from tests: tests/support/platform_testing.h.
 
 #include "tests/support/platform_testing.h"
 

@@ -68,10 +68,12 @@ void SetHintNote(const std::string& note)
     g_hintNote = note;
 }
 
+// The board is painted again on the window's own thread, as the status line is brought up to
+// date there: a worker only posts the request (many come down to one paint) and never waits.
 void Repaint(HWND client)
 {
-    if (g_gameView.paintBoard != nullptr && client != 0)
-        g_gameView.paintBoard(client, 1);
+    if (client != 0)
+        WinPostMsg(client, WM_PAINT, 0, 0);
 }
 
 void HintWorker(uintptr_t)

@@ -6,7 +6,7 @@
 // anchor blocks and per-thread message queues, window procedures, modal dialogs built from
 // templates, presentation spaces with PM's coordinates (origin lower left, y up), cooperative
 // threads and a per-user profile. This header declares exactly the operations, types and constants
-// that the program uses; platform/*.cpp implement them over plain C++ (queues, threads, backing
+// that the program uses; platform/core/*.cpp implement them over plain C++ (queues, threads, backing
 // images, the profile) and Qt 6 (the visible windows and dialogs).
 
 #include <cstdint>
@@ -309,7 +309,7 @@ inline constexpr APIRET ERROR_THREAD_NOT_TERMINATED = 405;
 
 inline constexpr HINI HINI_USERPROFILE = static_cast<HINI>(-1);
 
-// ---- anchor blocks, queues, windows (platform/window.cpp, platform/queue.cpp) --------------------
+// ---- anchor blocks, queues, windows (platform/core/window.cpp, platform/core/queue.cpp) --------------------
 
 HAB WinInitialize(ULONG options);
 BOOL WinTerminate(HAB hab);
@@ -371,7 +371,7 @@ BOOL WinSetMinClientSize(HWND frame, LONG cx, LONG cy);
 ULONG WinStartTimer(HAB hab, HWND hwnd, ULONG id, ULONG milliseconds);
 BOOL WinStopTimer(HAB hab, HWND hwnd, ULONG id);
 
-// ---- menus (platform/menu.cpp) -------------------------------------------------------------------------
+// ---- menus (platform/core/menu.cpp) -------------------------------------------------------------------------
 
 // `menu` is WinWindowFromID(frame, FID_MENU). Any thread, never waits.
 BOOL WinCheckMenuItem(HWND menu, USHORT id, BOOL check);
@@ -379,7 +379,7 @@ BOOL WinIsMenuItemChecked(HWND menu, USHORT id);
 BOOL WinEnableMenuItem(HWND menu, USHORT id, BOOL enable);
 BOOL WinIsMenuItemEnabled(HWND menu, USHORT id);
 
-// ---- dialogs (platform/dialog.cpp) ---------------------------------------------------------------------
+// ---- dialogs (platform/core/dialog.cpp) ---------------------------------------------------------------------
 
 // Builds dialog idDlg from the program's templates and runs it modally on the calling thread's
 // queue until WinDismissDlg; returns the value given to WinDismissDlg. Ends early, closing the
@@ -394,7 +394,7 @@ BOOL WinEnableWindow(HWND hwnd, BOOL enable);
 BOOL WinSetDlgItemText(HWND dialog, ULONG id, const char* text);
 BOOL WinIsWindowEnabled(HWND hwnd);
 
-// ---- drawing (platform/gpi.cpp) ---------------------------------------------------------------------------
+// ---- drawing (platform/core/gpi.cpp) ---------------------------------------------------------------------------
 
 // A presentation space draws into the window's backing image, from any thread, in pixels with the
 // origin at the lower left. WinReleasePS asks the window to show the image.
@@ -429,7 +429,7 @@ BOOL GpiSetTextAlignment(HPS hps, LONG horizontal, LONG vertical);
 // drawn. Returns GPI_OK, or GPI_ERROR for an unknown presentation space.
 LONG GpiCharStringAt(HPS hps, const POINTL* point, LONG count, const char* text);
 
-// ---- threads (platform/threads.cpp) ------------------------------------------------------------------
+// ---- threads (platform/core/threads.cpp) ------------------------------------------------------------------
 
 // Starts pfn(arg) at once on a new thread with the given stack size; stores the id before returning.
 APIRET DosCreateThread(PTID tid, PFNTHREAD pfn, uintptr_t arg, ULONG flags, ULONG stackSize);
@@ -442,7 +442,7 @@ APIRET DosWaitThread(PTID tid, ULONG option);
 APIRET DosSleep(ULONG milliseconds);
 void DosExit(ULONG action, ULONG result);
 
-// ---- file dialog (platform/file_dialog.cpp) ----------------------------------------------------------
+// ---- file dialog (platform/core/file_dialog.cpp) ----------------------------------------------------------
 
 // A path's room: Linux's PATH_MAX, where the modelled system had 260.
 inline constexpr ULONG CCHMAXPATH = 4096;
@@ -466,7 +466,7 @@ struct FILEDLG {
 // (lReturn tells how), FALSE when no dialog could be shown (no front, another thread).
 BOOL WinFileDlg(HWND parent, HWND owner, FILEDLG* fileDlg);
 
-// ---- clipboard (platform/clipboard.cpp) ------------------------------------------------------------
+// ---- clipboard (platform/core/clipboard.cpp) ------------------------------------------------------------
 
 // The desktop's clipboard as UTF-8 text, on the UI thread (the thread of the windows' front).
 // Without a front, or on another thread, a clipboard of the layer's own.
@@ -474,7 +474,7 @@ BOOL WinSetClipboardText(const char* text);
 // Copies at most length - 1 bytes and a terminating 0 into buffer; returns the whole text's length.
 LONG WinQueryClipboardText(LONG length, char* buffer);
 
-// ---- profile (platform/profile.cpp) -------------------------------------------------------------------
+// ---- profile (platform/core/profile.cpp) -------------------------------------------------------------------
 
 // Takes at most *length bytes of the entry into buffer and stores in *length how many it gave.
 // FALSE (and *length 0) when there is no such entry.

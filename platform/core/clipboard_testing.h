@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A test hook of the clipboard (platform/clipboard.cpp).
+// A test hook of the clipboard (platform/core/clipboard.cpp).
 
 #include <string_view>
 

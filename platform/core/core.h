@@ -128,7 +128,7 @@ std::vector<std::shared_ptr<Window>> Unregister(HWND hwnd);
 // nullptr for unknown windows. Caller holds g_windowsMutex.
 Window* Lookup(HWND hwnd);
 std::shared_ptr<Window> LookupShared(HWND hwnd);
-// Every window now registered, oldest first (for platform/testing.h).
+// Every window now registered, oldest first (for tests/support/platform_testing.h).
 std::vector<std::shared_ptr<Window>> AllWindows();
 
 // Destroys the window and its children; sendDestroy: WM_DESTROY to each first. A stopped thread's
@@ -158,7 +158,7 @@ void NotifyControlChanged(HWND control);
 // Tells the front that a frame's menu, status line or minimum size changed, once it knows the frame.
 void NotifyFrameChanged(HWND frame);
 
-// Screen size, dialog unit and dialog decorations without a front (platform/testing.h sets them).
+// Screen size, dialog unit and dialog decorations without a front (tests/support/platform_testing.h sets them).
 void DefaultScreenSize(LONG* cx, LONG* cy);
 void DefaultDialogUnit(double* dx, double* dy);
 void SetDefaultScreenSize(LONG cx, LONG cy);
@@ -166,10 +166,10 @@ void SetDefaultDialogUnit(double dx, double dy);
 void DefaultDialogDecoration(LONG* cx, LONG* cy);
 void SetDefaultDialogDecoration(LONG cx, LONG cy);
 
-// The procedure of a frame's list box (platform/list_box.cpp).
+// The procedure of a frame's list box (platform/core/list_box.cpp).
 MRESULT ListBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
-// The procedure of dialog controls (platform/dialog.cpp).
+// The procedure of dialog controls (platform/core/dialog.cpp).
 MRESULT ControlProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 }  // namespace platform

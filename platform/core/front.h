@@ -2,7 +2,7 @@
 #pragma once
 // The visible side of the layer's windows.
 //
-// The core (platform/*.cpp, plain C++) keeps every window as a record and does all the work of
+// The core (platform/core/*.cpp, plain C++) keeps every window as a record and does all the work of
 // the window system: geometry, message queues, dialog controls and their rules, backing images.
 // A front, when one is installed, shows those records as real windows and turns the user's input
 // back into core calls. Without a front (most tests, the ThreadSanitizer build) windows exist only
@@ -30,7 +30,7 @@ struct TextDrawing {
     LONG vertical;     // TA_BASE or TA_HALF: where y lies
 };
 
-// What the front needs to know of one window; filled by the core (see platform/window.cpp).
+// What the front needs to know of one window; filled by the core (see platform/core/window.cpp).
 enum class WindowKind { Frame, Client, Dialog, Control, Menu, StatusLine, ListBox };
 
 class Front {

@@ -2,7 +2,7 @@
 // The user profile: PrfQueryProfileData, PrfWriteProfileData on HINI_USERPROFILE.
 //
 // One per-user file, $XDG_CONFIG_HOME/vantrel/profile (else ~/.config/vantrel/profile), holds byte
-// strings by application name and key, as text (platform/profile_text.h) that a person can read.
+// strings by application name and key, as text (platform/core/profile_text.h) that a person can read.
 //
 // What may be found at that path decides what is done with it:
 // - A regular file is read (at most kMaxProfileSize bytes: a larger one is no profile of ours).

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A test hook of the profile (platform/profile.cpp).
+// A test hook of the profile (platform/core/profile.cpp).
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The text form of the user profile (platform/profile.cpp keeps it in a file):
+// The text form of the user profile (platform/core/profile.cpp keeps it in a file):
 //
 //     vantrel-profile 1
 //     Vantrel SETTINGS x01000000020000000200000001000000090000000100000000000000

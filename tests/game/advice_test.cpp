@@ -5,6 +5,7 @@
 
 #include "engine/move_value.h"
 #include "game/game_status.h"
+#include "game/game_view.h"
 #include "rules/notation.h"
 #include "tests/game/game_fixture.h"
 
@@ -215,6 +216,32 @@ TEST_F(AdviceGameTest, AHintWhoseWorkerCannotStartIsNotAwaited)
     EXPECT_EQ(CurrentGameStatus().note, "");
     EXPECT_TRUE(RequestHint());
     EXPECT_TRUE(PumpUntil([] { return CurrentAdvice().hint != 0; }));
+}
+
+// The workers leave the painting to the window's thread (here the test's own); the game thread
+// paints its own moves.
+TEST_F(AdviceGameTest, TheWorkersFindingsArePaintedOnTheWindowsThread)
+{
+    static std::atomic<int> elsewhere{0};
+    static TID windowThread = 0;
+    static void (*paint)(HWND, int) = nullptr;
+    windowThread = platform::CurrentThreadId();
+    elsewhere = 0;
+    paint = g_gameView.paintBoard;
+    g_gameView.paintBoard = [](HWND hwnd, int full) {
+        const TID thread = platform::CurrentThreadId();
+        if (thread != windowThread && thread != g_gameThread.load())
+            ++elsewhere;
+        paint(hwnd, full);
+    };
+    ASSERT_NO_FATAL_FAILURE(StartThinking());
+    const std::vector<int> legal = LegalMoves(After(kMiddleGame), BLACK);
+    EXPECT_TRUE(PumpUntil([&] {
+        const Advice advice = CurrentAdvice();
+        return advice.hint != 0 && std::all_of(legal.begin(), legal.end(), [&](int s) { return advice.known[s]; });
+    }));
+    g_gameView.paintBoard = paint;
+    EXPECT_EQ(elsewhere.load(), 0);
 }
 
 TEST_F(AdviceGameTest, NewStopsTheHintAndTheValues)

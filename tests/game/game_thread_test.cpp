@@ -3,7 +3,9 @@
 
 #include "tests/game/game_fixture.h"
 
+#include "game/advice.h"
 #include "game/game_book.h"
+#include "game/master_level.h"
 
 #include <unistd.h>
 
@@ -310,6 +312,33 @@ TEST_F(GameThreadTest, NewAtRandomMomentsLeavesExactlyOneGameThread)
     }
     StopGame();
     EXPECT_EQ(platform::RunningThreadCount(), 0);
+}
+
+// The Master level: its progress on the status line, its move within its time, and New in the
+// middle of its search, which stops its helpers with it.
+TEST_F(GameThreadTest, MasterThinksAloudPlaysAndStopsWithNew)
+{
+    ShowMoveValues(false);  // which an earlier test may have left on: its worker would count below
+    Configure(COMPUTER, HUMAN, BLACK, kMasterRecordDepth);
+    ChooseMasterLevel(true);
+    New();
+    ASSERT_TRUE(PumpUntil([] { return CurrentGameStatus().note.starts_with("Master thinking\u2026 depth "); }));
+    ASSERT_TRUE(PumpUntil(AwaitingHuman));
+    int black = 0;
+    {
+        std::lock_guard lock(g_gameMutex);
+        black = g_game.discs[BLACK];
+    }
+    EXPECT_EQ(black, 4) << "one move played";
+    EXPECT_TRUE(CurrentGameStatus().note.empty());
+
+    New();
+    ASSERT_TRUE(PumpUntil(ComputerThinking));
+    ChooseMasterLevel(false);
+    Configure(HUMAN, HUMAN, BLACK, 3);
+    New();
+    ASSERT_TRUE(PumpUntil(AwaitingHuman));
+    EXPECT_EQ(platform::RunningThreadCount(), 1) << "the game thread alone, no Master helper";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The user profile that the settings are kept in (platform/profile.cpp).
+// The user profile that the settings are kept in (platform/core/profile.cpp).
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

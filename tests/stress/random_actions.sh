@@ -52,11 +52,12 @@ focus() {
   xdotool windowactivate "$w" > /dev/null 2>&1
 }
 
-# About must open within 10 s once any dialog in the way is gone: else the program hangs.
+# About must open within 10 s once any dialog in the way is gone: else the program hangs. A
+# result dialog is in the way too: a frame shows one dialog at a time, so About waits for it.
 answers() {
   local w
   for _ in 1 2 3; do
-    w=$(window_named '^(Settings|About)')
+    w=$(window_named '^(Settings|About|Black has|White has|It.s a draw)')
     [ -z "$w" ] && break
     xdotool windowactivate "$w" key Escape > /dev/null 2>&1
     sleep 0.3

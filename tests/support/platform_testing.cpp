@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Driving the layer from tests: platform/testing.h.
+// Driving the layer from tests: tests/support/platform_testing.h.
 
 #include "tests/support/platform_testing.h"
 

@@ -1,5 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="de">
 <context>
     <name>Board</name>
@@ -38,16 +39,16 @@
         <source>usage: vantrel [OPTION]... [FILE]
 Play Reversi in a window, each colour by a human or by the computer.
 FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
-Format), is opened at start; "--" before it lets its name begin with '-'.
+Format), is opened at start; &quot;--&quot; before it lets its name begin with &apos;-&apos;.
 
   -h, --help            print this text and exit
       --version         print the version and exit
   -display DISPLAY      the X display to open (default: $DISPLAY)
   -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
-                        $QT_QPA_PLATFORM, else Qt's choice)
+                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
 
 The two Qt options may also be written with two dashes and as --NAME=VALUE.
-Qt's other command-line options are not taken.
+Qt&apos;s other command-line options are not taken.
 
 The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
 when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
@@ -55,7 +56,7 @@ when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
         <translation>Aufruf: vantrel [OPTION]... [DATEI]
 Reversi in einem Fenster, jede Farbe von einem Menschen oder vom Computer gespielt.
 DATEI, eine mit Spiel &gt; Partie speichern gesicherte Partie (oder eine Partie im Generic
-Game Format), wird beim Start geöffnet; "--" davor erlaubt einen Namen, der mit '-' beginnt.
+Game Format), wird beim Start geöffnet; &quot;--&quot; davor erlaubt einen Namen, der mit &apos;-&apos; beginnt.
 
   -h, --help            diesen Text ausgeben und beenden
       --version         die Version ausgeben und beenden
@@ -165,7 +166,7 @@ Spiel &gt; Neu (Strg+N) beginnt eine Partie mit den aktuellen Einstellungen. Ist
     </message>
     <message>
         <source>The rules of Reversi
-Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
         <translation>Die Regeln von Reversi
 Schwarz und Weiß ziehen abwechselnd und setzen je einen Stein ihrer Farbe auf ein leeres Feld. Ein Zug muss mindestens eine Reihe gegnerischer Steine einschließen, waagerecht, senkrecht oder diagonal, zwischen dem neuen Stein und einem Stein der eigenen Farbe; jeder so eingeschlossene Stein wird umgedreht. Eine Farbe ohne erlaubten Zug passt. Kann keine Farbe mehr ziehen, ist die Partie zu Ende, und die Farbe mit mehr Steinen auf dem Brett gewinnt.</translation>
     </message>
@@ -212,7 +213,7 @@ Vantrel ist freie Software: Sie dürfen es nach den Bedingungen der GNU General 
         <translation>Weiß hat gewonnen!</translation>
     </message>
     <message>
-        <source>It's a draw!</source>
+        <source>It&apos;s a draw!</source>
         <translation>Unentschieden!</translation>
     </message>
     <message>
@@ -231,7 +232,7 @@ Zug &gt; Tipp (H) markiert das Feld, das der Computer spielen würde, und die St
     </message>
     <message>
         <source>The keys
-Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
 Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
 In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
         <translation>Die Tasten
@@ -241,13 +242,13 @@ In einem Dialog: Tab springt zur nächsten Gruppe, die Pfeiltasten wählen inner
     </message>
     <message>
         <source>The move list and the review
-The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as &quot;? ≈-6 c4&quot;; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour&apos;s mistakes and discs lost. Escape stops a review.</source>
         <translation>Die Zugliste und die Analyse
-Die Liste rechts vom Brett (Ansicht &gt; Zugliste) zeigt die Züge der Partie, zwei je Zeile. Ein Klick auf eine Zeile oder Alt+Links und Alt+Rechts zeigen die Stellung nach einem Zug; Alt+Pos1 geht zum Anfang, Alt+Ende zurück zur Partie. Der Computer wartet, solange eine frühere Stellung zu sehen ist; ein dort gespielter Zug setzt die Partie von ihr aus fort, und Wiederholen behält die späteren Züge, bis ein anderer gespielt wird. Zug &gt; Partie analysieren durchsucht jede Stellung der Partie wie der Computer und schreibt hinter jeden Zug, der nicht der beste war, was er an Steinen gekostet hat und den besten Zug, etwa "? ≈-6 c4"; ? kennzeichnet einen Fehler, einen Zug, der 4 Steine oder mehr gekostet hat. Die Statuszeile zählt dann die Fehler und verlorenen Steine jeder Farbe. Escape bricht eine Analyse ab.</translation>
+Die Liste rechts vom Brett (Ansicht &gt; Zugliste) zeigt die Züge der Partie, zwei je Zeile. Ein Klick auf eine Zeile oder Alt+Links und Alt+Rechts zeigen die Stellung nach einem Zug; Alt+Pos1 geht zum Anfang, Alt+Ende zurück zur Partie. Der Computer wartet, solange eine frühere Stellung zu sehen ist; ein dort gespielter Zug setzt die Partie von ihr aus fort, und Wiederholen behält die späteren Züge, bis ein anderer gespielt wird. Zug &gt; Partie analysieren durchsucht jede Stellung der Partie wie der Computer und schreibt hinter jeden Zug, der nicht der beste war, was er an Steinen gekostet hat und den besten Zug, etwa &quot;? ≈-6 c4&quot;; ? kennzeichnet einen Fehler, einen Zug, der 4 Steine oder mehr gekostet hat. Die Statuszeile zählt dann die Fehler und verlorenen Steine jeder Farbe. Escape bricht eine Analyse ab.</translation>
     </message>
     <message>
         <source>Game files
-Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white&apos;s first move is legal.</source>
         <translation>Partiedateien
 Spiel &gt; Partie speichern schreibt die Züge in eine Textdatei, nach ein paar Zeilen mit # am Anfang, die Datum, Spieler, wer beginnt und das Ergebnis nennen; ein Name auf .ggf bekommt stattdessen das Generic Game Format der Spielserver. Spiel &gt; Partie öffnen und Partie einfügen lesen beides, und die Partien der Server von jeder Anfangsstellung. Eine Partie beginnt mit Schwarz, wenn ihr Text nichts anderes sagt und nicht nur der erste Zug von Weiß erlaubt ist.</translation>
     </message>
@@ -297,28 +298,28 @@ Mit Eröffnungsbuch in den Einstellungen antwortet der Computer in den ersten Z�
         <translation>Diese Datei enthält keine gültige Partie; nichts wurde geändert:</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a move.</source>
-        <translation>Zug %1 '%2': kein Zug.</translation>
+        <source>Move %1 &apos;%2&apos;: not a move.</source>
+        <translation>Zug %1 &apos;%2&apos;: kein Zug.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': the game is already over.</source>
-        <translation>Zug %1 '%2': die Partie ist schon zu Ende.</translation>
+        <source>Move %1 &apos;%2&apos;: the game is already over.</source>
+        <translation>Zug %1 &apos;%2&apos;: die Partie ist schon zu Ende.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': black has a legal move and may not pass.</source>
-        <translation>Zug %1 '%2': Schwarz hat einen erlaubten Zug und darf nicht passen.</translation>
+        <source>Move %1 &apos;%2&apos;: black has a legal move and may not pass.</source>
+        <translation>Zug %1 &apos;%2&apos;: Schwarz hat einen erlaubten Zug und darf nicht passen.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': white has a legal move and may not pass.</source>
-        <translation>Zug %1 '%2': Weiß hat einen erlaubten Zug und darf nicht passen.</translation>
+        <source>Move %1 &apos;%2&apos;: white has a legal move and may not pass.</source>
+        <translation>Zug %1 &apos;%2&apos;: Weiß hat einen erlaubten Zug und darf nicht passen.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for black.</source>
-        <translation>Zug %1 '%2': kein erlaubter Zug für Schwarz.</translation>
+        <source>Move %1 &apos;%2&apos;: not a legal move for black.</source>
+        <translation>Zug %1 &apos;%2&apos;: kein erlaubter Zug für Schwarz.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for white.</source>
-        <translation>Zug %1 '%2': kein erlaubter Zug für Weiß.</translation>
+        <source>Move %1 &apos;%2&apos;: not a legal move for white.</source>
+        <translation>Zug %1 &apos;%2&apos;: kein erlaubter Zug für Weiß.</translation>
     </message>
     <message>
         <source>It holds no moves.</source>
@@ -530,8 +531,8 @@ Mit Eröffnungsbuch in den Einstellungen antwortet der Computer in den ersten Z�
         <translation>Tiger</translation>
     </message>
     <message>
-        <source>Leader's Tiger</source>
-        <translation>Leader's Tiger</translation>
+        <source>Leader&apos;s Tiger</source>
+        <translation>Leader&apos;s Tiger</translation>
     </message>
     <message>
         <source>Buffalo</source>
@@ -555,12 +556,18 @@ Mit Eröffnungsbuch in den Einstellungen antwortet der Computer in den ersten Z�
     <message numerus="yes">
         <source>Black: %n mistake(s), %1 discs lost</source>
         <comment>review summary</comment>
-        <translation><numerusform>Schwarz: %n Fehler, %1 Steine verloren</numerusform><numerusform>Schwarz: %n Fehler, %1 Steine verloren</numerusform></translation>
+        <translation>
+            <numerusform>Schwarz: %n Fehler, %1 Steine verloren</numerusform>
+            <numerusform>Schwarz: %n Fehler, %1 Steine verloren</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>White: %n mistake(s), %1 discs lost</source>
         <comment>review summary</comment>
-        <translation><numerusform>Weiß: %n Fehler, %1 Steine verloren</numerusform><numerusform>Weiß: %n Fehler, %1 Steine verloren</numerusform></translation>
+        <translation>
+            <numerusform>Weiß: %n Fehler, %1 Steine verloren</numerusform>
+            <numerusform>Weiß: %n Fehler, %1 Steine verloren</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="es">
 <context>
     <name>Board</name>
@@ -38,16 +39,16 @@
         <source>usage: vantrel [OPTION]... [FILE]
 Play Reversi in a window, each colour by a human or by the computer.
 FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
-Format), is opened at start; "--" before it lets its name begin with '-'.
+Format), is opened at start; &quot;--&quot; before it lets its name begin with &apos;-&apos;.
 
   -h, --help            print this text and exit
       --version         print the version and exit
   -display DISPLAY      the X display to open (default: $DISPLAY)
   -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
-                        $QT_QPA_PLATFORM, else Qt's choice)
+                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
 
 The two Qt options may also be written with two dashes and as --NAME=VALUE.
-Qt's other command-line options are not taken.
+Qt&apos;s other command-line options are not taken.
 
 The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
 when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
@@ -55,7 +56,7 @@ when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
         <translation>uso: vantrel [OPCIÓN]... [ARCHIVO]
 Juega al Reversi en una ventana, cada color con una persona o con el ordenador.
 ARCHIVO, una partida guardada con Juego &gt; Guardar partida (o una partida en el Generic
-Game Format), se abre al empezar; "--" delante permite un nombre que empiece por '-'.
+Game Format), se abre al empezar; &quot;--&quot; delante permite un nombre que empiece por &apos;-&apos;.
 
   -h, --help            muestra este texto y sale
       --version         muestra la versión y sale
@@ -165,7 +166,7 @@ Juego &gt; Nueva (Ctrl+N) empieza una partida con la configuración actual. Cuan
     </message>
     <message>
         <source>The rules of Reversi
-Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
         <translation>Las reglas del Reversi
 Negras y blancas juegan por turnos; cada una pone una ficha de su color en una casilla vacía. Una jugada debe encerrar al menos una línea de fichas del rival, en horizontal, vertical o diagonal, entre la ficha nueva y otra ficha propia; cada ficha así encerrada se da la vuelta. Un color sin jugada legal pasa. Cuando ningún color puede jugar, la partida termina, y gana el color con más fichas en el tablero.</translation>
     </message>
@@ -212,7 +213,7 @@ Vantrel es software libre: puede copiarlo, modificarlo y redistribuirlo según l
         <translation>¡Ganan las blancas!</translation>
     </message>
     <message>
-        <source>It's a draw!</source>
+        <source>It&apos;s a draw!</source>
         <translation>¡Empate!</translation>
     </message>
     <message>
@@ -231,7 +232,7 @@ Jugada &gt; Pista (H) rodea la casilla que jugaría el ordenador, y la línea de
     </message>
     <message>
         <source>The keys
-Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
 Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
 In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
         <translation>Las teclas
@@ -241,13 +242,13 @@ En un diálogo: Tab pasa al grupo siguiente, las flechas eligen dentro de un gru
     </message>
     <message>
         <source>The move list and the review
-The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as &quot;? ≈-6 c4&quot;; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour&apos;s mistakes and discs lost. Escape stops a review.</source>
         <translation>La lista de jugadas y el análisis
 La lista a la derecha del tablero (Ver &gt; Lista de jugadas) muestra las jugadas de la partida, dos por fila. Haga clic en una fila, o pulse Alt+Izquierda y Alt+Derecha, para ver la posición tras una jugada; Alt+Inicio va al principio y Alt+Fin vuelve a la partida. El ordenador espera mientras se muestra una posición anterior; una jugada hecha ahí sigue la partida desde ella, y Rehacer guarda las jugadas posteriores hasta que se juegue otra. Jugada &gt; Analizar partida examina cada posición como lo haría el ordenador y escribe tras cada jugada que no fue la mejor lo que costó en fichas y la mejor jugada, por ejemplo «? ≈-6 c4»; ? marca un error, una jugada que costó 4 fichas o más. La línea de estado cuenta después los errores y las fichas perdidas de cada color. Esc detiene un análisis.</translation>
     </message>
     <message>
         <source>Game files
-Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white&apos;s first move is legal.</source>
         <translation>Archivos de partidas
 Juego &gt; Guardar partida escribe las jugadas en un archivo de texto, tras unas líneas que empiezan por # con la fecha, los jugadores, quién empieza y el resultado; un nombre terminado en .ggf recibe en su lugar el Generic Game Format de los servidores de juego. Juego &gt; Abrir partida y Pegar partida leen ambos, y las partidas de los servidores desde cualquier posición inicial. Una partida empieza con negras salvo que su texto diga otra cosa o que solo sea legal la primera jugada de blancas.</translation>
     </message>
@@ -297,27 +298,27 @@ Con Libro de aperturas en la configuración, el ordenador responde al instante e
         <translation>Este archivo no contiene una partida legal; no se ha cambiado nada:</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a move.</source>
+        <source>Move %1 &apos;%2&apos;: not a move.</source>
         <translation>Jugada %1 «%2»: no es una jugada.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': the game is already over.</source>
+        <source>Move %1 &apos;%2&apos;: the game is already over.</source>
         <translation>Jugada %1 «%2»: la partida ya ha terminado.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': black has a legal move and may not pass.</source>
+        <source>Move %1 &apos;%2&apos;: black has a legal move and may not pass.</source>
         <translation>Jugada %1 «%2»: las negras tienen una jugada legal y no pueden pasar.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': white has a legal move and may not pass.</source>
+        <source>Move %1 &apos;%2&apos;: white has a legal move and may not pass.</source>
         <translation>Jugada %1 «%2»: las blancas tienen una jugada legal y no pueden pasar.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for black.</source>
+        <source>Move %1 &apos;%2&apos;: not a legal move for black.</source>
         <translation>Jugada %1 «%2»: no es una jugada legal para las negras.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for white.</source>
+        <source>Move %1 &apos;%2&apos;: not a legal move for white.</source>
         <translation>Jugada %1 «%2»: no es una jugada legal para las blancas.</translation>
     </message>
     <message>
@@ -530,8 +531,8 @@ Con Libro de aperturas en la configuración, el ordenador responde al instante e
         <translation>Tiger</translation>
     </message>
     <message>
-        <source>Leader's Tiger</source>
-        <translation>Leader's Tiger</translation>
+        <source>Leader&apos;s Tiger</source>
+        <translation>Leader&apos;s Tiger</translation>
     </message>
     <message>
         <source>Buffalo</source>
@@ -555,12 +556,18 @@ Con Libro de aperturas en la configuración, el ordenador responde al instante e
     <message numerus="yes">
         <source>Black: %n mistake(s), %1 discs lost</source>
         <comment>review summary</comment>
-        <translation><numerusform>Negras: %n error, %1 fichas perdidas</numerusform><numerusform>Negras: %n errores, %1 fichas perdidas</numerusform></translation>
+        <translation>
+            <numerusform>Negras: %n error, %1 fichas perdidas</numerusform>
+            <numerusform>Negras: %n errores, %1 fichas perdidas</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>White: %n mistake(s), %1 discs lost</source>
         <comment>review summary</comment>
-        <translation><numerusform>Blancas: %n error, %1 fichas perdidas</numerusform><numerusform>Blancas: %n errores, %1 fichas perdidas</numerusform></translation>
+        <translation>
+            <numerusform>Blancas: %n error, %1 fichas perdidas</numerusform>
+            <numerusform>Blancas: %n errores, %1 fichas perdidas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="fr">
 <context>
     <name>Board</name>
@@ -38,36 +39,36 @@
         <source>usage: vantrel [OPTION]... [FILE]
 Play Reversi in a window, each colour by a human or by the computer.
 FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
-Format), is opened at start; "--" before it lets its name begin with '-'.
+Format), is opened at start; &quot;--&quot; before it lets its name begin with &apos;-&apos;.
 
   -h, --help            print this text and exit
       --version         print the version and exit
   -display DISPLAY      the X display to open (default: $DISPLAY)
   -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
-                        $QT_QPA_PLATFORM, else Qt's choice)
+                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
 
 The two Qt options may also be written with two dashes and as --NAME=VALUE.
-Qt's other command-line options are not taken.
+Qt&apos;s other command-line options are not taken.
 
 The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
 when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
 </source>
         <translation>usage : vantrel [OPTION]... [FICHIER]
-Jouer au Reversi dans une fenêtre, chaque couleur par un humain ou par l'ordinateur.
+Jouer au Reversi dans une fenêtre, chaque couleur par un humain ou par l&apos;ordinateur.
 FICHIER, une partie enregistrée par Partie &gt; Enregistrer la partie (ou une partie au Generic
-Game Format), est ouvert au démarrage ; « -- » devant lui permet un nom qui commence par '-'.
+Game Format), est ouvert au démarrage ; « -- » devant lui permet un nom qui commence par &apos;-&apos;.
 
   -h, --help            afficher ce texte et quitter
       --version         afficher la version et quitter
-  -display DISPLAY      l'écran X à ouvrir (par défaut : $DISPLAY)
+  -display DISPLAY      l&apos;écran X à ouvrir (par défaut : $DISPLAY)
   -platform NAME        le module de plateforme Qt : xcb, wayland, ... (par défaut :
                         $QT_QPA_PLATFORM, sinon le choix de Qt)
 
-Les deux options de Qt peuvent aussi s'écrire avec deux tirets et sous la forme --NOM=VALEUR.
+Les deux options de Qt peuvent aussi s&apos;écrire avec deux tirets et sous la forme --NOM=VALEUR.
 Les autres options de ligne de commande de Qt ne sont pas acceptées.
 
 Les paramètres sont conservés dans $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
-si XDG_CONFIG_HOME n'est pas défini). La page de manuel vantrel(6) en dit plus.
+si XDG_CONFIG_HOME n&apos;est pas défini). La page de manuel vantrel(6) en dit plus.
 </translation>
     </message>
 </context>
@@ -119,7 +120,7 @@ si XDG_CONFIG_HOME n'est pas défini). La page de manuel vantrel(6) en dit plus.
     </message>
     <message>
         <source>Use opening book.</source>
-        <translation>Livre d'ouvertures.</translation>
+        <translation>Livre d&apos;ouvertures.</translation>
     </message>
     <message>
         <source>~Ok</source>
@@ -155,17 +156,17 @@ si XDG_CONFIG_HOME n'est pas défini). La page de manuel vantrel(6) en dit plus.
     </message>
     <message>
         <source>The clipboard does not hold a legal game, so nothing was changed.</source>
-        <translation>Le presse-papiers ne contient pas de partie légale ; rien n'a changé.</translation>
+        <translation>Le presse-papiers ne contient pas de partie légale ; rien n&apos;a changé.</translation>
     </message>
     <message>
         <source>How to play
 Game &gt; New (Ctrl+N) starts a game with the settings as they are. When a human is to move, double-click an empty square where the move is legal, or bring the cursor there with the arrow keys and press Enter or Space (with View &gt; Play with a single click, one click is enough). The computer then answers on its own.</source>
         <translation>Comment jouer
-Partie &gt; Nouvelle (Ctrl+N) commence une partie avec les paramètres actuels. Quand c'est à un humain de jouer, double-cliquez une case vide où le coup est légal, ou amenez-y le curseur avec les flèches et appuyez sur Entrée ou Espace (avec Affichage &gt; Jouer d'un seul clic, un clic suffit). L'ordinateur répond ensuite de lui-même.</translation>
+Partie &gt; Nouvelle (Ctrl+N) commence une partie avec les paramètres actuels. Quand c&apos;est à un humain de jouer, double-cliquez une case vide où le coup est légal, ou amenez-y le curseur avec les flèches et appuyez sur Entrée ou Espace (avec Affichage &gt; Jouer d&apos;un seul clic, un clic suffit). L&apos;ordinateur répond ensuite de lui-même.</translation>
     </message>
     <message>
         <source>The rules of Reversi
-Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
         <translation>Les règles du Reversi
 Noir et Blanc jouent à tour de rôle, chacun posant un pion de sa couleur sur une case vide. Un coup doit encadrer au moins une ligne de pions adverses, horizontale, verticale ou diagonale, entre le nouveau pion et un pion de sa propre couleur ; chaque pion ainsi encadré est retourné. Une couleur sans coup légal passe. Quand aucune couleur ne peut jouer, la partie est finie, et la couleur qui a le plus de pions sur le plateau gagne.</translation>
     </message>
@@ -177,17 +178,17 @@ Computation force: a named level (Beginner, Amateur, Expert) or a search depth o
 Think on opponents time: the computer prepares its answers while the human thinks.
 Changed settings apply from the next new game.</source>
         <translation>Les paramètres (Partie &gt; Paramètres)
-Noir est joué par..., Blanc est joué par... : un humain ou l'ordinateur joue cette couleur.
+Noir est joué par..., Blanc est joué par... : un humain ou l&apos;ordinateur joue cette couleur.
 Commence... : la couleur qui joue le premier coup.
-Force de calcul : un niveau nommé (Débutant, Amateur, Expert) ou une profondeur de recherche de 1 à 10. Une recherche plus profonde joue mieux et prend plus de temps ; avec 13 cases vides ou moins, l'ordinateur calcule jusqu'à la fin de la partie.
-Réfléchir au tour adverse : l'ordinateur prépare ses réponses pendant que l'humain réfléchit.
-Les paramètres modifiés s'appliquent à partir de la prochaine partie.</translation>
+Force de calcul : un niveau nommé (Débutant, Amateur, Expert) ou une profondeur de recherche de 1 à 10. Une recherche plus profonde joue mieux et prend plus de temps ; avec 13 cases vides ou moins, l&apos;ordinateur calcule jusqu&apos;à la fin de la partie.
+Réfléchir au tour adverse : l&apos;ordinateur prépare ses réponses pendant que l&apos;humain réfléchit.
+Les paramètres modifiés s&apos;appliquent à partir de la prochaine partie.</translation>
     </message>
     <message>
         <source>Move notation
 A square is named by its column, a to h from the left, and its row, 1 to 8 from the top: the top left square is a1, the bottom right one h8. A game is written as its moves one after another, such as f5d6c3.</source>
         <translation>Notation des coups
-Une case est désignée par sa colonne, de a à h depuis la gauche, et par sa rangée, de 1 à 8 depuis le haut : la case en haut à gauche est a1, celle en bas à droite h8. Une partie s'écrit comme la suite de ses coups, par exemple f5d6c3.</translation>
+Une case est désignée par sa colonne, de a à h depuis la gauche, et par sa rangée, de 1 à 8 depuis le haut : la case en haut à gauche est a1, celle en bas à droite h8. Une partie s&apos;écrit comme la suite de ses coups, par exemple f5d6c3.</translation>
     </message>
     <message>
         <source>Licence
@@ -212,7 +213,7 @@ Vantrel est un logiciel libre : vous pouvez le copier, le modifier et le redistr
         <translation>Blanc a gagné !</translation>
     </message>
     <message>
-        <source>It's a draw!</source>
+        <source>It&apos;s a draw!</source>
         <translation>Partie nulle !</translation>
     </message>
     <message>
@@ -227,27 +228,27 @@ Vantrel est un logiciel libre : vous pouvez le copier, le modifier et le redistr
         <source>The values of the moves
 Move &gt; Hint (H) rings the square that the computer would play, and the status line says what that move is worth. With View &gt; Show move values each square where the human to move may play shows what the move is worth. The figures are discs at the end of the game, from the side of the player to move: +4 is a win by 4 discs (such as 34 to 30), -4 a loss by 4, 0 a draw. With 13 or fewer empty squares the figure is exact: it is how the game ends when both sides play their best from there. Before that it is an estimate, marked ≈: the average result of the games that went on from positions that the computer valued alike, measured in its own games.</source>
         <translation>La valeur des coups
-Coup &gt; Indice (H) entoure la case que l'ordinateur jouerait, et la ligne d'état dit ce que vaut ce coup. Avec Affichage &gt; Valeur des coups, chaque case où l'humain qui a le trait peut jouer montre ce que vaut le coup. Les chiffres sont des pions en fin de partie, du point de vue du joueur qui a le trait : +4 est une victoire de 4 pions (par exemple 34 à 30), -4 une défaite de 4, 0 une partie nulle. Avec 13 cases vides ou moins, le chiffre est exact : c'est ainsi que finit la partie si les deux camps jouent au mieux à partir de là. Avant, c'est une estimation, marquée ≈ : le résultat moyen des parties qui se sont poursuivies depuis des positions que l'ordinateur évaluait de même, mesuré dans ses propres parties.</translation>
+Coup &gt; Indice (H) entoure la case que l&apos;ordinateur jouerait, et la ligne d&apos;état dit ce que vaut ce coup. Avec Affichage &gt; Valeur des coups, chaque case où l&apos;humain qui a le trait peut jouer montre ce que vaut le coup. Les chiffres sont des pions en fin de partie, du point de vue du joueur qui a le trait : +4 est une victoire de 4 pions (par exemple 34 à 30), -4 une défaite de 4, 0 une partie nulle. Avec 13 cases vides ou moins, le chiffre est exact : c&apos;est ainsi que finit la partie si les deux camps jouent au mieux à partir de là. Avant, c&apos;est une estimation, marquée ≈ : le résultat moyen des parties qui se sont poursuivies depuis des positions que l&apos;ordinateur évaluait de même, mesuré dans ses propres parties.</translation>
     </message>
     <message>
         <source>The keys
-Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
 Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
 In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
         <translation>Les touches
 Flèches : déplacer le curseur sur le plateau. Début, Fin : vers la première ou la dernière colonne. Page préc., Page suiv. : vers la rangée du haut ou du bas. Entrée, Espace : jouer la case du curseur.
-Ctrl+N : nouvelle partie. Ctrl+O : ouvrir une partie enregistrée. Ctrl+S, Ctrl+Maj+S : enregistrer la partie, l'enregistrer sous un autre nom. Ctrl+Q : quitter. Ctrl+Z : reprendre un coup. Ctrl+Maj+Z : le rejouer. H : un indice. Ctrl+C, Ctrl+V : copier la partie sous forme de texte, en coller une. F1 : cette aide. Alt ou F10 : la barre de menus. Chaque menu indique les touches de ses éléments.
+Ctrl+N : nouvelle partie. Ctrl+O : ouvrir une partie enregistrée. Ctrl+S, Ctrl+Maj+S : enregistrer la partie, l&apos;enregistrer sous un autre nom. Ctrl+Q : quitter. Ctrl+Z : reprendre un coup. Ctrl+Maj+Z : le rejouer. H : un indice. Ctrl+C, Ctrl+V : copier la partie sous forme de texte, en coller une. F1 : cette aide. Alt ou F10 : la barre de menus. Chaque menu indique les touches de ses éléments.
 Dans une boîte de dialogue : Tab passe au groupe suivant, les flèches choisissent dans un groupe, Entrée confirme, Échap annule.</translation>
     </message>
     <message>
         <source>The move list and the review
-The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
-        <translation>La liste des coups et l'analyse
-La liste à droite du plateau (Affichage &gt; Liste des coups) montre les coups de la partie, deux par ligne. Cliquez une ligne, ou appuyez sur Alt+Gauche et Alt+Droite, pour voir la position après un coup ; Alt+Début va au début et Alt+Fin revient à la partie. L'ordinateur attend tant qu'une position antérieure est affichée ; un coup joué là continue la partie à partir d'elle, et Rétablir garde les coups suivants jusqu'à ce qu'un autre soit joué. Coup &gt; Analyser la partie examine chaque position comme le ferait l'ordinateur et écrit après chaque coup qui n'était pas le meilleur ce qu'il a coûté en pions et le meilleur coup, par exemple « ? ≈-6 c4 » ; ? marque une erreur, un coup qui a coûté 4 pions ou plus. La ligne d'état compte ensuite les erreurs et les pions perdus de chaque couleur. Échap arrête une analyse.</translation>
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as &quot;? ≈-6 c4&quot;; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour&apos;s mistakes and discs lost. Escape stops a review.</source>
+        <translation>La liste des coups et l&apos;analyse
+La liste à droite du plateau (Affichage &gt; Liste des coups) montre les coups de la partie, deux par ligne. Cliquez une ligne, ou appuyez sur Alt+Gauche et Alt+Droite, pour voir la position après un coup ; Alt+Début va au début et Alt+Fin revient à la partie. L&apos;ordinateur attend tant qu&apos;une position antérieure est affichée ; un coup joué là continue la partie à partir d&apos;elle, et Rétablir garde les coups suivants jusqu&apos;à ce qu&apos;un autre soit joué. Coup &gt; Analyser la partie examine chaque position comme le ferait l&apos;ordinateur et écrit après chaque coup qui n&apos;était pas le meilleur ce qu&apos;il a coûté en pions et le meilleur coup, par exemple « ? ≈-6 c4 » ; ? marque une erreur, un coup qui a coûté 4 pions ou plus. La ligne d&apos;état compte ensuite les erreurs et les pions perdus de chaque couleur. Échap arrête une analyse.</translation>
     </message>
     <message>
         <source>Game files
-Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white&apos;s first move is legal.</source>
         <translation>Fichiers de parties
 Partie &gt; Enregistrer la partie écrit les coups dans un fichier texte, après quelques lignes commençant par # qui donnent la date, les joueurs, qui commence et le résultat ; un nom finissant par .ggf reçoit à la place le Generic Game Format des serveurs de jeu. Partie &gt; Ouvrir une partie et Coller la partie lisent les deux, et les parties des serveurs depuis toute position de départ. Une partie commence par Noir, sauf si son texte dit autre chose ou si seul le premier coup de Blanc est légal.</translation>
     </message>
@@ -262,15 +263,15 @@ Partie &gt; Enregistrer la partie écrit les coups dans un fichier texte, après
     <message>
         <source>The opening book
 With Use opening book in the settings, the computer answers at once in the first moves of a game, from positions that it has studied in advance with long searches. It chooses at random among the moves that lose at most 2 discs against the best one, so that two games seldom go the same way. Once the game has left the book, it searches as usual. While the game follows a line that players have named, the status line names it (Opening: Tiger).</source>
-        <translation>Le livre d'ouvertures
-Avec Livre d'ouvertures dans les paramètres, l'ordinateur répond aussitôt dans les premiers coups d'une partie, à partir de positions qu'il a étudiées d'avance par de longues recherches. Il choisit au hasard parmi les coups qui perdent au plus 2 pions par rapport au meilleur, pour que deux parties se ressemblent rarement. Une fois la partie sortie du livre, il cherche comme d'habitude. Tant que la partie suit une ligne à laquelle les joueurs ont donné un nom, la ligne d'état la nomme (Ouverture : Tiger).</translation>
+        <translation>Le livre d&apos;ouvertures
+Avec Livre d&apos;ouvertures dans les paramètres, l&apos;ordinateur répond aussitôt dans les premiers coups d&apos;une partie, à partir de positions qu&apos;il a étudiées d&apos;avance par de longues recherches. Il choisit au hasard parmi les coups qui perdent au plus 2 pions par rapport au meilleur, pour que deux parties se ressemblent rarement. Une fois la partie sortie du livre, il cherche comme d&apos;habitude. Tant que la partie suit une ligne à laquelle les joueurs ont donné un nom, la ligne d&apos;état la nomme (Ouverture : Tiger).</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>It is not a regular file.</source>
-        <translation>Ce n'est pas un fichier ordinaire.</translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>Save game as</source>
@@ -286,38 +287,38 @@ Avec Livre d'ouvertures dans les paramètres, l'ordinateur répond aussitôt dan
     </message>
     <message>
         <source>The game could not be saved as this file:</source>
-        <translation>La partie n'a pas pu être enregistrée dans ce fichier :</translation>
+        <translation>La partie n&apos;a pas pu être enregistrée dans ce fichier :</translation>
     </message>
     <message>
         <source>This file could not be opened, so nothing was changed:</source>
-        <translation>Ce fichier n'a pas pu être ouvert ; rien n'a changé :</translation>
+        <translation>Ce fichier n&apos;a pas pu être ouvert ; rien n&apos;a changé :</translation>
     </message>
     <message>
         <source>This file does not hold a legal game, so nothing was changed:</source>
-        <translation>Ce fichier ne contient pas de partie légale ; rien n'a changé :</translation>
+        <translation>Ce fichier ne contient pas de partie légale ; rien n&apos;a changé :</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a move.</source>
-        <translation>Coup %1 « %2 » : ce n'est pas un coup.</translation>
+        <source>Move %1 &apos;%2&apos;: not a move.</source>
+        <translation>Coup %1 « %2 » : ce n&apos;est pas un coup.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': the game is already over.</source>
+        <source>Move %1 &apos;%2&apos;: the game is already over.</source>
         <translation>Coup %1 « %2 » : la partie est déjà finie.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': black has a legal move and may not pass.</source>
+        <source>Move %1 &apos;%2&apos;: black has a legal move and may not pass.</source>
         <translation>Coup %1 « %2 » : Noir a un coup légal et ne peut pas passer.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': white has a legal move and may not pass.</source>
+        <source>Move %1 &apos;%2&apos;: white has a legal move and may not pass.</source>
         <translation>Coup %1 « %2 » : Blanc a un coup légal et ne peut pas passer.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for black.</source>
+        <source>Move %1 &apos;%2&apos;: not a legal move for black.</source>
         <translation>Coup %1 « %2 » : coup illégal pour Noir.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for white.</source>
+        <source>Move %1 &apos;%2&apos;: not a legal move for white.</source>
         <translation>Coup %1 « %2 » : coup illégal pour Blanc.</translation>
     </message>
     <message>
@@ -326,11 +327,11 @@ Avec Livre d'ouvertures dans les paramètres, l'ordinateur répond aussitôt dan
     </message>
     <message>
         <source>It is larger than 1 MiB, which no game record is.</source>
-        <translation>Il dépasse 1 Mio, ce qu'aucune partie ne fait.</translation>
+        <translation>Il dépasse 1 Mio, ce qu&apos;aucune partie ne fait.</translation>
     </message>
     <message>
         <source>Line %1 holds a character that no game record has (byte %2).</source>
-        <translation>La ligne %1 contient un caractère qu'aucune partie ne contient (octet %2).</translation>
+        <translation>La ligne %1 contient un caractère qu&apos;aucune partie ne contient (octet %2).</translation>
     </message>
     <message>
         <source>Line %1: the starter must be black or white, and a position 64 squares of -, * and O with the centre taken.</source>
@@ -338,11 +339,11 @@ Avec Livre d'ouvertures dans les paramètres, l'ordinateur répond aussitôt dan
     </message>
     <message>
         <source>Line %1: the board is not an 8 × 8 position with its centre taken and a side to move.</source>
-        <translation>Ligne %1 : le plateau n'est pas une position 8 × 8 avec le centre occupé et un camp au trait.</translation>
+        <translation>Ligne %1 : le plateau n&apos;est pas une position 8 × 8 avec le centre occupé et un camp au trait.</translation>
     </message>
     <message>
         <source>Line %1: this is not a game of 8 × 8 Othello in the Generic Game Format.</source>
-        <translation>Ligne %1 : ce n'est pas une partie d'Othello 8 × 8 au Generic Game Format.</translation>
+        <translation>Ligne %1 : ce n&apos;est pas une partie d&apos;Othello 8 × 8 au Generic Game Format.</translation>
     </message>
 </context>
 <context>
@@ -361,7 +362,7 @@ Avec Livre d'ouvertures dans les paramètres, l'ordinateur répond aussitôt dan
     </message>
     <message>
         <source>~Status line</source>
-        <translation>~Ligne d'état</translation>
+        <translation>~Ligne d&apos;état</translation>
     </message>
     <message>
         <source>~Last move</source>
@@ -377,7 +378,7 @@ Avec Livre d'ouvertures dans les paramètres, l'ordinateur répond aussitôt dan
     </message>
     <message>
         <source>Play with a single ~click</source>
-        <translation>Jouer d'un ~seul clic</translation>
+        <translation>Jouer d&apos;un ~seul clic</translation>
     </message>
     <message>
         <source>~Undo</source>
@@ -530,8 +531,8 @@ Avec Livre d'ouvertures dans les paramètres, l'ordinateur répond aussitôt dan
         <translation>Tiger</translation>
     </message>
     <message>
-        <source>Leader's Tiger</source>
-        <translation>Leader's Tiger</translation>
+        <source>Leader&apos;s Tiger</source>
+        <translation>Leader&apos;s Tiger</translation>
     </message>
     <message>
         <source>Buffalo</source>
@@ -555,12 +556,18 @@ Avec Livre d'ouvertures dans les paramètres, l'ordinateur répond aussitôt dan
     <message numerus="yes">
         <source>Black: %n mistake(s), %1 discs lost</source>
         <comment>review summary</comment>
-        <translation><numerusform>Noir : %n erreur, %1 pions perdus</numerusform><numerusform>Noir : %n erreurs, %1 pions perdus</numerusform></translation>
+        <translation>
+            <numerusform>Noir : %n erreur, %1 pions perdus</numerusform>
+            <numerusform>Noir : %n erreurs, %1 pions perdus</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>White: %n mistake(s), %1 discs lost</source>
         <comment>review summary</comment>
-        <translation><numerusform>Blanc : %n erreur, %1 pions perdus</numerusform><numerusform>Blanc : %n erreurs, %1 pions perdus</numerusform></translation>
+        <translation>
+            <numerusform>Blanc : %n erreur, %1 pions perdus</numerusform>
+            <numerusform>Blanc : %n erreurs, %1 pions perdus</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -586,7 +593,7 @@ Avec Livre d'ouvertures dans les paramètres, l'ordinateur répond aussitôt dan
     <name>StatusLine</name>
     <message>
         <source>Thinking about a hint…</source>
-        <translation>Recherche d'un indice…</translation>
+        <translation>Recherche d&apos;un indice…</translation>
     </message>
     <message>
         <source>Black %1 · White %2</source>
@@ -594,11 +601,11 @@ Avec Livre d'ouvertures dans les paramètres, l'ordinateur répond aussitôt dan
     </message>
     <message>
         <source>Black has no move and passes.</source>
-        <translation>Noir n'a aucun coup et passe.</translation>
+        <translation>Noir n&apos;a aucun coup et passe.</translation>
     </message>
     <message>
         <source>White has no move and passes.</source>
-        <translation>Blanc n'a aucun coup et passe.</translation>
+        <translation>Blanc n&apos;a aucun coup et passe.</translation>
     </message>
     <message>
         <source>Black to move (you)</source>
@@ -646,7 +653,7 @@ Avec Livre d'ouvertures dans les paramètres, l'ordinateur répond aussitôt dan
     </message>
     <message>
         <source>The settings could not be saved: %1.</source>
-        <translation>Les paramètres n'ont pas pu être enregistrés : %1.</translation>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés : %1.</translation>
     </message>
     <message>
         <source>Opening: %1</source>

@@ -1,5 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="it">
 <context>
     <name>Board</name>
@@ -38,16 +39,16 @@
         <source>usage: vantrel [OPTION]... [FILE]
 Play Reversi in a window, each colour by a human or by the computer.
 FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
-Format), is opened at start; "--" before it lets its name begin with '-'.
+Format), is opened at start; &quot;--&quot; before it lets its name begin with &apos;-&apos;.
 
   -h, --help            print this text and exit
       --version         print the version and exit
   -display DISPLAY      the X display to open (default: $DISPLAY)
   -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
-                        $QT_QPA_PLATFORM, else Qt's choice)
+                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
 
 The two Qt options may also be written with two dashes and as --NAME=VALUE.
-Qt's other command-line options are not taken.
+Qt&apos;s other command-line options are not taken.
 
 The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
 when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
@@ -55,7 +56,7 @@ when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
         <translation>uso: vantrel [OPZIONE]... [FILE]
 Gioca a Reversi in una finestra, ogni colore giocato da una persona o dal computer.
 FILE, una partita salvata con Partita &gt; Salva partita (o una partita nel Generic Game
-Format), viene aperto all'avvio; "--" davanti permette un nome che inizia con '-'.
+Format), viene aperto all&apos;avvio; &quot;--&quot; davanti permette un nome che inizia con &apos;-&apos;.
 
   -h, --help            mostra questo testo ed esce
       --version         mostra la versione ed esce
@@ -165,7 +166,7 @@ Partita &gt; Nuova (Ctrl+N) inizia una partita con le impostazioni attuali. Quan
     </message>
     <message>
         <source>The rules of Reversi
-Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
         <translation>Le regole del Reversi
 Nero e bianco muovono a turno, mettendo ciascuno una pedina del proprio colore su una casella vuota. Una mossa deve racchiudere almeno una fila di pedine avversarie, in orizzontale, in verticale o in diagonale, tra la nuova pedina e una pedina del proprio colore; ogni pedina così racchiusa viene girata. Un colore senza mosse legali passa. Quando nessuno dei due può muovere, la partita finisce e vince il colore con più pedine sulla scacchiera.</translation>
     </message>
@@ -187,7 +188,7 @@ Le impostazioni cambiate valgono dalla prossima partita nuova.</translation>
         <source>Move notation
 A square is named by its column, a to h from the left, and its row, 1 to 8 from the top: the top left square is a1, the bottom right one h8. A game is written as its moves one after another, such as f5d6c3.</source>
         <translation>Notazione delle mosse
-Una casella si indica con la sua colonna, da a a h da sinistra, e la sua riga, da 1 a 8 dall'alto: la casella in alto a sinistra è a1, quella in basso a destra h8. Una partita si scrive come le sue mosse una dopo l'altra, per esempio f5d6c3.</translation>
+Una casella si indica con la sua colonna, da a a h da sinistra, e la sua riga, da 1 a 8 dall&apos;alto: la casella in alto a sinistra è a1, quella in basso a destra h8. Una partita si scrive come le sue mosse una dopo l&apos;altra, per esempio f5d6c3.</translation>
     </message>
     <message>
         <source>Licence
@@ -212,7 +213,7 @@ Vantrel è software libero: puoi copiarlo, modificarlo e ridistribuirlo secondo 
         <translation>Ha vinto il bianco!</translation>
     </message>
     <message>
-        <source>It's a draw!</source>
+        <source>It&apos;s a draw!</source>
         <translation>Parità!</translation>
     </message>
     <message>
@@ -231,23 +232,23 @@ Mossa &gt; Suggerimento (H) cerchia la casella che il computer giocherebbe, e la
     </message>
     <message>
         <source>The keys
-Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
 Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
 In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
         <translation>I tasti
-Frecce: spostano il cursore sulla scacchiera. Home, Fine: alla prima o all'ultima colonna. Pag Su, Pag Giù: alla riga in alto o in basso. Invio, Spazio: giocano la casella del cursore.
+Frecce: spostano il cursore sulla scacchiera. Home, Fine: alla prima o all&apos;ultima colonna. Pag Su, Pag Giù: alla riga in alto o in basso. Invio, Spazio: giocano la casella del cursore.
 Ctrl+N: nuova partita. Ctrl+O: apri una partita salvata. Ctrl+S, Ctrl+Maiusc+S: salva la partita, salvala con un altro nome. Ctrl+Q: esci. Ctrl+Z: ritira una mossa. Ctrl+Maiusc+Z: rigiocala. H: un suggerimento. Ctrl+C, Ctrl+V: copia la partita come testo, incollane una. F1: questa guida. Alt o F10: la barra dei menu. Ogni menu mostra i tasti delle sue voci.
-In una finestra di dialogo: Tab passa al gruppo successivo, le frecce scelgono all'interno di un gruppo, Invio conferma, Esc annulla.</translation>
+In una finestra di dialogo: Tab passa al gruppo successivo, le frecce scelgono all&apos;interno di un gruppo, Invio conferma, Esc annulla.</translation>
     </message>
     <message>
         <source>The move list and the review
-The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
-        <translation>L'elenco delle mosse e l'analisi
-L'elenco a destra della scacchiera (Visualizza &gt; Elenco delle mosse) mostra le mosse della partita, due per riga. Fai clic su una riga, o premi Alt+Sinistra e Alt+Destra, per vedere la posizione dopo una mossa; Alt+Home va all'inizio e Alt+Fine torna alla partita. Il computer aspetta finché è mostrata una posizione precedente; una mossa giocata lì prosegue la partita da essa, e Ripeti tiene le mosse successive finché non se ne gioca un'altra. Mossa &gt; Analizza partita esamina ogni posizione come farebbe il computer e scrive dopo ogni mossa che non era la migliore quanto è costata in pedine e la mossa migliore, per esempio «? ≈-6 c4»; ? segna un errore, una mossa costata 4 pedine o più. La barra di stato conta poi gli errori e le pedine perse di ogni colore. Esc interrompe un'analisi.</translation>
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as &quot;? ≈-6 c4&quot;; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour&apos;s mistakes and discs lost. Escape stops a review.</source>
+        <translation>L&apos;elenco delle mosse e l&apos;analisi
+L&apos;elenco a destra della scacchiera (Visualizza &gt; Elenco delle mosse) mostra le mosse della partita, due per riga. Fai clic su una riga, o premi Alt+Sinistra e Alt+Destra, per vedere la posizione dopo una mossa; Alt+Home va all&apos;inizio e Alt+Fine torna alla partita. Il computer aspetta finché è mostrata una posizione precedente; una mossa giocata lì prosegue la partita da essa, e Ripeti tiene le mosse successive finché non se ne gioca un&apos;altra. Mossa &gt; Analizza partita esamina ogni posizione come farebbe il computer e scrive dopo ogni mossa che non era la migliore quanto è costata in pedine e la mossa migliore, per esempio «? ≈-6 c4»; ? segna un errore, una mossa costata 4 pedine o più. La barra di stato conta poi gli errori e le pedine perse di ogni colore. Esc interrompe un&apos;analisi.</translation>
     </message>
     <message>
         <source>Game files
-Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white&apos;s first move is legal.</source>
         <translation>File di partite
 Partita &gt; Salva partita scrive le mosse in un file di testo, dopo alcune righe che iniziano con # con la data, i giocatori, chi inizia e il risultato; un nome che finisce in .ggf riceve invece il Generic Game Format dei server di gioco. Partita &gt; Apri partita e Incolla partita leggono entrambi, e le partite dei server da qualsiasi posizione iniziale. Una partita inizia col nero, a meno che il suo testo non dica altro o sia legale solo la prima mossa del bianco.</translation>
     </message>
@@ -297,27 +298,27 @@ Con Libro di aperture nelle impostazioni, il computer risponde subito nelle prim
         <translation>Questo file non contiene una partita valida; non è cambiato nulla:</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a move.</source>
+        <source>Move %1 &apos;%2&apos;: not a move.</source>
         <translation>Mossa %1 «%2»: non è una mossa.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': the game is already over.</source>
+        <source>Move %1 &apos;%2&apos;: the game is already over.</source>
         <translation>Mossa %1 «%2»: la partita è già finita.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': black has a legal move and may not pass.</source>
+        <source>Move %1 &apos;%2&apos;: black has a legal move and may not pass.</source>
         <translation>Mossa %1 «%2»: il nero ha una mossa legale e non può passare.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': white has a legal move and may not pass.</source>
+        <source>Move %1 &apos;%2&apos;: white has a legal move and may not pass.</source>
         <translation>Mossa %1 «%2»: il bianco ha una mossa legale e non può passare.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for black.</source>
+        <source>Move %1 &apos;%2&apos;: not a legal move for black.</source>
         <translation>Mossa %1 «%2»: non è una mossa legale per il nero.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for white.</source>
+        <source>Move %1 &apos;%2&apos;: not a legal move for white.</source>
         <translation>Mossa %1 «%2»: non è una mossa legale per il bianco.</translation>
     </message>
     <message>
@@ -449,7 +450,7 @@ Con Libro di aperture nelle impostazioni, il computer risponde subito nelle prim
     </message>
     <message>
         <source>To the ~start</source>
-        <translation>All'~inizio</translation>
+        <translation>All&apos;~inizio</translation>
     </message>
     <message>
         <source>Back to the ~game</source>
@@ -530,8 +531,8 @@ Con Libro di aperture nelle impostazioni, il computer risponde subito nelle prim
         <translation>Tiger</translation>
     </message>
     <message>
-        <source>Leader's Tiger</source>
-        <translation>Leader's Tiger</translation>
+        <source>Leader&apos;s Tiger</source>
+        <translation>Leader&apos;s Tiger</translation>
     </message>
     <message>
         <source>Buffalo</source>
@@ -555,12 +556,18 @@ Con Libro di aperture nelle impostazioni, il computer risponde subito nelle prim
     <message numerus="yes">
         <source>Black: %n mistake(s), %1 discs lost</source>
         <comment>review summary</comment>
-        <translation><numerusform>Nero: %n errore, %1 pedine perse</numerusform><numerusform>Nero: %n errori, %1 pedine perse</numerusform></translation>
+        <translation>
+            <numerusform>Nero: %n errore, %1 pedine perse</numerusform>
+            <numerusform>Nero: %n errori, %1 pedine perse</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>White: %n mistake(s), %1 discs lost</source>
         <comment>review summary</comment>
-        <translation><numerusform>Bianco: %n errore, %1 pedine perse</numerusform><numerusform>Bianco: %n errori, %1 pedine perse</numerusform></translation>
+        <translation>
+            <numerusform>Bianco: %n errore, %1 pedine perse</numerusform>
+            <numerusform>Bianco: %n errori, %1 pedine perse</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="ja">
 <context>
     <name>Board</name>
@@ -38,16 +39,16 @@
         <source>usage: vantrel [OPTION]... [FILE]
 Play Reversi in a window, each colour by a human or by the computer.
 FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
-Format), is opened at start; "--" before it lets its name begin with '-'.
+Format), is opened at start; &quot;--&quot; before it lets its name begin with &apos;-&apos;.
 
   -h, --help            print this text and exit
       --version         print the version and exit
   -display DISPLAY      the X display to open (default: $DISPLAY)
   -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
-                        $QT_QPA_PLATFORM, else Qt's choice)
+                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
 
 The two Qt options may also be written with two dashes and as --NAME=VALUE.
-Qt's other command-line options are not taken.
+Qt&apos;s other command-line options are not taken.
 
 The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
 when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
@@ -55,7 +56,7 @@ when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
         <translation>使い方: vantrel [オプション]... [ファイル]
 ウィンドウでリバーシを遊びます。それぞれの色を人間かコンピュータが打ちます。
 ファイル (ゲーム &gt; 棋譜を保存 で保存した対局、または Generic Game Format の棋譜) は起動時に
-開かれます。前に "--" を置くと、'-' で始まる名前も使えます。
+開かれます。前に &quot;--&quot; を置くと、&apos;-&apos; で始まる名前も使えます。
 
   -h, --help            この説明を表示して終了する
       --version         バージョンを表示して終了する
@@ -165,7 +166,7 @@ Game &gt; New (Ctrl+N) starts a game with the settings as they are. When a human
     </message>
     <message>
         <source>The rules of Reversi
-Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
         <translation>リバーシのルール
 黒と白が交互に、自分の色の石を空きマスに一つずつ置きます。置いた石と自分の色の石とで、相手の石の列を縦・横・斜めのどれかで少なくとも一列はさまなければなりません。はさまれた石はすべて裏返ります。打てる場所がない色はパスします。どちらの色も打てなくなるとゲームは終わり、盤上の石が多い色の勝ちです。</translation>
     </message>
@@ -212,7 +213,7 @@ Vantrel はフリーソフトウェアです。GNU 一般公衆利用許諾書 (
         <translation>白の勝ち！</translation>
     </message>
     <message>
-        <source>It's a draw!</source>
+        <source>It&apos;s a draw!</source>
         <translation>引き分け！</translation>
     </message>
     <message>
@@ -231,7 +232,7 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>The keys
-Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
 Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
 In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
         <translation>キー操作
@@ -241,13 +242,13 @@ Ctrl+N: 新規対局。Ctrl+O: 保存した棋譜を開く。Ctrl+S、Ctrl+Shift
     </message>
     <message>
         <source>The move list and the review
-The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as &quot;? ≈-6 c4&quot;; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour&apos;s mistakes and discs lost. Escape stops a review.</source>
         <translation>棋譜リストと検討
-盤の右のリスト (表示 &gt; 棋譜リスト) に、対局の手が 1 行に 2 手ずつ表示されます。行をクリックするか Alt+← と Alt+→ を押すと、その手のあとの局面が表示されます。Alt+Home で最初へ、Alt+End で対局に戻ります。前の局面が表示されている間、コンピュータは待ちます。そこで打った手はその局面から対局を続け、やり直すは別の手が打たれるまで後の手を残します。手 &gt; 対局を検討 は、対局のすべての局面をコンピュータと同じように探索し、最善でなかった手のあとに、失った石の数と最善手を "? ≈-6 c4" のように書きます。? は悪手、つまり 4 石以上失った手の印です。そのあとステータスバーが各色の悪手と失った石を数えます。Escape で検討を止めます。</translation>
+盤の右のリスト (表示 &gt; 棋譜リスト) に、対局の手が 1 行に 2 手ずつ表示されます。行をクリックするか Alt+← と Alt+→ を押すと、その手のあとの局面が表示されます。Alt+Home で最初へ、Alt+End で対局に戻ります。前の局面が表示されている間、コンピュータは待ちます。そこで打った手はその局面から対局を続け、やり直すは別の手が打たれるまで後の手を残します。手 &gt; 対局を検討 は、対局のすべての局面をコンピュータと同じように探索し、最善でなかった手のあとに、失った石の数と最善手を &quot;? ≈-6 c4&quot; のように書きます。? は悪手、つまり 4 石以上失った手の印です。そのあとステータスバーが各色の悪手と失った石を数えます。Escape で検討を止めます。</translation>
     </message>
     <message>
         <source>Game files
-Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white&apos;s first move is legal.</source>
         <translation>棋譜ファイル
 ゲーム &gt; 棋譜を保存 は、日付、対局者、先手、結果を記した # で始まる数行のあとに、手をテキストファイルに書きます。名前が .ggf で終わるときは、代わりに対局サーバーの Generic Game Format で書きます。ゲーム &gt; 棋譜を開く と 棋譜を貼り付け はどちらも読み、サーバーの棋譜はどんな開始局面からでも読みます。棋譜が別のことを言わず、白の初手だけが打てるのでもなければ、対局は黒から始まります。</translation>
     </message>
@@ -297,27 +298,27 @@ With Use opening book in the settings, the computer answers at once in the first
         <translation>このファイルには正しい棋譜がないため、何も変更していません:</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a move.</source>
+        <source>Move %1 &apos;%2&apos;: not a move.</source>
         <translation>%1 手目「%2」: 手ではありません。</translation>
     </message>
     <message>
-        <source>Move %1 '%2': the game is already over.</source>
+        <source>Move %1 &apos;%2&apos;: the game is already over.</source>
         <translation>%1 手目「%2」: 対局はすでに終わっています。</translation>
     </message>
     <message>
-        <source>Move %1 '%2': black has a legal move and may not pass.</source>
+        <source>Move %1 &apos;%2&apos;: black has a legal move and may not pass.</source>
         <translation>%1 手目「%2」: 黒には打てる場所があるのでパスできません。</translation>
     </message>
     <message>
-        <source>Move %1 '%2': white has a legal move and may not pass.</source>
+        <source>Move %1 &apos;%2&apos;: white has a legal move and may not pass.</source>
         <translation>%1 手目「%2」: 白には打てる場所があるのでパスできません。</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for black.</source>
+        <source>Move %1 &apos;%2&apos;: not a legal move for black.</source>
         <translation>%1 手目「%2」: 黒はそこに打てません。</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for white.</source>
+        <source>Move %1 &apos;%2&apos;: not a legal move for white.</source>
         <translation>%1 手目「%2」: 白はそこに打てません。</translation>
     </message>
     <message>
@@ -530,8 +531,8 @@ With Use opening book in the settings, the computer answers at once in the first
         <translation>Tiger</translation>
     </message>
     <message>
-        <source>Leader's Tiger</source>
-        <translation>Leader's Tiger</translation>
+        <source>Leader&apos;s Tiger</source>
+        <translation>Leader&apos;s Tiger</translation>
     </message>
     <message>
         <source>Buffalo</source>
@@ -555,12 +556,16 @@ With Use opening book in the settings, the computer answers at once in the first
     <message numerus="yes">
         <source>Black: %n mistake(s), %1 discs lost</source>
         <comment>review summary</comment>
-        <translation><numerusform>黒: 悪手 %n、失った石 %1</numerusform></translation>
+        <translation>
+            <numerusform>黒: 悪手 %n、失った石 %1</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>White: %n mistake(s), %1 discs lost</source>
         <comment>review summary</comment>
-        <translation><numerusform>白: 悪手 %n、失った石 %1</numerusform></translation>
+        <translation>
+            <numerusform>白: 悪手 %n、失った石 %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="nl">
 <context>
     <name>Board</name>
@@ -38,16 +39,16 @@
         <source>usage: vantrel [OPTION]... [FILE]
 Play Reversi in a window, each colour by a human or by the computer.
 FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
-Format), is opened at start; "--" before it lets its name begin with '-'.
+Format), is opened at start; &quot;--&quot; before it lets its name begin with &apos;-&apos;.
 
   -h, --help            print this text and exit
       --version         print the version and exit
   -display DISPLAY      the X display to open (default: $DISPLAY)
   -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
-                        $QT_QPA_PLATFORM, else Qt's choice)
+                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
 
 The two Qt options may also be written with two dashes and as --NAME=VALUE.
-Qt's other command-line options are not taken.
+Qt&apos;s other command-line options are not taken.
 
 The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
 when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
@@ -55,7 +56,7 @@ when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
         <translation>gebruik: vantrel [OPTIE]... [BESTAND]
 Speel Reversi in een venster, elke kleur door een mens of door de computer.
 BESTAND, een partij opgeslagen met Spel &gt; Partij opslaan (of een partij in het Generic
-Game Format), wordt bij het starten geopend; "--" ervoor staat een naam toe die met '-' begint.
+Game Format), wordt bij het starten geopend; &quot;--&quot; ervoor staat een naam toe die met &apos;-&apos; begint.
 
   -h, --help            deze tekst tonen en stoppen
       --version         de versie tonen en stoppen
@@ -165,7 +166,7 @@ Spel &gt; Nieuw (Ctrl+N) begint een partij met de huidige instellingen. Is een m
     </message>
     <message>
         <source>The rules of Reversi
-Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
         <translation>De regels van Reversi
 Zwart en wit zetten om de beurt, elk een schijf van de eigen kleur op een leeg veld. Een zet moet minstens één rij schijven van de tegenstander insluiten, horizontaal, verticaal of diagonaal, tussen de nieuwe schijf en een schijf van de eigen kleur; elke zo ingesloten schijf wordt omgedraaid. Een kleur zonder geldige zet past. Kan geen van beide kleuren nog zetten, dan is de partij voorbij en wint de kleur met de meeste schijven op het bord.</translation>
     </message>
@@ -212,7 +213,7 @@ Vantrel is vrije software: je mag het kopiëren, wijzigen en doorgeven onder de 
         <translation>Wit heeft gewonnen!</translation>
     </message>
     <message>
-        <source>It's a draw!</source>
+        <source>It&apos;s a draw!</source>
         <translation>Remise!</translation>
     </message>
     <message>
@@ -231,7 +232,7 @@ Zet &gt; Hint (H) omcirkelt het veld dat de computer zou spelen, en de statusreg
     </message>
     <message>
         <source>The keys
-Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
 Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
 In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
         <translation>De toetsen
@@ -241,13 +242,13 @@ In een dialoog: Tab gaat naar de volgende groep, de pijltjestoetsen kiezen binne
     </message>
     <message>
         <source>The move list and the review
-The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as &quot;? ≈-6 c4&quot;; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour&apos;s mistakes and discs lost. Escape stops a review.</source>
         <translation>De zettenlijst en de analyse
-De lijst rechts van het bord (Beeld &gt; Zettenlijst) toont de zetten van de partij, twee per rij. Klik op een rij, of druk op Alt+Links en Alt+Rechts, om de stelling na een zet te zien; Alt+Home gaat naar het begin en Alt+End terug naar de partij. De computer wacht zolang een eerdere stelling te zien is; een zet die daar gespeeld wordt zet de partij vanaf die stelling voort, en Opnieuw houdt de latere zetten vast tot er een andere wordt gespeeld. Zet &gt; Partij analyseren doorzoekt elke stelling zoals de computer dat zou doen en schrijft na elke zet die niet de beste was wat die in schijven kostte en de beste zet, zoals "? ≈-6 c4"; ? markeert een fout, een zet die 4 schijven of meer kostte. De statusregel telt daarna de fouten en verloren schijven van elke kleur. Escape stopt een analyse.</translation>
+De lijst rechts van het bord (Beeld &gt; Zettenlijst) toont de zetten van de partij, twee per rij. Klik op een rij, of druk op Alt+Links en Alt+Rechts, om de stelling na een zet te zien; Alt+Home gaat naar het begin en Alt+End terug naar de partij. De computer wacht zolang een eerdere stelling te zien is; een zet die daar gespeeld wordt zet de partij vanaf die stelling voort, en Opnieuw houdt de latere zetten vast tot er een andere wordt gespeeld. Zet &gt; Partij analyseren doorzoekt elke stelling zoals de computer dat zou doen en schrijft na elke zet die niet de beste was wat die in schijven kostte en de beste zet, zoals &quot;? ≈-6 c4&quot;; ? markeert een fout, een zet die 4 schijven of meer kostte. De statusregel telt daarna de fouten en verloren schijven van elke kleur. Escape stopt een analyse.</translation>
     </message>
     <message>
         <source>Game files
-Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white&apos;s first move is legal.</source>
         <translation>Partijbestanden
 Spel &gt; Partij opslaan schrijft de zetten in een tekstbestand, na een paar regels die met # beginnen en de datum, de spelers, wie begint en de uitslag noemen; een naam op .ggf krijgt in plaats daarvan het Generic Game Format van de spelservers. Spel &gt; Partij openen en Partij plakken lezen beide, en de partijen van de servers vanuit elke beginstelling. Een partij begint met zwart, tenzij haar tekst iets anders zegt of alleen de eerste zet van wit geldig is.</translation>
     </message>
@@ -297,28 +298,28 @@ Met Openingsboek in de instellingen antwoordt de computer meteen in de eerste ze
         <translation>Dit bestand bevat geen geldige partij; er is niets veranderd:</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a move.</source>
-        <translation>Zet %1 '%2': geen zet.</translation>
+        <source>Move %1 &apos;%2&apos;: not a move.</source>
+        <translation>Zet %1 &apos;%2&apos;: geen zet.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': the game is already over.</source>
-        <translation>Zet %1 '%2': de partij is al voorbij.</translation>
+        <source>Move %1 &apos;%2&apos;: the game is already over.</source>
+        <translation>Zet %1 &apos;%2&apos;: de partij is al voorbij.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': black has a legal move and may not pass.</source>
-        <translation>Zet %1 '%2': zwart heeft een geldige zet en mag niet passen.</translation>
+        <source>Move %1 &apos;%2&apos;: black has a legal move and may not pass.</source>
+        <translation>Zet %1 &apos;%2&apos;: zwart heeft een geldige zet en mag niet passen.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': white has a legal move and may not pass.</source>
-        <translation>Zet %1 '%2': wit heeft een geldige zet en mag niet passen.</translation>
+        <source>Move %1 &apos;%2&apos;: white has a legal move and may not pass.</source>
+        <translation>Zet %1 &apos;%2&apos;: wit heeft een geldige zet en mag niet passen.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for black.</source>
-        <translation>Zet %1 '%2': geen geldige zet voor zwart.</translation>
+        <source>Move %1 &apos;%2&apos;: not a legal move for black.</source>
+        <translation>Zet %1 &apos;%2&apos;: geen geldige zet voor zwart.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for white.</source>
-        <translation>Zet %1 '%2': geen geldige zet voor wit.</translation>
+        <source>Move %1 &apos;%2&apos;: not a legal move for white.</source>
+        <translation>Zet %1 &apos;%2&apos;: geen geldige zet voor wit.</translation>
     </message>
     <message>
         <source>It holds no moves.</source>
@@ -530,8 +531,8 @@ Met Openingsboek in de instellingen antwoordt de computer meteen in de eerste ze
         <translation>Tiger</translation>
     </message>
     <message>
-        <source>Leader's Tiger</source>
-        <translation>Leader's Tiger</translation>
+        <source>Leader&apos;s Tiger</source>
+        <translation>Leader&apos;s Tiger</translation>
     </message>
     <message>
         <source>Buffalo</source>
@@ -555,12 +556,18 @@ Met Openingsboek in de instellingen antwoordt de computer meteen in de eerste ze
     <message numerus="yes">
         <source>Black: %n mistake(s), %1 discs lost</source>
         <comment>review summary</comment>
-        <translation><numerusform>Zwart: %n fout, %1 schijven verloren</numerusform><numerusform>Zwart: %n fouten, %1 schijven verloren</numerusform></translation>
+        <translation>
+            <numerusform>Zwart: %n fout, %1 schijven verloren</numerusform>
+            <numerusform>Zwart: %n fouten, %1 schijven verloren</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>White: %n mistake(s), %1 discs lost</source>
         <comment>review summary</comment>
-        <translation><numerusform>Wit: %n fout, %1 schijven verloren</numerusform><numerusform>Wit: %n fouten, %1 schijven verloren</numerusform></translation>
+        <translation>
+            <numerusform>Wit: %n fout, %1 schijven verloren</numerusform>
+            <numerusform>Wit: %n fouten, %1 schijven verloren</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="pl">
 <context>
     <name>Board</name>
@@ -38,16 +39,16 @@
         <source>usage: vantrel [OPTION]... [FILE]
 Play Reversi in a window, each colour by a human or by the computer.
 FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
-Format), is opened at start; "--" before it lets its name begin with '-'.
+Format), is opened at start; &quot;--&quot; before it lets its name begin with &apos;-&apos;.
 
   -h, --help            print this text and exit
       --version         print the version and exit
   -display DISPLAY      the X display to open (default: $DISPLAY)
   -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
-                        $QT_QPA_PLATFORM, else Qt's choice)
+                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
 
 The two Qt options may also be written with two dashes and as --NAME=VALUE.
-Qt's other command-line options are not taken.
+Qt&apos;s other command-line options are not taken.
 
 The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
 when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
@@ -55,7 +56,7 @@ when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
         <translation>użycie: vantrel [OPCJA]... [PLIK]
 Gra w Reversi w oknie, każdym kolorem gra człowiek albo komputer.
 PLIK, partia zapisana przez Gra &gt; Zapisz partię (lub partia w formacie Generic Game
-Format), jest otwierany przy starcie; "--" przed nim pozwala na nazwę zaczynającą się od '-'.
+Format), jest otwierany przy starcie; &quot;--&quot; przed nim pozwala na nazwę zaczynającą się od &apos;-&apos;.
 
   -h, --help            wypisz ten tekst i zakończ
       --version         wypisz wersję i zakończ
@@ -165,7 +166,7 @@ Gra &gt; Nowa (Ctrl+N) zaczyna partię z bieżącymi ustawieniami. Gdy ruch ma c
     </message>
     <message>
         <source>The rules of Reversi
-Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
         <translation>Zasady Reversi
 Czarne i białe wykonują ruchy na zmianę, kładąc po jednym pionie swojego koloru na puste pole. Ruch musi zamknąć co najmniej jedną linię pionów przeciwnika, poziomo, pionowo lub po skosie, między nowym pionem a pionem własnego koloru; każdy tak zamknięty pion zostaje odwrócony. Kolor bez dozwolonego ruchu pasuje. Gdy żaden kolor nie może wykonać ruchu, partia się kończy i wygrywa kolor, który ma więcej pionów na planszy.</translation>
     </message>
@@ -212,7 +213,7 @@ Vantrel jest wolnym oprogramowaniem: możesz je kopiować, zmieniać i rozpowsze
         <translation>Białe wygrały!</translation>
     </message>
     <message>
-        <source>It's a draw!</source>
+        <source>It&apos;s a draw!</source>
         <translation>Remis!</translation>
     </message>
     <message>
@@ -231,7 +232,7 @@ Ruch &gt; Podpowiedź (H) zaznacza pole, które zagrałby komputer, a pasek stan
     </message>
     <message>
         <source>The keys
-Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
 Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
 In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
         <translation>Klawisze
@@ -241,13 +242,13 @@ W oknie dialogowym: Tab przechodzi do następnej grupy, strzałki wybierają w o
     </message>
     <message>
         <source>The move list and the review
-The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as &quot;? ≈-6 c4&quot;; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour&apos;s mistakes and discs lost. Escape stops a review.</source>
         <translation>Lista ruchów i analiza
-Lista po prawej stronie planszy (Widok &gt; Lista ruchów) pokazuje ruchy partii, po dwa w wierszu. Kliknij wiersz albo naciśnij Alt+Lewo i Alt+Prawo, aby zobaczyć pozycję po ruchu; Alt+Home przechodzi na początek, a Alt+End z powrotem do partii. Komputer czeka, dopóki widać wcześniejszą pozycję; ruch zagrany w niej kontynuuje partię od tego miejsca, a Ponów zachowuje późniejsze ruchy, dopóki nie zostanie zagrany inny. Ruch &gt; Przeanalizuj partię przeszukuje każdą pozycję tak jak komputer i po każdym ruchu, który nie był najlepszy, pisze, ile kosztował w pionach, oraz najlepszy ruch, np. "? ≈-6 c4"; ? oznacza błąd, ruch, który kosztował 4 piony lub więcej. Pasek stanu liczy potem błędy i stracone piony każdego koloru. Escape przerywa analizę.</translation>
+Lista po prawej stronie planszy (Widok &gt; Lista ruchów) pokazuje ruchy partii, po dwa w wierszu. Kliknij wiersz albo naciśnij Alt+Lewo i Alt+Prawo, aby zobaczyć pozycję po ruchu; Alt+Home przechodzi na początek, a Alt+End z powrotem do partii. Komputer czeka, dopóki widać wcześniejszą pozycję; ruch zagrany w niej kontynuuje partię od tego miejsca, a Ponów zachowuje późniejsze ruchy, dopóki nie zostanie zagrany inny. Ruch &gt; Przeanalizuj partię przeszukuje każdą pozycję tak jak komputer i po każdym ruchu, który nie był najlepszy, pisze, ile kosztował w pionach, oraz najlepszy ruch, np. &quot;? ≈-6 c4&quot;; ? oznacza błąd, ruch, który kosztował 4 piony lub więcej. Pasek stanu liczy potem błędy i stracone piony każdego koloru. Escape przerywa analizę.</translation>
     </message>
     <message>
         <source>Game files
-Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white&apos;s first move is legal.</source>
         <translation>Pliki partii
 Gra &gt; Zapisz partię zapisuje ruchy w pliku tekstowym, po kilku wierszach zaczynających się od #, które podają datę, graczy, kto zaczyna i wynik; nazwa kończąca się na .ggf dostaje zamiast tego format Generic Game Format serwerów gry. Gra &gt; Otwórz partię i Wklej partię czytają oba, a partie z serwerów z dowolnej pozycji początkowej. Partia zaczyna się od czarnych, chyba że jej tekst mówi inaczej albo dozwolony jest tylko pierwszy ruch białych.</translation>
     </message>
@@ -297,27 +298,27 @@ Z Książką otwarć w ustawieniach komputer odpowiada od razu w pierwszych ruch
         <translation>Ten plik nie zawiera poprawnej partii, więc nic nie zmieniono:</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a move.</source>
+        <source>Move %1 &apos;%2&apos;: not a move.</source>
         <translation>Ruch %1 „%2”: to nie jest ruch.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': the game is already over.</source>
+        <source>Move %1 &apos;%2&apos;: the game is already over.</source>
         <translation>Ruch %1 „%2”: partia już się skończyła.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': black has a legal move and may not pass.</source>
+        <source>Move %1 &apos;%2&apos;: black has a legal move and may not pass.</source>
         <translation>Ruch %1 „%2”: czarne mają dozwolony ruch i nie mogą pasować.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': white has a legal move and may not pass.</source>
+        <source>Move %1 &apos;%2&apos;: white has a legal move and may not pass.</source>
         <translation>Ruch %1 „%2”: białe mają dozwolony ruch i nie mogą pasować.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for black.</source>
+        <source>Move %1 &apos;%2&apos;: not a legal move for black.</source>
         <translation>Ruch %1 „%2”: niedozwolony ruch czarnych.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for white.</source>
+        <source>Move %1 &apos;%2&apos;: not a legal move for white.</source>
         <translation>Ruch %1 „%2”: niedozwolony ruch białych.</translation>
     </message>
     <message>
@@ -530,8 +531,8 @@ Z Książką otwarć w ustawieniach komputer odpowiada od razu w pierwszych ruch
         <translation>Tiger</translation>
     </message>
     <message>
-        <source>Leader's Tiger</source>
-        <translation>Leader's Tiger</translation>
+        <source>Leader&apos;s Tiger</source>
+        <translation>Leader&apos;s Tiger</translation>
     </message>
     <message>
         <source>Buffalo</source>
@@ -555,12 +556,20 @@ Z Książką otwarć w ustawieniach komputer odpowiada od razu w pierwszych ruch
     <message numerus="yes">
         <source>Black: %n mistake(s), %1 discs lost</source>
         <comment>review summary</comment>
-        <translation><numerusform>Czarne: %n błąd, stracone piony: %1</numerusform><numerusform>Czarne: %n błędy, stracone piony: %1</numerusform><numerusform>Czarne: %n błędów, stracone piony: %1</numerusform></translation>
+        <translation>
+            <numerusform>Czarne: %n błąd, stracone piony: %1</numerusform>
+            <numerusform>Czarne: %n błędy, stracone piony: %1</numerusform>
+            <numerusform>Czarne: %n błędów, stracone piony: %1</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>White: %n mistake(s), %1 discs lost</source>
         <comment>review summary</comment>
-        <translation><numerusform>Białe: %n błąd, stracone piony: %1</numerusform><numerusform>Białe: %n błędy, stracone piony: %1</numerusform><numerusform>Białe: %n błędów, stracone piony: %1</numerusform></translation>
+        <translation>
+            <numerusform>Białe: %n błąd, stracone piony: %1</numerusform>
+            <numerusform>Białe: %n błędy, stracone piony: %1</numerusform>
+            <numerusform>Białe: %n błędów, stracone piony: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

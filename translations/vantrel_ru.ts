@@ -1,5 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="ru">
 <context>
     <name>Board</name>
@@ -38,16 +39,16 @@
         <source>usage: vantrel [OPTION]... [FILE]
 Play Reversi in a window, each colour by a human or by the computer.
 FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
-Format), is opened at start; "--" before it lets its name begin with '-'.
+Format), is opened at start; &quot;--&quot; before it lets its name begin with &apos;-&apos;.
 
   -h, --help            print this text and exit
       --version         print the version and exit
   -display DISPLAY      the X display to open (default: $DISPLAY)
   -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
-                        $QT_QPA_PLATFORM, else Qt's choice)
+                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
 
 The two Qt options may also be written with two dashes and as --NAME=VALUE.
-Qt's other command-line options are not taken.
+Qt&apos;s other command-line options are not taken.
 
 The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
 when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
@@ -55,7 +56,7 @@ when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
         <translation>использование: vantrel [ПАРАМЕТР]... [ФАЙЛ]
 Игра в Реверси в окне; каждым цветом играет человек или компьютер.
 ФАЙЛ, партия, сохранённая через Игра &gt; Сохранить партию (или партия в формате Generic
-Game Format), открывается при запуске; "--" перед ним позволяет имя, начинающееся с '-'.
+Game Format), открывается при запуске; &quot;--&quot; перед ним позволяет имя, начинающееся с &apos;-&apos;.
 
   -h, --help            показать этот текст и выйти
       --version         показать версию и выйти
@@ -165,7 +166,7 @@ Game &gt; New (Ctrl+N) starts a game with the settings as they are. When a human
     </message>
     <message>
         <source>The rules of Reversi
-Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
         <translation>Правила Реверси
 Чёрные и белые ходят по очереди, ставя по одной фишке своего цвета на пустую клетку. Ход должен замкнуть хотя бы один ряд фишек соперника — по горизонтали, вертикали или диагонали — между новой фишкой и фишкой своего цвета; каждая замкнутая так фишка переворачивается. Цвет без допустимого хода пасует. Когда ни один цвет не может ходить, партия окончена, и побеждает цвет, у которого больше фишек на доске.</translation>
     </message>
@@ -212,7 +213,7 @@ Vantrel — свободная программа: её можно копиро�
         <translation>Белые выиграли!</translation>
     </message>
     <message>
-        <source>It's a draw!</source>
+        <source>It&apos;s a draw!</source>
         <translation>Ничья!</translation>
     </message>
     <message>
@@ -231,7 +232,7 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>The keys
-Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
 Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
 In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
         <translation>Клавиши
@@ -241,13 +242,13 @@ Ctrl+N: новая партия. Ctrl+O: открыть сохранённую �
     </message>
     <message>
         <source>The move list and the review
-The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as &quot;? ≈-6 c4&quot;; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour&apos;s mistakes and discs lost. Escape stops a review.</source>
         <translation>Список ходов и разбор
-Список справа от доски (Вид &gt; Список ходов) показывает ходы партии, по два в строке. Щёлкните по строке или нажмите Alt+Влево и Alt+Вправо, чтобы увидеть позицию после хода; Alt+Home ведёт в начало, Alt+End — обратно к партии. Компьютер ждёт, пока показана более ранняя позиция; ход, сделанный в ней, продолжает партию с этого места, а Повторить хранит последующие ходы, пока не сыгран другой. Ход &gt; Разобрать партию просчитывает каждую позицию партии, как это сделал бы компьютер, и пишет после каждого хода, который не был лучшим, сколько он стоил в фишках и какой ход был лучшим, например "? ≈-6 c4"; ? отмечает ошибку — ход, стоивший 4 фишки или больше. Затем строка состояния подсчитывает ошибки и потерянные фишки каждого цвета. Escape прерывает разбор.</translation>
+Список справа от доски (Вид &gt; Список ходов) показывает ходы партии, по два в строке. Щёлкните по строке или нажмите Alt+Влево и Alt+Вправо, чтобы увидеть позицию после хода; Alt+Home ведёт в начало, Alt+End — обратно к партии. Компьютер ждёт, пока показана более ранняя позиция; ход, сделанный в ней, продолжает партию с этого места, а Повторить хранит последующие ходы, пока не сыгран другой. Ход &gt; Разобрать партию просчитывает каждую позицию партии, как это сделал бы компьютер, и пишет после каждого хода, который не был лучшим, сколько он стоил в фишках и какой ход был лучшим, например &quot;? ≈-6 c4&quot;; ? отмечает ошибку — ход, стоивший 4 фишки или больше. Затем строка состояния подсчитывает ошибки и потерянные фишки каждого цвета. Escape прерывает разбор.</translation>
     </message>
     <message>
         <source>Game files
-Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white&apos;s first move is legal.</source>
         <translation>Файлы партий
 Игра &gt; Сохранить партию записывает ходы в текстовый файл после нескольких строк, начинающихся с #, где указаны дата, игроки, кто начинает и результат; имя с окончанием .ggf получает вместо этого формат Generic Game Format игровых серверов. Игра &gt; Открыть партию и Вставить партию читают оба, а партии серверов — с любой начальной позиции. Партия начинается с чёрных, если её текст не говорит иного и допустим не только первый ход белых.</translation>
     </message>
@@ -297,27 +298,27 @@ With Use opening book in the settings, the computer answers at once in the first
         <translation>В этом файле нет допустимой партии, поэтому ничего не изменено:</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a move.</source>
+        <source>Move %1 &apos;%2&apos;: not a move.</source>
         <translation>Ход %1 «%2»: это не ход.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': the game is already over.</source>
+        <source>Move %1 &apos;%2&apos;: the game is already over.</source>
         <translation>Ход %1 «%2»: партия уже закончена.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': black has a legal move and may not pass.</source>
+        <source>Move %1 &apos;%2&apos;: black has a legal move and may not pass.</source>
         <translation>Ход %1 «%2»: у чёрных есть допустимый ход, пасовать нельзя.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': white has a legal move and may not pass.</source>
+        <source>Move %1 &apos;%2&apos;: white has a legal move and may not pass.</source>
         <translation>Ход %1 «%2»: у белых есть допустимый ход, пасовать нельзя.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for black.</source>
+        <source>Move %1 &apos;%2&apos;: not a legal move for black.</source>
         <translation>Ход %1 «%2»: недопустимый ход для чёрных.</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for white.</source>
+        <source>Move %1 &apos;%2&apos;: not a legal move for white.</source>
         <translation>Ход %1 «%2»: недопустимый ход для белых.</translation>
     </message>
     <message>
@@ -530,8 +531,8 @@ With Use opening book in the settings, the computer answers at once in the first
         <translation>Tiger</translation>
     </message>
     <message>
-        <source>Leader's Tiger</source>
-        <translation>Leader's Tiger</translation>
+        <source>Leader&apos;s Tiger</source>
+        <translation>Leader&apos;s Tiger</translation>
     </message>
     <message>
         <source>Buffalo</source>
@@ -555,12 +556,20 @@ With Use opening book in the settings, the computer answers at once in the first
     <message numerus="yes">
         <source>Black: %n mistake(s), %1 discs lost</source>
         <comment>review summary</comment>
-        <translation><numerusform>Чёрные: %n ошибка, потеряно фишек: %1</numerusform><numerusform>Чёрные: %n ошибки, потеряно фишек: %1</numerusform><numerusform>Чёрные: %n ошибок, потеряно фишек: %1</numerusform></translation>
+        <translation>
+            <numerusform>Чёрные: %n ошибка, потеряно фишек: %1</numerusform>
+            <numerusform>Чёрные: %n ошибки, потеряно фишек: %1</numerusform>
+            <numerusform>Чёрные: %n ошибок, потеряно фишек: %1</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>White: %n mistake(s), %1 discs lost</source>
         <comment>review summary</comment>
-        <translation><numerusform>Белые: %n ошибка, потеряно фишек: %1</numerusform><numerusform>Белые: %n ошибки, потеряно фишек: %1</numerusform><numerusform>Белые: %n ошибок, потеряно фишек: %1</numerusform></translation>
+        <translation>
+            <numerusform>Белые: %n ошибка, потеряно фишек: %1</numerusform>
+            <numerusform>Белые: %n ошибки, потеряно фишек: %1</numerusform>
+            <numerusform>Белые: %n ошибок, потеряно фишек: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

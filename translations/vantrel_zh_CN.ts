@@ -1,5 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!-- A first version, open to review: corrections from speakers of the language are welcome. -->
 <TS version="2.1" language="zh_CN">
 <context>
     <name>Board</name>
@@ -38,16 +39,16 @@
         <source>usage: vantrel [OPTION]... [FILE]
 Play Reversi in a window, each colour by a human or by the computer.
 FILE, a game saved with Game &gt; Save game (or a record of the Generic Game
-Format), is opened at start; "--" before it lets its name begin with '-'.
+Format), is opened at start; &quot;--&quot; before it lets its name begin with &apos;-&apos;.
 
   -h, --help            print this text and exit
       --version         print the version and exit
   -display DISPLAY      the X display to open (default: $DISPLAY)
   -platform NAME        the Qt platform plugin: xcb, wayland, ... (default:
-                        $QT_QPA_PLATFORM, else Qt's choice)
+                        $QT_QPA_PLATFORM, else Qt&apos;s choice)
 
 The two Qt options may also be written with two dashes and as --NAME=VALUE.
-Qt's other command-line options are not taken.
+Qt&apos;s other command-line options are not taken.
 
 The settings are kept in $XDG_CONFIG_HOME/vantrel/profile (~/.config/vantrel/profile
 when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
@@ -55,7 +56,7 @@ when XDG_CONFIG_HOME is not set). The manual page vantrel(6) tells more.
         <translation>用法：vantrel [选项]... [文件]
 在窗口中下黑白棋，每一方由真人或电脑执子。
 文件 (用 游戏 &gt; 保存棋谱 保存的对局，或 Generic Game Format 的棋谱) 会在启动时打开；
-在它前面加 "--" 可以使用以 '-' 开头的名字。
+在它前面加 &quot;--&quot; 可以使用以 &apos;-&apos; 开头的名字。
 
   -h, --help            显示此说明并退出
       --version         显示版本并退出
@@ -165,7 +166,7 @@ Game &gt; New (Ctrl+N) starts a game with the settings as they are. When a human
     </message>
     <message>
         <source>The rules of Reversi
-Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour's discs, across, up and down or diagonally, between the new disc and a disc of the mover's colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
+Black and white take turns, each putting one disc of its colour on an empty square. A move must enclose at least one line of the other colour&apos;s discs, across, up and down or diagonally, between the new disc and a disc of the mover&apos;s colour; every disc so enclosed is turned over. A colour without a legal move passes. When neither colour can move, the game is over, and the colour with more discs on the board wins.</source>
         <translation>黑白棋规则
 黑白双方轮流在空格上各放一枚自己颜色的棋子。每步棋必须在新棋子和一枚己方棋子之间，沿横、竖或斜线夹住至少一行对方棋子；被夹住的棋子全部翻转。没有合法落子的一方跳过一手。双方都无法落子时对局结束，盘上棋子多的一方获胜。</translation>
     </message>
@@ -212,7 +213,7 @@ Vantrel 是自由软件：你可以按照 GNU 通用公共许可证第 3 版或�
         <translation>白方获胜！</translation>
     </message>
     <message>
-        <source>It's a draw!</source>
+        <source>It&apos;s a draw!</source>
         <translation>平局！</translation>
     </message>
     <message>
@@ -231,7 +232,7 @@ Move &gt; Hint (H) rings the square that the computer would play, and the status
     </message>
     <message>
         <source>The keys
-Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor's square.
+Arrow keys: move the cursor on the board. Home, End: to the first or the last column. Page Up, Page Down: to the top or the bottom row. Enter, Space: play the cursor&apos;s square.
 Ctrl+N: new game. Ctrl+O: open a saved game. Ctrl+S, Ctrl+Shift+S: save the game, save it under a new name. Ctrl+Q: quit. Ctrl+Z: take a move back. Ctrl+Shift+Z: play it again. H: a hint. Ctrl+C, Ctrl+V: copy the game as text, paste one. F1: this help. Alt or F10: the menu bar. Each menu shows the keys of its items.
 In a dialog: Tab goes to the next group, the arrow keys choose within a group, Enter confirms, Escape cancels.</source>
         <translation>按键
@@ -241,13 +242,13 @@ Ctrl+N：新对局。Ctrl+O：打开保存的棋谱。Ctrl+S、Ctrl+Shift+S：�
     </message>
     <message>
         <source>The move list and the review
-The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as "? ≈-6 c4"; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour's mistakes and discs lost. Escape stops a review.</source>
+The list at the right of the board (View &gt; Move list) shows the moves of the game, two a row. Click a row, or press Alt+Left and Alt+Right, to see the position after a move; Alt+Home goes to the start and Alt+End back to the game. The computer waits while an earlier position is shown; a move played there goes on with the game from it, and Redo keeps the later moves until another one is played. Move &gt; Review game searches every position of the game as the computer would and writes after each move that was not the best what it cost in discs and the best move, such as &quot;? ≈-6 c4&quot;; ? marks a mistake, a move that cost 4 discs or more. The status line then counts each colour&apos;s mistakes and discs lost. Escape stops a review.</source>
         <translation>棋谱列表和复盘
-棋盘右侧的列表 (视图 &gt; 棋谱列表) 显示对局的着法，每行两步。单击一行，或按 Alt+← 和 Alt+→，可以查看某一步之后的局面；Alt+Home 回到开头，Alt+End 回到对局。显示较早的局面时，电脑会等待；在那里下的一步会从该局面继续对局，重做会保留之后的着法，直到下了另一步。走棋 &gt; 复盘 会像电脑那样搜索对局的每个局面，在每一步不是最佳的着法之后写上它损失了多少子以及最佳着法，例如 "? ≈-6 c4"；? 表示失误，即损失 4 子或更多的一步。随后状态栏会统计双方的失误和损失的子数。按 Escape 停止复盘。</translation>
+棋盘右侧的列表 (视图 &gt; 棋谱列表) 显示对局的着法，每行两步。单击一行，或按 Alt+← 和 Alt+→，可以查看某一步之后的局面；Alt+Home 回到开头，Alt+End 回到对局。显示较早的局面时，电脑会等待；在那里下的一步会从该局面继续对局，重做会保留之后的着法，直到下了另一步。走棋 &gt; 复盘 会像电脑那样搜索对局的每个局面，在每一步不是最佳的着法之后写上它损失了多少子以及最佳着法，例如 &quot;? ≈-6 c4&quot;；? 表示失误，即损失 4 子或更多的一步。随后状态栏会统计双方的失误和损失的子数。按 Escape 停止复盘。</translation>
     </message>
     <message>
         <source>Game files
-Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white's first move is legal.</source>
+Game &gt; Save game writes the moves to a text file after a few lines beginning with # that name the date, the players, the starter and the result; a name ending in .ggf gets the Generic Game Format of the game servers instead. Game &gt; Open game and Paste game read both, and the server records from any start position. A game starts with black unless its text says otherwise, or only white&apos;s first move is legal.</source>
         <translation>棋谱文件
 游戏 &gt; 保存棋谱 会把着法写入文本文件，前面有几行以 # 开头的内容，写明日期、对局者、先手和结果；文件名以 .ggf 结尾时，改用对局服务器的 Generic Game Format。游戏 &gt; 打开棋谱 和 粘贴棋谱 都能读取这两种格式，以及服务器上从任意起始局面开始的棋谱。除非棋谱另有说明，或者只有白方的第一步合法，对局都由黑方先走。</translation>
     </message>
@@ -297,27 +298,27 @@ With Use opening book in the settings, the computer answers at once in the first
         <translation>这个文件中没有合法的棋局，因此未做任何更改：</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a move.</source>
+        <source>Move %1 &apos;%2&apos;: not a move.</source>
         <translation>第 %1 步“%2”：这不是一步棋。</translation>
     </message>
     <message>
-        <source>Move %1 '%2': the game is already over.</source>
+        <source>Move %1 &apos;%2&apos;: the game is already over.</source>
         <translation>第 %1 步“%2”：对局已经结束。</translation>
     </message>
     <message>
-        <source>Move %1 '%2': black has a legal move and may not pass.</source>
+        <source>Move %1 &apos;%2&apos;: black has a legal move and may not pass.</source>
         <translation>第 %1 步“%2”：黑方有合法的落子，不能跳过。</translation>
     </message>
     <message>
-        <source>Move %1 '%2': white has a legal move and may not pass.</source>
+        <source>Move %1 &apos;%2&apos;: white has a legal move and may not pass.</source>
         <translation>第 %1 步“%2”：白方有合法的落子，不能跳过。</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for black.</source>
+        <source>Move %1 &apos;%2&apos;: not a legal move for black.</source>
         <translation>第 %1 步“%2”：黑方不能这样下。</translation>
     </message>
     <message>
-        <source>Move %1 '%2': not a legal move for white.</source>
+        <source>Move %1 &apos;%2&apos;: not a legal move for white.</source>
         <translation>第 %1 步“%2”：白方不能这样下。</translation>
     </message>
     <message>
@@ -530,8 +531,8 @@ With Use opening book in the settings, the computer answers at once in the first
         <translation>Tiger</translation>
     </message>
     <message>
-        <source>Leader's Tiger</source>
-        <translation>Leader's Tiger</translation>
+        <source>Leader&apos;s Tiger</source>
+        <translation>Leader&apos;s Tiger</translation>
     </message>
     <message>
         <source>Buffalo</source>
@@ -555,12 +556,16 @@ With Use opening book in the settings, the computer answers at once in the first
     <message numerus="yes">
         <source>Black: %n mistake(s), %1 discs lost</source>
         <comment>review summary</comment>
-        <translation><numerusform>黑方：%n 步失误，损失 %1 子</numerusform></translation>
+        <translation>
+            <numerusform>黑方：%n 步失误，损失 %1 子</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>White: %n mistake(s), %1 discs lost</source>
         <comment>review summary</comment>
-        <translation><numerusform>白方：%n 步失误，损失 %1 子</numerusform></translation>
+        <translation>
+            <numerusform>白方：%n 步失误，损失 %1 子</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -239,11 +239,12 @@ std::string AppIconSvg()
             body += Cat({"  <circle cx=\"", Number(s.x), "\" cy=\"", Number(s.y), "\" r=\"", Number(s.radius), "\"",
                          fill, "/>\n"});
     }
-    return Cat(
-        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
-         "  <defs>\n",
-         defs, "  </defs>\n", body, "</svg>\n"});
+    const std::string head =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+        "viewBox=\"0 0 256 256\">\n"
+        "  <defs>\n";
+    return Cat({head, defs, "  </defs>\n", body, "</svg>\n"});
 }
 
 std::string AppIconSymbolicSvg()

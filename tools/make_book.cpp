@@ -170,6 +170,7 @@ int main(int argc, char** argv)
         std::vector<Valued> valued(ply.size());
         std::atomic<size_t> next{0};
         std::vector<std::thread> workers;
+        workers.reserve(static_cast<size_t>(options.threads));
         for (int t = 0; t < options.threads; ++t)
             workers.emplace_back([&] {
                 for (size_t i; (i = next.fetch_add(1)) < ply.size();)

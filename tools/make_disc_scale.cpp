@@ -97,6 +97,7 @@ std::vector<Sample> PlayGame(uint64_t seed, const Options& options)
     }
     const int32_t result = p.discs[BLACK] - p.discs[WHITE];
     std::vector<Sample> samples;
+    samples.reserve(pending.size());
     for (const Pending& q : pending)
         samples.push_back({q.empties, q.value, q.side == BLACK ? result : -result});
     return samples;
@@ -208,6 +209,7 @@ int main(int argc, char** argv)
     std::vector<std::vector<Sample>> games(static_cast<size_t>(options.games));
     std::atomic<int> next{0};
     std::vector<std::thread> workers;
+    workers.reserve(static_cast<size_t>(options.threads));
     for (int t = 0; t < options.threads; ++t)
         workers.emplace_back([&] {
             for (int g; (g = next.fetch_add(1)) < options.games;)

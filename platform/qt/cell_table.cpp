@@ -247,7 +247,7 @@ void ReportCellsChanged(QWidget* client, HWND hwnd)
     if (!table)
         return;
     const Cells c = CellsOf(hwnd);
-    const size_t count = static_cast<size_t>(c.rows * c.columns);
+    const size_t count = static_cast<size_t>(c.rows) * static_cast<size_t>(c.columns);
     table->shownNames.resize(count);
     for (size_t i = 0; i < count; ++i) {
         std::string name = AskCell(hwnd, static_cast<LONG>(i) / c.columns, static_cast<LONG>(i) % c.columns).name;

@@ -42,7 +42,7 @@ void DrawTextInto(const QFont& font, const TextDrawing& drawing, uint32_t* pixel
 
 namespace platform::qt {
 
-TextThread::TextThread(QFont font) : font_(std::move(font)), thread_([this] { Run(); }) {}
+TextThread::TextThread(const QFont& font) : font_(font), thread_([this] { Run(); }) {}
 
 TextThread::~TextThread()
 {

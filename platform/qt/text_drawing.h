@@ -21,7 +21,7 @@ void DrawTextInto(const QFont& font, const TextDrawing& drawing, uint32_t* pixel
 // cannot deadlock, whatever locks the caller holds.
 class TextThread {
 public:
-    explicit TextThread(QFont font);
+    explicit TextThread(const QFont& font);
     ~TextThread();
     void Draw(const TextDrawing& drawing, uint32_t* pixels, LONG cx, LONG cy);
 

@@ -159,7 +159,7 @@ public:
                 } else {
                     ApplyShow(window, flags);
                     if (flags & SWP_HIDE)
-                        DialogGone(window);
+                        DialogGone(hwnd);
                 }
             }
         });
@@ -420,12 +420,13 @@ private:
     // dialog at a time; the next waits, in the order they came, until the shown one goes.
     void ShowDialog(DialogWindow* window)
     {
+        const HWND hwnd = window->Hwnd();
         if (OtherDialogShown(window)) {
-            if (std::find(waiting_.begin(), waiting_.end(), window) == waiting_.end())
-                waiting_.push_back(window);
+            if (std::find(waiting_.begin(), waiting_.end(), hwnd) == waiting_.end())
+                waiting_.push_back(hwnd);
             return;
         }
-        std::erase(waiting_, window);
+        std::erase(waiting_, hwnd);
         // Never exec(): the core's nested message loop is what makes the dialog modal.
         window->show();
         window->raise();
@@ -440,25 +441,25 @@ private:
         return false;
     }
 
-    // A dialog was hidden or destroyed: the first waiting one that may show now does.
-    void DialogGone(DialogWindow* window)
+    // A dialog was hidden or destroyed: the first waiting one that may show now does. By handle:
+    // a dialog being destroyed is no DialogWindow any more, and its pointer must not be read.
+    void DialogGone(HWND dialog)
     {
-        std::erase(waiting_, window);
-        std::erase_if(waiting_, [](const QPointer<DialogWindow>& each) { return each.isNull(); });
-        for (const QPointer<DialogWindow>& each : waiting_)
-            if (!OtherDialogShown(each)) {
-                ShowDialog(each);
+        std::erase(waiting_, dialog);
+        std::erase_if(waiting_, [this](HWND each) { return dialogs_.find(each) == dialogs_.end(); });
+        for (const HWND each : waiting_)
+            if (DialogWindow* window = dialogs_[each]; window && !OtherDialogShown(window)) {
+                ShowDialog(window);
                 return;
             }
     }
 
     void Forget(HWND dialog, const std::vector<HWND>& controls)
     {
-        const QPointer<DialogWindow> window = dialogs_[dialog];
         dialogs_.erase(dialog);
         for (const HWND control : controls)
             controlDialogs_.erase(control);
-        DialogGone(window);
+        DialogGone(dialog);
     }
 
     void WatchScreen(QScreen* screen)
@@ -493,7 +494,7 @@ private:
     std::unordered_map<HWND, QPointer<FrameWindow>> clients_;
     std::unordered_map<HWND, QPointer<DialogWindow>> dialogs_;
     std::unordered_map<HWND, QPointer<DialogWindow>> controlDialogs_;
-    std::vector<QPointer<DialogWindow>> waiting_;  // dialogs to show once their owner's shown one goes
+    std::vector<HWND> waiting_;  // dialogs to show once their owner's shown one goes
 
     std::mutex updateMutex_;
     std::unordered_set<HWND> updatesQueued_;    // guarded by updateMutex_

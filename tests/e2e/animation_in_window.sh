@@ -39,12 +39,14 @@ xdotool mousemove "$cx" "$cy" click --repeat 2 --delay 60 1   # black's 35 turns
 
 whole=$((size - 7))
 turning=0
-for i in $(seq 40); do
-  import -window root "$work/frame.png"
-  width=$(disc_width "$work/frame.png" 45)
+# The frames are taken one straight after another and looked at afterwards, so that the looking
+# (slow on a loaded machine) never leaves a gap in which the whole turn could pass unseen.
+for i in $(seq 20); do import -window root "$work/frame$i.png"; done
+for i in $(seq 20); do
+  width=$(disc_width "$work/frame$i.png" 45)
   if [ "$width" -gt 0 ] && [ "$width" -lt $((whole * 6 / 10)) ]; then
     turning=1
-    [ -n "$keep_shot" ] && cp "$work/frame.png" "$keep_shot"
+    [ -n "$keep_shot" ] && cp "$work/frame$i.png" "$keep_shot"
     echo "frame $i: the disc on 45 is $width of $whole pixels wide"
     break
   fi
